@@ -2,7 +2,7 @@
 
 #include "colours/colour_screen.h"
 #include "colours/colour_settings_writer.h"
-#include "datafile/recovery.h"
+#include "datafile/error_recovery.h"
 #include "shell/main_screen.h"
 #include "shell/wait_for_answer.h"
 

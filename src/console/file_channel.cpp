@@ -13,6 +13,20 @@ namespace {
 
 constexpr int PrinterLineWidth = 80;
 
+// stat() reports a missing directory on the way to the file like a missing file; only a file
+// missing from a directory that exists is FileNotFound.
+Failure readingFailure(const std::string& name, int error)
+{
+    const auto slash = name.find_last_of('/');
+    if (error == ENOENT && slash != std::string::npos) {
+        const std::string directory = slash == 0 ? "/" : name.substr(0, slash);
+        struct stat status{};
+        if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return Failure(FailureKind::PathNotFound, "Path not found");
+    }
+    return failureFromErrno(error);
+}
+
 } // namespace
 
 void FileChannel::requireClosed() const
@@ -28,7 +42,7 @@ std::istream& FileChannel::openForReading(const std::string& name)
         throw Failure(FailureKind::BadFileName, "Bad file name");
     struct stat status{};
     if (::stat(name.c_str(), &status) != 0)
-        throw failureFromErrno(errno);
+        throw readingFailure(name, errno);
     if (!S_ISREG(status.st_mode))
         throw Failure(FailureKind::BadFileName, "Bad file name");
     reader_.clear();

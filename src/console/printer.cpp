@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <optional>
 #include <fcntl.h>
 #include <pthread.h>
 #include <spawn.h>

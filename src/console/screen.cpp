@@ -44,6 +44,12 @@ void Screen::placeCursor(int row, int column, bool shown)
     cursorShown_ = shown;
 }
 
+void Screen::showCursor(bool shown)
+{
+    cursorShown_ = shown;
+    ++version_;
+}
+
 void Screen::setColours(int foreground, int background)
 {
     requireInRange(foreground, 0, 31);

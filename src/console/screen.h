@@ -23,6 +23,8 @@ public:
     void clearScreen();
     void placeCursor(int row, int column);
     void placeCursor(int row, int column, bool shown);
+    // Shows or hides the cursor where it stands, also just past column 80.
+    void showCursor(bool shown);
     void setColours(int foreground, int background);
     void write(std::string_view text, bool lineEnd = false);
     void endLine();

@@ -107,14 +107,22 @@ std::string FieldEditor::editField(Console& console, int row, int column, std::s
             onEnter(console, g);
             return field.text;
         }
-        if (key == keys::Backspace)
-            onBackspace(console, field);
-        else if (key.size() == 1)
-            onCharacter(console, field, key[0]);
-        else
-            onTwoCharacterKey(console, field, key.size() == 2 ? static_cast<unsigned char>(key[1]) : -1);
+        onKey(console, field, key);
         settle(console, field);
     }
+}
+
+// Every key but Enter. An empty key text (no key after all) changes nothing, as an empty poll.
+void FieldEditor::onKey(Console& console, Field& field, std::string_view key)
+{
+    if (key.empty())
+        return;
+    if (key == keys::Backspace)
+        onBackspace(console, field);
+    else if (key.size() == 1)
+        onCharacter(console, field, key[0]);
+    else
+        onTwoCharacterKey(console, field, key.size() == 2 ? static_cast<unsigned char>(key[1]) : -1);
 }
 
 void FieldEditor::settle(Console& console, Field& field)

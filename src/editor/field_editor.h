@@ -50,6 +50,7 @@ private:
     static void drawText(Console& console, const Field& field);
     void settle(Console& console, Field& field);
 
+    void onKey(Console& console, Field& field, std::string_view key);
     static void onBackspace(Console& console, Field& field);
     void onCharacter(Console& console, Field& field, char c);
     void onTwoCharacterKey(Console& console, Field& field, int scanCode);

@@ -84,7 +84,7 @@ TEST(PictureText, Exactness)
         {-99999.994, "-99999.99"},
         {1000000, "%1000000.00"},
         {-999999999.99, "%-999999999.99"},
-        {-1000000000, "% -10000.00D+05"},
+        {-1000000000, "%-10000.00D+05"},
         {10000000000, "% 10000.00D+06"},
         {99999995000, "% 10000.00D+07"}, // the 7-digit rounding carries into a new digit
         {1e300, "% 10000.00D+296"},
@@ -128,7 +128,8 @@ TEST(NumberText, Exactness)
         {9999999999999998, " 9999999999999998"},
         {12345678901234567.0, " 1.234567890123457D+16"},
         {0.1, " .1"},
-        {2.0 / 3.0, " ." + std::string(15, '6') + "7"},
+        {2.0 / 3.0, " ." + std::string(16, '6')}, // 0.66666666666666662965...
+        {0.6666666666666667, " .6666666666666667"},
         {1e-16, " .0000000000000001"},
         {1.5e-16, " 1.5D-16"},
         {1e-17, " 1D-17"},
@@ -160,7 +161,8 @@ TEST(NumberText, Exactness)
     // 9.999999682655225388967887463487205224055287544615566730499267578125E-23: the 7-digit
     // rounding carries into a new digit.
     EXPECT_EQ(numberText(std::bit_cast<float>(std::uint32_t{0x1af1c900})), " 1E-22");
-    EXPECT_EQ(numberText(1e-7f), " 1E-07");
+    EXPECT_EQ(numberText(1e-7f), " .0000001"); // |e| = 7 is still written without exponent
+    EXPECT_EQ(numberText(1e-8f), " 1E-08");
     EXPECT_EQ(numberText(0.0000001234f), " 1.234E-07");
     EXPECT_EQ(numberText(std::numeric_limits<float>::max()), " 3.402823E+38");
 }

@@ -1,0 +1,66 @@
+#include "worksheets/checkbook_worksheet.h"
+
+#include "shell/main_screen.h"
+#include "shell/screen_colours.h"
+#include "workspace/recompute.h"
+#include "worksheets/checkbook_field_groups.h"
+#include "worksheets/item_label.h"
+#include "worksheets/placed_text.h"
+#include "worksheets/worksheet_header.h"
+#include "worksheets/worksheet_loop.h"
+
+namespace {
+
+// An addition or deduction: label, text, and "$" two columns before the amount.
+void drawEntry(Console& console, const FieldGroup& group, int item, const ItemSlot& slot)
+{
+    const FieldPlace& text = *group.text;
+    writeAt(console, text.row, 1, itemLabel(item));
+    writeAt(console, text.row, text.column, slot.text);
+    writeAt(console, group.amount.row, group.amount.column - 2, "$");
+    writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
+}
+
+} // namespace
+
+void drawCheckbookWorksheet(AppContext& context)
+{
+    Console& console = context.console;
+    ItemTable& items = context.workspace.items;
+    const std::vector<FieldGroup> groups = checkbookFieldGroups();
+    const auto drawEntries = [&](int first, int last) {
+        for (int item = first; item <= last; ++item) {
+            const FieldGroup& group = groups[static_cast<std::size_t>(item - 1)];
+            drawEntry(console, group, item, items[group.slot]);
+        }
+    };
+
+    useNormalColour(context);
+    console.clearScreen();
+    drawWorksheetHeader(context);
+
+    useHighlightColour(context);
+    writeAt(console, 3, 1, "Balance shown in checkbook: 1) $");
+    writeAmountAt(console, 3, 34, items[Slot::CheckbookBalance].amount);
+
+    useNormalColour(context);
+    writeAt(console, 5, 1, "Add to checkbook:");
+    drawEntries(CheckbookItem::FirstAddition, CheckbookItem::LastAddition);
+    writeAt(console, 13, 1, "Less:");
+    drawEntries(CheckbookItem::FirstDeduction, CheckbookItem::Last);
+
+    useHighlightColour(context);
+    writeAt(console, 22, 1, "Adjusted checkbook balance: $");
+    recomputeAdjustedCheckbookBalance(items);
+    writeAmountAt(console, 22, 31, items[Slot::AdjustedCheckbookBalance].amount);
+    useNormalColour(context);
+}
+
+void runCheckbookWorksheet(AppContext& context)
+{
+    FieldEditor editor;
+    runWorksheetLoop(context, editor, {checkbookFieldGroups(), drawCheckbookWorksheet, true});
+    // Leaving always draws the worksheet once more, so slot 64 agrees with its items.
+    drawCheckbookWorksheet(context);
+    drawMainScreen(context);
+}
