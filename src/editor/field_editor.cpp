@@ -98,13 +98,14 @@ std::string FieldEditor::editField(Console& console, int row, int column, std::s
     field.cursorColumn = g.startColumn;
     drawText(console, field); // the first draw does not count as the last drawn
 
-    // The polling loop of the description settles on every pass that finds no key, so the
-    // field is settled once before the first wait; after that only a key can change anything.
+    // A polling loop would settle on every pass that finds no key, so the field is settled once
+    // before the first wait; after that only a key can change anything.
     settle(console, field);
     for (;;) {
         const std::string key = console.waitKey();
         if (key == keys::Enter) {
             onEnter(console, g);
+            typedIntoLastField_ = field.typedInto;
             return field.text;
         }
         onKey(console, field, key);
@@ -138,12 +139,15 @@ void FieldEditor::settle(Console& console, Field& field)
 void FieldEditor::onBackspace(Console& console, Field& field)
 {
     if (field.inFirstColumn()) {
-        if (field.text.empty())
+        if (field.text.empty()) {
             console.beep();
-        else
+        } else {
             field.text.erase(0, 1);
+            field.typedInto = true;
+        }
         return;
     }
+    field.typedInto = true;
     if (field.onCharacter())
         field.text.erase(field.position() - 1, 1);
     else
@@ -157,6 +161,7 @@ void FieldEditor::onCharacter(Console& console, Field& field, char c)
         console.beep();
         return;
     }
+    field.typedInto = true;
     if (insertMode_)
         field.text.insert(field.position(), 1, c);
     else if (field.onCharacter())
@@ -219,10 +224,12 @@ void FieldEditor::onCursorRight(Console& console, Field& field)
 
 void FieldEditor::onDelete(Console& console, Field& field)
 {
-    if (field.onCharacter())
+    if (field.onCharacter()) {
         field.text.erase(field.position(), 1);
-    else
+        field.typedInto = true;
+    } else {
         console.beep();
+    }
 }
 
 // Erases the indicator and leaves the cursor hidden just after the field: on the same row, or

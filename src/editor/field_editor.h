@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The one-line input field of the data-entry screens (Part 4.1). editField shows an editable
+// The one-line input field of the data-entry screens. editField shows an editable
 // field of fixed width, lets the user type, overwrite, insert, move and delete within it while
 // refusing characters outside the allowed set, and returns the text when Enter is pressed.
 //
@@ -19,6 +19,10 @@ public:
     // empty. The field and the insert indicator are drawn in the caller's colours.
     std::string editField(Console& console, int row, int column, std::string_view clearText,
                           std::string_view beepText, std::string_view allowed, int width);
+
+    // Whether the last completed call took a character, a Backspace or a Delete, even one that
+    // left the text as it started (the same figure typed again).
+    bool typedIntoLastField() const { return typedIntoLastField_; }
 
 private:
     // Where the field lies, fixed at entry: the clamped row, start and end columns and width.
@@ -35,6 +39,7 @@ private:
         std::string allowed;
         std::string text;
         int cursorColumn;
+        bool typedInto = false; // a character typed, or Backspace or Delete acting
 
         // The cursor's place in the text counted from 0; equal to the length just past the end.
         std::size_t position() const;
@@ -64,6 +69,7 @@ private:
     static void writeIndicator(Console& console, std::string_view text);
 
     bool insertMode_ = false;
+    bool typedIntoLastField_ = false;
     std::string lastText_;
     int lastColumn_ = 0; // no column yet: the first settle step always redraws
 };

@@ -1,7 +1,6 @@
 #include "worksheets/field_entry.h"
 
 #include "console/number_reading.h"
-#include "worksheets/field_start_text.h"
 
 #include <optional>
 #include <string_view>
@@ -12,13 +11,14 @@ namespace {
 constexpr std::string_view AnyCharacter = "";
 constexpr std::string_view AmountCharacters = "1234567890.";
 
-// The confirmed text, or nothing when the field was confirmed with the text it started from.
+// The confirmed text, or nothing when the field was only passed: confirmed without a key typed
+// into it. Its cells may not show the stored value whole (a long text, an amount the picture
+// cannot show), so passing must keep the value rather than read it back from the cells.
 std::optional<std::string> editedText(Console& console, FieldEditor& editor, const FieldPlace& place,
                                        std::string_view allowed)
 {
-    const std::string start = fieldStartText(console.screen(), place.row, place.column, place.width, allowed);
     std::string typed = editor.editField(console, place.row, place.column, "", "", allowed, place.width);
-    if (typed == start)
+    if (!editor.typedIntoLastField())
         return std::nullopt;
     return typed;
 }

@@ -2,8 +2,8 @@
 
 #include "colours/colour_settings_writer.h"
 #include "datafile/error_recovery.h"
-#include "shell/main_menu.h"
 #include "shell/colour_settings_file.h"
+#include "shell/main_menu.h"
 
 #include <filesystem>
 #include <string_view>

@@ -85,9 +85,10 @@ TEST_F(DirectoryListingTest, AnEmptyDirectoryWritesNothing)
 
 TEST_F(DirectoryListingTest, ADirectoryThatCannotBeReadIsAGeneralFailure)
 {
+    Console& console = headless.console;
     LoweredLimit openFiles(RLIMIT_NOFILE, 0);
     try {
-        headless.console.listDirectory();
+        console.listDirectory();
         ADD_FAILURE() << "the listing did not fail";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), FailureKind::General);

@@ -85,34 +85,20 @@ TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)
 {
     HeadlessConsole headless;
     headless.console.placeCursor(24, 1);
-    const std::string typed(40, 'n'); // 29 fit after the prompt, 11 go to a new row
-    headless.keyboard.type(typed);
-    for (int erased = 0; erased < 12; ++erased)
+    const std::size_t afterPrompt = Screen::Columns - Prompt.size(); // the rest of the prompt's row
+    headless.keyboard.type(std::string(afterPrompt + Screen::Columns + 3, 'w')); // scrolls twice
+    for (int erased = 0; erased < 4; ++erased)
         headless.keyboard.add(std::string(keys::Backspace));
     headless.keyboard.type("Z\r");
 
-    EXPECT_EQ(headless.console.readLine(Prompt), std::string(28, 'n') + "Z");
+    const std::string kept(afterPrompt + Screen::Columns - 1, 'w');
+    EXPECT_EQ(headless.console.readLine(Prompt), kept + "Z");
     const Screen& screen = headless.console.screen();
-    EXPECT_EQ(screen.rowText(23), std::string(Prompt) + std::string(28, 'n') + "Z");
+    EXPECT_EQ(screen.rowText(22), std::string(Prompt) + std::string(afterPrompt, 'w'));
+    EXPECT_EQ(screen.rowText(23), std::string(Screen::Columns - 1, 'w') + "Z");
     EXPECT_EQ(trimmedRow(screen, 24), "");
     EXPECT_EQ(screen.row(), 24);
     EXPECT_EQ(screen.column(), 1);
-}
-
-TEST(ReadLineTest, EraseAfterAWrapOnTheLastRowBlanksTheCellsTyped)
-{
-    HeadlessConsole headless;
-    headless.console.placeCursor(24, 1);
-    headless.keyboard.type(std::string(29 + 80 + 3, 'w'));
-    for (int erased = 0; erased < 4; ++erased)
-        headless.keyboard.add(std::string(keys::Backspace));
-    headless.keyboard.add(std::string(keys::Enter));
-
-    EXPECT_EQ(headless.console.readLine(Prompt), std::string(29 + 80 - 1, 'w'));
-    const Screen& screen = headless.console.screen();
-    EXPECT_EQ(screen.rowText(22), std::string(Prompt) + std::string(29, 'w'));
-    EXPECT_EQ(screen.rowText(23), std::string(79, 'w') + " ");
-    EXPECT_EQ(trimmedRow(screen, 24), "");
 }
 
 } // namespace

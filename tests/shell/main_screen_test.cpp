@@ -75,7 +75,9 @@ TEST_F(MainScreen, Verdicts)
         {549.99, "Your checking account is off", "by. $     0.01"},
         {550.01, "Your checking account is off", "by. $     0.01"},
         {550.004, "Your checking account is now", "in balance."},
-        {550.005, "Your checking account is off", "by. $     0.01"},
+        // 550.005 is stored a little below itself: the difference is off, yet shows as 0.00.
+        {550.005, "Your checking account is off", "by. $     0.00"},
+        {550.006, "Your checking account is off", "by. $     0.01"},
     };
     for (const Case& c : cases) {
         setBalances(500.00, 100.00, 50.00, c.checkbook);

@@ -100,4 +100,20 @@ TEST(PassingFields, TypingStoresWhatTheFieldShows)
     EXPECT_EQ(app.items()[2].amount, 5234567.8);
 }
 
+TEST(PassingFields, RetypingTheSameFigureStoresIt)
+{
+    HeadlessApp app;
+    fillBankSide(app.workspace());
+    openBankWorksheet(app.keyboard);
+    app.keyboard.type("E3\r");
+    app.keyboard.type("\r");
+    app.keyboard.type("0\r"); // the cells show "0.01" for 0.005: its first digit typed again
+    app.keyboard.add(std::string(keys::Esc));
+
+    runBankWorksheet(app.context);
+
+    EXPECT_EQ(app.items()[3].text, "  lead");
+    EXPECT_EQ(app.items()[3].amount, 0.01);
+}
+
 } // namespace
