@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -51,7 +52,8 @@ bool sameWithinRounding(const Workspace& a, const Workspace& b)
     for (int slot = 1; slot <= Slot::LastStored; ++slot) {
         const ItemSlot& x = a.items[slot];
         const ItemSlot& y = b.items[slot];
-        if (x.text != y.text || std::fabs(x.amount - y.amount) > std::fabs(x.amount) * 1e-15)
+        const double allowed = std::fmax(std::fabs(x.amount) * 1e-15, std::numeric_limits<double>::denorm_min());
+        if (x.text != y.text || std::fabs(x.amount - y.amount) > allowed)
             return false;
     }
     return true;

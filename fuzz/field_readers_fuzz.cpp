@@ -1,5 +1,5 @@
-// Fuzzes the field readers of Part 1.2 (readTextField, readNumberField, numericValue) and the
-// number texts they feed (Part 1.1) on arbitrary bytes.
+// Fuzzes the field readers (readTextField, readNumberField, numericValue) and the number texts
+// they feed on arbitrary bytes.
 //
 // The input is a file: its first byte chooses the kind of each read in turn (two bits a read:
 // text, double, single, text), the rest is the stream. Reads go on until the stream is used

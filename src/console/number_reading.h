@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The numeric value of a text (Part 1.2, numericValue):
+// The numeric value of a typed or stored text:
 // - blanks, tabs, carriage returns and line feeds are skipped wherever they stand;
 // - an optional "+" or "-";
 // - digits with at most one "."; a second "." or any other character ends the number; up to 18

@@ -2,9 +2,8 @@
 
 #include <string>
 
-// The number texts of Part 1.1. Everything is built from the exact decimal expansion of the
-// binary value with the explicit rounding rules of the spec: no printf rounding, no locale, no
-// iostream state.
+// The number texts. Everything is built from the exact decimal expansion of the binary value
+// with explicit rounding rules: no printf rounding, no locale, no iostream state.
 
 // Double precision for amounts, single precision for item numbers and colour numbers.
 enum class Precision { Single, Double };
@@ -22,8 +21,8 @@ struct DecimalForm {
     bool operator==(const DecimalForm&) const = default;
 };
 
-// An infinity is taken as the largest finite double of its sign and NaN as zero: the spec knows
-// no such values (every number read is finite), this only keeps a screen drawable.
+// An infinity is taken as the largest finite double of its sign and NaN as zero: no number the
+// program reads is ever one of them; this only keeps a screen drawable.
 DecimalForm decimalForm(double value, Precision precision);
 
 // The number text, beginning with the sign position (a blank, or "-"): with the exponent
@@ -37,6 +36,6 @@ enum class Picture {
     DollarAmount, // "$ ######.##"
 };
 
-// The picture text of an amount (Part 1.1, pictureText): 9 characters (11 with "$ ") while the
+// The picture text of an amount: 9 characters (11 with "$ ") while the
 // value fits, else a "%" overflow form.
 std::string pictureText(Picture picture, double value);

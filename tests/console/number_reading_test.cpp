@@ -17,7 +17,7 @@ struct ReadingRow {
 TEST(NumericValue, Table)
 {
     const ReadingRow rows[] = {
-        // The spec's edge cases.
+        // The edge cases that matter.
         {"12.3.4", 12.3},
         {"007", 7},
         {"", 0},

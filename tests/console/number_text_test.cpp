@@ -18,7 +18,7 @@ std::string blanks(std::size_t count)
     return std::string(count, ' ');
 }
 
-// Part 1.1, picture "######.##": value, blanks on the left, then the rest.
+// Picture "######.##": value, blanks on the left, then the rest.
 struct PictureRow {
     double value;
     std::size_t blanksOnTheLeft;
@@ -95,7 +95,7 @@ TEST(PictureText, Exactness)
     }
 }
 
-// Part 1.1, number texts (the first character is the sign position).
+// Number texts (the first character is the sign position).
 TEST(NumberText, SpecTableSingle)
 {
     EXPECT_EQ(numberText(6.0f), " 6");
@@ -173,7 +173,7 @@ TEST(NumberText, SingleRoundsTheSixteenDigitFormOnceMore)
     EXPECT_EQ(decimalForm(0.3f, Precision::Double), (DecimalForm{false, "300000011920929", -15}));
     EXPECT_EQ(decimalForm(0.3f, Precision::Single), (DecimalForm{false, "3", -1}));
     // A double whose 16-digit form ends in a 5 at the 8th digit rounds up again to 7 digits
-    // (double rounding as the spec requires): 1.23456749999999981781684255111031234264373779296875
+    // (the form is rounded twice): 1.23456749999999981781684255111031234264373779296875
     // -> 1.234567500000000 -> 1.234568, where the exact value alone would give 1.234567.
     const double belowHalf = std::nextafter(1.2345675, 0.0);
     EXPECT_EQ(decimalForm(belowHalf, Precision::Double), (DecimalForm{false, "12345675", -7}));
