@@ -15,11 +15,33 @@ namespace {
 constexpr int NoWait = 0;
 constexpr int WaitForever = -1;
 
+struct KeySequence {
+    const char* sequence;
+    int keyCode;
+};
+
+// A terminal's description names the cursor keys of one cursor-key mode only; these are the
+// other mode's, for terminals that ignore the switch.
+constexpr KeySequence CursorKeySequences[] = {
+    {"\033[A", KEY_UP},   {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033[H", KEY_HOME}, {"\033[F", KEY_END},  {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT}, {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
+};
+
+void defineBothCursorKeyModes()
+{
+    for (const KeySequence& key : CursorKeySequences) {
+        if (key_defined(key.sequence) == 0)
+            define_key(key.sequence, key.keyCode);
+    }
+}
+
 } // namespace
 
 CursesKeyboard::CursesKeyboard(int terminalDescriptor, SessionSignals& signals, CursesDisplay& display)
     : terminal_(terminalDescriptor), signals_(signals), display_(display)
 {
+    defineBothCursorKeyModes();
 }
 
 std::string CursesKeyboard::pollKey()

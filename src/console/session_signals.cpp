@@ -49,8 +49,14 @@ SessionSignals::SessionSignals()
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     int index = 0;
-    for (int signal : CaughtSignals)
-        ::sigaction(signal, &action, &previous_[index++]);
+    for (int signal : CaughtSignals) {
+        struct sigaction& previous = previous_[index++];
+        ::sigaction(signal, nullptr, &previous);
+        // Started with hang-ups ignored (nohup): the end of the terminal still ends the session.
+        if (signal == SIGHUP && previous.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 SessionSignals::~SessionSignals()

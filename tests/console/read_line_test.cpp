@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 constexpr std::string_view Prompt = "Enter the name of the file you are about to SAVE. ";
@@ -56,6 +58,11 @@ struct EditingCase {
     std::vector<std::string> keys;
     std::string line;
 };
+
+void PrintTo(const EditingCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class ReadLineEditingTest : public ::testing::TestWithParam<EditingCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -50,6 +51,11 @@ struct FailingCommandCase {
     std::string dismissKey;
     const RecoveryScreen* shown;
 };
+
+void PrintTo(const FailingCommandCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class FailingCommandTest : public ::testing::TestWithParam<FailingCommandCase> {
 protected:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 constexpr std::string_view LoadPrompt = "Enter the name of the file you are about to LOAD. ";
@@ -62,6 +64,11 @@ struct LayoutCase {
     const char* name;
     std::string (*bytes)();
 };
+
+void PrintTo(const LayoutCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 std::string unquotedSignature()
 {
@@ -142,6 +149,11 @@ struct BrokenFileCase {
     const char* name;
     std::string bytes;
 };
+
+void PrintTo(const BrokenFileCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 std::string withOverflowInSlot(int slot)
 {
