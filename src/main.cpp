@@ -1,6 +1,7 @@
 #include "colours/colour_configuration.h"
 #include "console/console.h"
 #include "console/terminal.h"
+#include "datafile/emergency_save.h"
 #include "datafile/error_recovery.h"
 #include "datafile/load_data.h"
 #include "datafile/save_data.h"
@@ -14,6 +15,8 @@
 #include <clocale>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -28,6 +31,18 @@ DispatchTable menuCommands()
         {"6", runColourConfiguration},
         {"7", confirmQuit},
     };
+}
+
+// Keeps work not yet saved when the session is ended under it; says in one line what became of it.
+std::string keepUnsavedWork(const AppContext& context)
+{
+    try {
+        if (const std::optional<std::string> name = saveUnsavedWork(context))
+            return "tallorandivex: unsaved work saved to " + *name;
+    } catch (const Failure& failure) {
+        return std::string("tallorandivex: unsaved work could not be saved: ") + failure.what();
+    }
+    return "";
 }
 
 void answerFailure(AppContext& context, const Failure& failure)
@@ -51,7 +66,10 @@ int main()
             startUp(context);
             runMainMenu(context, menuCommands(), answerFailure);
         } catch (const SessionEnded&) {
+            const std::string outcome = keepUnsavedWork(context);
             terminal.restore();
+            if (!outcome.empty())
+                std::cerr << outcome << '\n';
             return 1;
         }
         terminal.restore();
