@@ -44,7 +44,7 @@ ScreenImage imageOf(const TerminalSession& session)
 
 bool mainScreenShown(TerminalSession& session)
 {
-    return session.waitForText(1, 34, Title) && session.waitForText(21, 40, "     0.00");
+    return session.waitForText(1, 34, Title) && session.waitForIdle();
 }
 
 SessionOptions withEnvironment(const std::string& name, const std::string& value)
@@ -94,15 +94,17 @@ TEST(MainScreen, KeysWithoutMeaningChangeNothing)
     ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
     const ScreenImage before = imageOf(session);
 
+    const auto bytesBefore = session.bytesReceived();
+
     for (Key key : {Key::Up, Key::Left, Key::F1, Key::Escape, Key::Enter, Key::Delete})
         session.press(key);
     session.type("x08");
     session.type("\x1b[A"); // the cursor key in the terminal's other cursor-key mode
-    // The keys are taken in order, so the quit prompt shows once all of the above were read.
+    ASSERT_TRUE(session.waitForIdle());
+    EXPECT_EQ(session.bytesReceived(), bytesBefore);
+    EXPECT_EQ(imageOf(session), before) << session.screenDump();
     session.type("7");
-    ASSERT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
-    session.type("n");
-    ASSERT_TRUE(session.waitUntil([&] { return imageOf(session) == before; })) << session.screenDump();
+    EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
 }
 
 TEST(QuitPrompt, OtherKeysAreIgnoredAndNReturnsToTheMainScreen)
@@ -115,13 +117,15 @@ TEST(QuitPrompt, OtherKeysAreIgnoredAndNReturnsToTheMainScreen)
     ASSERT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
     session.type("x");
     session.press(Key::Escape);
+    ASSERT_TRUE(session.waitForIdle());
     for (int row = 1; row <= 24; ++row) {
         if (row != 12) {
             EXPECT_EQ(session.rowText(row), std::string(80, ' ')) << "row " << row;
         }
     }
     session.type("n");
-    ASSERT_TRUE(session.waitUntil([&] { return imageOf(session) == mainScreen; })) << session.screenDump();
+    ASSERT_TRUE(session.waitForIdle());
+    EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
     session.type("7");
     EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
 }
@@ -217,7 +221,8 @@ TEST(Resize, SmallTerminalAsksToBeEnlargedAndTheScreenComesBackWhole)
     session.resize(60, 20);
     ASSERT_TRUE(session.waitForText(1, 1, EnlargeRequest)) << session.screenDump();
     session.resize(80, 25);
-    EXPECT_TRUE(session.waitUntil([&] { return imageOf(session) == mainScreen; })) << session.screenDump();
+    ASSERT_TRUE(session.waitForText(1, 34, Title) && session.waitForIdle());
+    EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
 }
 
 TEST(Resize, KeysTypedWhileTooSmallTakeEffect)

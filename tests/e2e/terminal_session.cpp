@@ -11,6 +11,7 @@
 #include <pty.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -295,6 +296,39 @@ bool TerminalSession::waitUntil(const std::function<bool()>& condition, std::chr
         waitForOutput(std::min(left, PollSlice));
     }
     return true;
+}
+
+bool TerminalSession::blockedWaitingForInput() const
+{
+    // Polling the terminal's own side first hands it whatever the kernel still holds in transit,
+    // so keys just typed count as unread.
+    pollfd unread{slave_, POLLIN, 0};
+    if (::poll(&unread, 1, 0) != 0)
+        return false;
+    // "<number> <six arguments> <stack> <pc>" while blocked in a system call.
+    std::ifstream file("/proc/" + std::to_string(child_) + "/syscall");
+    long number = 0;
+    std::string argument[3];
+    if (!(file >> number >> argument[0] >> argument[1] >> argument[2]))
+        return false;
+    const unsigned long long timeout = std::stoull(argument[2], nullptr, 16);
+#ifdef SYS_poll
+    if (number == SYS_poll)
+        return static_cast<int>(timeout) < 0;
+#endif
+    return number == SYS_ppoll && timeout == 0;
+}
+
+bool TerminalSession::waitForIdle(std::chrono::milliseconds timeout)
+{
+    return waitUntil(
+        [&] {
+            if (!blockedWaitingForInput())
+                return false;
+            readOutput(); // everything written before the wait began
+            return true;
+        },
+        timeout);
 }
 
 bool TerminalSession::waitForText(int row, int column, std::string_view expected, std::chrono::milliseconds timeout)

@@ -84,6 +84,9 @@ public:
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = DefaultTimeout);
     bool waitForText(int row, int column, std::string_view text,
                      std::chrono::milliseconds timeout = DefaultTimeout);
+    // Waits until the program has read every key typed and is blocked waiting for more, with
+    // all it wrote read into the emulator: the screen is then complete and stays as it is.
+    bool waitForIdle(std::chrono::milliseconds timeout = DefaultTimeout);
     // Reads the output that has arrived so far without waiting.
     void readOutput();
 
@@ -115,6 +118,7 @@ private:
     void start(const SessionOptions& options);
     void feedTerminal(const char* bytes, std::size_t length);
     bool waitForOutput(std::chrono::milliseconds timeout);
+    bool blockedWaitingForInput() const;
     void collectExit(int status);
 
     std::filesystem::path directory_;
