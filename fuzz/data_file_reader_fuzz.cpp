@@ -4,7 +4,7 @@
 
 #include "console/failure.h"
 #include "console/file_channel.h"
-#include "console/output_sink.h"
+#include "console/memory_sink.h"
 #include "datafile/data_file.h"
 
 #include <cmath>
@@ -24,21 +24,11 @@ void require(bool condition)
         __builtin_trap();
 }
 
-class StringSink : public OutputSink {
-public:
-    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
-    void write(std::string_view bytes) override { bytes_ += bytes; }
-    void commit() override {}
-
-private:
-    std::string& bytes_;
-};
-
 std::string written(const Workspace& workspace)
 {
     std::string bytes;
     FileChannel channel;
-    channel.openForWriting(std::make_unique<StringSink>(bytes));
+    channel.openForWriting(std::make_unique<MemorySink>(bytes));
     writeDataFile(channel, workspace);
     channel.close();
     return bytes;

@@ -20,8 +20,8 @@ struct KeySequence {
     int keyCode;
 };
 
-// A terminal's description names the cursor keys of one cursor-key mode only; these are the
-// other mode's, for terminals that ignore the switch.
+// A terminal's description names the cursor keys of one cursor-key mode only; knowing both
+// modes' sequences also serves terminals that ignore the switch to the described mode.
 constexpr KeySequence CursorKeySequences[] = {
     {"\033[A", KEY_UP},   {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
     {"\033[H", KEY_HOME}, {"\033[F", KEY_END},  {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},

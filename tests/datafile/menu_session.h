@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/failure.h"
-#include "console/output_sink.h"
+#include "console/memory_sink.h"
 #include "datafile/data_file.h"
 #include "datafile/error_recovery.h"
 #include "datafile/load_data.h"
@@ -84,22 +84,11 @@ inline bool showsMainMenu(const Screen& screen)
            trimmedRow(screen, 14) == "5) Load data";
 }
 
-// Collects what is written on a file channel.
-class StringSink : public OutputSink {
-public:
-    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
-    void write(std::string_view bytes) override { bytes_ += bytes; }
-    void commit() override {}
-
-private:
-    std::string& bytes_;
-};
-
 inline std::string dataFileBytes(const Workspace& workspace)
 {
     std::string bytes;
     FileChannel channel;
-    channel.openForWriting(std::make_unique<StringSink>(bytes));
+    channel.openForWriting(std::make_unique<MemorySink>(bytes));
     writeDataFile(channel, workspace);
     channel.close();
     return bytes;

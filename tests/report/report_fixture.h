@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/file_channel.h"
-#include "console/output_sink.h"
+#include "console/memory_sink.h"
 #include "report/report_writer.h"
 #include "workspace/item_table.h"
 #include "workspace/workspace.h"
@@ -13,24 +13,12 @@
 #include <string_view>
 #include <vector>
 
-// Hands what was written to it over to a string when committed, as a file holds it once closed.
-class CapturingSink : public OutputSink {
-public:
-    explicit CapturingSink(std::string& committed) : committed_(committed) {}
-    void write(std::string_view bytes) override { written_ += bytes; }
-    void commit() override { committed_ = written_; }
-
-private:
-    std::string& committed_;
-    std::string written_;
-};
-
 // The bytes of the report of this workspace, written on a channel of its own.
 inline std::string reportBytes(Workspace& workspace)
 {
     std::string bytes;
     FileChannel channel;
-    channel.openForWriting(std::make_unique<CapturingSink>(bytes));
+    channel.openForWriting(std::make_unique<MemorySink>(bytes));
     writeReport(channel, workspace);
     channel.close();
     return bytes;
