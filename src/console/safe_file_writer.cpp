@@ -88,18 +88,17 @@ void SafeFileWriter::write(std::string_view bytes)
 
 void SafeFileWriter::commit()
 {
-    const bool written = ::fchmod(descriptor_, static_cast<mode_t>(mode_)) == 0 && ::fsync(descriptor_) == 0;
-    const int error = errno;
-    const bool closed = ::close(descriptor_) == 0;
+    int error = 0;
+    if (::fchmod(descriptor_, static_cast<mode_t>(mode_)) != 0 || ::fsync(descriptor_) != 0)
+        error = errno;
+    if (::close(descriptor_) != 0 && error == 0)
+        error = errno;
     descriptor_ = -1;
-    if (!written || !closed) {
+    if (error == 0 && ::rename(temporaryName_.c_str(), name_.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         discardTemporary();
-        throw failureFromErrno(written ? EIO : error);
-    }
-    if (::rename(temporaryName_.c_str(), name_.c_str()) != 0) {
-        const int renameError = errno;
-        discardTemporary();
-        throw failureFromErrno(renameError);
+        throw failureFromErrno(error);
     }
     temporaryName_.clear();
 }
