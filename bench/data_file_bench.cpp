@@ -1,9 +1,8 @@
+#include "bench_statistics.h"
 #include "console/file_channel.h"
 #include "console/safe_file_writer.h"
 #include "datafile/data_file.h"
 #include "filled_workspace.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,7 +58,7 @@ void writeDataFileToMemory(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
-BENCHMARK(writeDataFileToMemory);
+BENCHMARK(writeDataFileToMemory)->Unit(benchmark::kMicrosecond)->Apply(withMinAndMax);
 
 void readDataFileFromMemory(benchmark::State& state)
 {
@@ -71,7 +70,7 @@ void readDataFileFromMemory(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(readDataFileFromMemory);
+BENCHMARK(readDataFileFromMemory)->Unit(benchmark::kMicrosecond)->Apply(withMinAndMax);
 
 // The whole save as the program does it: temporary file, write, fsync, rename.
 void saveDataFileToDisk(benchmark::State& state)
@@ -86,7 +85,7 @@ void saveDataFileToDisk(benchmark::State& state)
         channel.close();
     }
 }
-BENCHMARK(saveDataFileToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(saveDataFileToDisk)->Unit(benchmark::kMicrosecond)->Apply(withMinAndMax);
 
 void loadDataFileFromDisk(benchmark::State& state)
 {
@@ -105,6 +104,6 @@ void loadDataFileFromDisk(benchmark::State& state)
         channel.close();
     }
 }
-BENCHMARK(loadDataFileFromDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadDataFileFromDisk)->Unit(benchmark::kMicrosecond)->Apply(withMinAndMax);
 
 } // namespace

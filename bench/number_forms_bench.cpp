@@ -1,7 +1,6 @@
+#include "bench_statistics.h"
 #include "console/number_reading.h"
 #include "console/number_text.h"
-
-#include <benchmark/benchmark.h>
 
 #include <array>
 #include <string_view>
@@ -16,46 +15,35 @@ constexpr std::array<std::string_view, 6> TypedTexts = {"0", "1234.56", "  99999
 
 void numberTextOfAmount(benchmark::State& state)
 {
-    for (auto _ : state) {
-        for (double amount : Amounts)
-            benchmark::DoNotOptimize(numberText(amount));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Amounts.size()));
+    Cycle amounts(Amounts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numberText(amounts.next()));
 }
-BENCHMARK(numberTextOfAmount);
+BENCHMARK(numberTextOfAmount)->Apply(withMinAndMax);
 
 void numberTextOfItemNumber(benchmark::State& state)
 {
-    for (auto _ : state) {
-        for (float number : ItemNumbers)
-            benchmark::DoNotOptimize(numberText(number));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ItemNumbers.size()));
+    Cycle numbers(ItemNumbers);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numberText(numbers.next()));
 }
-BENCHMARK(numberTextOfItemNumber);
+BENCHMARK(numberTextOfItemNumber)->Apply(withMinAndMax);
 
-void pictureTextOfAmount(benchmark::State& state)
+void pictureTextOfAmount(benchmark::State& state, Picture picture)
 {
-    const auto picture = static_cast<Picture>(state.range(0));
-    for (auto _ : state) {
-        for (double amount : Amounts)
-            benchmark::DoNotOptimize(pictureText(picture, amount));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Amounts.size()));
+    Cycle amounts(Amounts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pictureText(picture, amounts.next()));
 }
-BENCHMARK(pictureTextOfAmount)
-    ->ArgName("picture")
-    ->Arg(static_cast<int>(Picture::Amount))
-    ->Arg(static_cast<int>(Picture::DollarAmount));
+BENCHMARK_CAPTURE(pictureTextOfAmount, Amount, Picture::Amount)->Apply(withMinAndMax);
+BENCHMARK_CAPTURE(pictureTextOfAmount, DollarAmount, Picture::DollarAmount)->Apply(withMinAndMax);
 
 void numericValueOfTypedText(benchmark::State& state)
 {
-    for (auto _ : state) {
-        for (std::string_view text : TypedTexts)
-            benchmark::DoNotOptimize(numericValue(text));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(TypedTexts.size()));
+    Cycle texts(TypedTexts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numericValue(texts.next()));
 }
-BENCHMARK(numericValueOfTypedText);
+BENCHMARK(numericValueOfTypedText)->Apply(withMinAndMax);
 
 } // namespace

@@ -1,8 +1,8 @@
+#include "bench_statistics.h"
 #include "console/file_channel.h"
 #include "filled_workspace.h"
 #include "report/report_writer.h"
 
-#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
@@ -25,6 +25,6 @@ void writeReportToMemory(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
-BENCHMARK(writeReportToMemory);
+BENCHMARK(writeReportToMemory)->Unit(benchmark::kMicrosecond)->Apply(withMinAndMax);
 
 } // namespace

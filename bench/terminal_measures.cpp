@@ -36,6 +36,8 @@ Response timeResponse(e2e::TerminalSession& session, const std::function<void()>
                       const std::function<bool()>& done, const std::string& what)
 {
     awaitQuiet(session);
+    if (done())
+        throw std::logic_error("the screen showed " + what + " before the action");
     const std::uint64_t before = session.bytesReceived();
     const BenchClock::time_point started = BenchClock::now();
     action();
