@@ -1,16 +1,17 @@
 #pragma once
 
 #include "console/display.h"
+#include "console/screen.h"
 
 #include <array>
 #include <cstdint>
 
 struct CursesColours;
 
-// Shows the screen model on the curses terminal that is current. Every cell is written into
-// stdscr and doupdate sends only what changed; a screen already shown at the same terminal
-// size is not presented again. A terminal smaller than the screen shows a request to enlarge
-// it instead.
+// Shows the screen model on the curses terminal that is current. The cells that changed are
+// written into stdscr and doupdate sends only what differs on the terminal; a screen already
+// shown at the same terminal size is not presented again. A terminal smaller than the screen
+// shows a request to enlarge it instead.
 class CursesDisplay : public Display {
 public:
     // unicode: the locale's character set is UTF-8, so the PC glyphs can be shown as they are.
@@ -28,6 +29,8 @@ private:
     short pairFor(const CursesColours& colours);
 
     bool unicode_;
+    std::array<Cell, Screen::Rows * Screen::Columns> drawn_{}; // what curses was last handed
+    bool drawnValid_ = false;
     const Screen* shown_ = nullptr;
     std::uint64_t shownVersion_ = 0;
     int shownRows_ = -1;

@@ -60,6 +60,10 @@ void takeOverTerminal()
         set_escdelay(DefaultEscapeDelayMilliseconds);
     if (has_colors())
         start_color();
+    // The empty screen counts as shown, so that the first update does not clear it once more;
+    // updates are never cut short to look for typed keys, since they happen only when none wait.
+    wnoutrefresh(stdscr);
+    typeahead(-1);
 }
 
 SCREEN* openCurses(const std::string& name)
