@@ -13,16 +13,6 @@
 
 namespace {
 
-std::string dataFileBytes(const Workspace& workspace)
-{
-    std::string bytes;
-    FileChannel channel;
-    channel.openForWriting(std::make_unique<MemorySink>(bytes));
-    writeDataFile(channel, workspace);
-    channel.close();
-    return bytes;
-}
-
 // A fresh directory for the files of one benchmark, removed with it.
 class ScratchDirectory {
 public:
@@ -52,7 +42,7 @@ void writeDataFileToMemory(benchmark::State& state)
     const Workspace workspace = filledWorkspace();
     std::size_t size = 0;
     for (auto _ : state) {
-        const std::string bytes = dataFileBytes(workspace);
+        const std::string bytes = dataFileText(workspace);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -62,7 +52,7 @@ BENCHMARK(writeDataFileToMemory)->Unit(benchmark::kMicrosecond)->Apply(withMinAn
 
 void readDataFileFromMemory(benchmark::State& state)
 {
-    const std::string bytes = dataFileBytes(filledWorkspace());
+    const std::string bytes = dataFileText(filledWorkspace());
     for (auto _ : state) {
         std::istringstream in(bytes);
         Workspace workspace;

@@ -3,8 +3,6 @@
 // written back into one that reads as the same figures.
 
 #include "console/failure.h"
-#include "console/file_channel.h"
-#include "console/memory_sink.h"
 #include "datafile/data_file.h"
 
 #include <cmath>
@@ -24,16 +22,6 @@ void require(bool condition)
         __builtin_trap();
 }
 
-std::string written(const Workspace& workspace)
-{
-    std::string bytes;
-    FileChannel channel;
-    channel.openForWriting(std::make_unique<MemorySink>(bytes));
-    writeDataFile(channel, workspace);
-    channel.close();
-    return bytes;
-}
-
 // Texts come back exactly; an amount within the 16-digit rounding of its number text.
 bool sameWithinRounding(const Workspace& a, const Workspace& b)
 {
@@ -51,7 +39,7 @@ bool sameWithinRounding(const Workspace& a, const Workspace& b)
 
 void writtenReadsBack(const Workspace& loaded)
 {
-    std::istringstream file(written(loaded));
+    std::istringstream file(dataFileText(loaded));
     Workspace again;
     try {
         require(readDataFile(file, again));

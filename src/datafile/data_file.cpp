@@ -4,16 +4,20 @@
 
 #include <string>
 
+std::string dataFileText(const Workspace& workspace)
+{
+    std::string text = writeDelimitedLine({std::string(DataFileSignature)});
+    text += writeDelimitedLine({workspace.statementDate});
+    text += writeDelimitedLine({workspace.accountName});
+    const ItemTable& items = workspace.items;
+    for (int slot = 1; slot < Slot::LastStored; slot += 2)
+        text += writeDelimitedLine({items[slot].text, items[slot].amount, items[slot + 1].text, items[slot + 1].amount});
+    return text;
+}
+
 void writeDataFile(FileChannel& channel, const Workspace& workspace)
 {
-    channel.write(writeDelimitedLine({std::string(DataFileSignature)}));
-    channel.write(writeDelimitedLine({workspace.statementDate}));
-    channel.write(writeDelimitedLine({workspace.accountName}));
-    const ItemTable& items = workspace.items;
-    for (int slot = 1; slot < Slot::LastStored; slot += 2) {
-        channel.write(writeDelimitedLine(
-            {items[slot].text, items[slot].amount, items[slot + 1].text, items[slot + 1].amount}));
-    }
+    channel.write(dataFileText(workspace));
 }
 
 void readDataFileBody(std::istream& in, Workspace& workspace)

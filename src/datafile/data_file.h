@@ -4,11 +4,15 @@
 #include "workspace/workspace.h"
 
 #include <istream>
+#include <string>
 #include <string_view>
 
 // The data file: 35 delimited lines, the signature, the statement date, the account name and
 // then slots 1 to 64 two to a line (text, amount, text, amount), computed totals included.
 inline constexpr std::string_view DataFileSignature = "KIF";
+
+// The bytes of lines 1 to 35 for the workspace.
+std::string dataFileText(const Workspace& workspace);
 
 // Writes lines 1 to 35 from the workspace onto the channel, open for writing.
 void writeDataFile(FileChannel& channel, const Workspace& workspace);

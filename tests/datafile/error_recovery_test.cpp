@@ -119,7 +119,7 @@ TEST_F(ErrorRecoveryTest, AFailedSaveKeepsTheWorkspaceButForTheName)
 
 TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
 {
-    writeFileBytes("good.dat", dataFileBytes(sampleFigures()));
+    writeFileBytes("good.dat", dataFileText(sampleFigures()));
     // Stands for a later command that writes on the channel without selecting a recovery.
     session.commands.push_back(
         {"6", [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
@@ -141,7 +141,7 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
 
 TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
 {
-    const std::string earlier = dataFileBytes(Workspace{});
+    const std::string earlier = dataFileText(Workspace{});
     writeFileBytes("accounts.dat", earlier);
     session.workspace() = sampleFigures();
     session.key("4");

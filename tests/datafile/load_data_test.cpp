@@ -46,7 +46,7 @@ protected:
 
 TEST_F(LoadDataTest, TakesEveryStoredFigureAndKeepsSlotZeroAndColours)
 {
-    writeFileBytes("figures.dat", dataFileBytes(sampleFigures()));
+    writeFileBytes("figures.dat", dataFileText(sampleFigures()));
     load("figures.dat");
     session.run();
 
@@ -72,7 +72,7 @@ void PrintTo(const LayoutCase& testCase, std::ostream* out)
 
 std::string unquotedSignature()
 {
-    std::string bytes = dataFileBytes(sampleFigures());
+    std::string bytes = dataFileText(sampleFigures());
     return "KIF" + bytes.substr(5);
 }
 
@@ -88,7 +88,7 @@ std::string oneFieldToALine()
 
 std::string moreThan35Lines()
 {
-    return dataFileBytes(sampleFigures()) + "\"extra\",1,\"more\",2\r\nnot a field \" at all\r\n";
+    return dataFileText(sampleFigures()) + "\"extra\",1,\"more\",2\r\nnot a field \" at all\r\n";
 }
 
 class LoadLayoutTest : public LoadDataTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LoadLayoutTest,
 
 TEST_F(LoadDataTest, RefusesAWrongSignatureAndAsksAgainBelowIt)
 {
-    const std::string body = dataFileBytes(sampleFigures()).substr(7);
+    const std::string body = dataFileText(sampleFigures()).substr(7);
     writeFileBytes("lower.dat", "\"kif\"\r\n" + body);
     writeFileBytes("extra.dat", "\"KIFX\"\r\n" + body);
-    writeFileBytes("good.dat", dataFileBytes(sampleFigures()));
+    writeFileBytes("good.dat", dataFileText(sampleFigures()));
     load("lower.dat");
     session.type("extra.dat\r");
     const std::size_t lastKey = session.type("good.dat\r");
@@ -134,7 +134,7 @@ TEST_F(LoadDataTest, RefusesAWrongSignatureAndAsksAgainBelowIt)
 
 TEST_F(LoadDataTest, AWrongSignatureTouchesNothingButTheFileName)
 {
-    writeFileBytes("lower.dat", "\"kif\"\r\n" + dataFileBytes(sampleFigures()).substr(7));
+    writeFileBytes("lower.dat", "\"kif\"\r\n" + dataFileText(sampleFigures()).substr(7));
     load("lower.dat");
     session.type("missing.dat\r");
     session.key("x");
@@ -159,14 +159,14 @@ std::string withOverflowInSlot(int slot)
 {
     Workspace figures = sampleFigures();
     figures.items[slot].amount = 987.25;
-    std::string bytes = dataFileBytes(figures);
+    std::string bytes = dataFileText(figures);
     return bytes.replace(bytes.find("987.25"), 6, "1E400");
 }
 
 // Ends right after the comma before the last amount.
 std::string withoutLastField()
 {
-    std::string bytes = dataFileBytes(sampleFigures());
+    std::string bytes = dataFileText(sampleFigures());
     return bytes.substr(0, bytes.rfind(',') + 1);
 }
 
@@ -204,7 +204,7 @@ TEST_F(LoadDataTest, MainScreenWorksWithTheTotalsAsStored)
         stored.items[slot].amount = 25;
     stored.items[Slot::TotalDeposits].amount = 999;
     stored.items[Slot::AdjustedCheckbookBalance].amount = 1499;
-    writeFileBytes("totals.dat", dataFileBytes(stored));
+    writeFileBytes("totals.dat", dataFileText(stored));
     load("totals.dat");
     session.run();
 
@@ -222,7 +222,7 @@ TEST_F(LoadDataTest, TextsKeepEveryByteAndReachTheScreenCellsAsCodes)
         name += static_cast<char>(code);
     Workspace stored;
     stored.accountName = name;
-    writeFileBytes("bytes.dat", dataFileBytes(stored));
+    writeFileBytes("bytes.dat", dataFileText(stored));
     load("bytes.dat");
     session.run();
     ASSERT_EQ(session.workspace().accountName, name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "console/failure.h"
-#include "console/memory_sink.h"
 #include "datafile/data_file.h"
 #include "datafile/error_recovery.h"
 #include "datafile/load_data.h"
@@ -82,16 +81,6 @@ inline bool showsMainMenu(const Screen& screen)
 {
     return trimmedRow(screen, 1).ends_with("TALLORANDIVEX") && trimmedRow(screen, 12) == "4) Save data" &&
            trimmedRow(screen, 14) == "5) Load data";
-}
-
-inline std::string dataFileBytes(const Workspace& workspace)
-{
-    std::string bytes;
-    FileChannel channel;
-    channel.openForWriting(std::make_unique<MemorySink>(bytes));
-    writeDataFile(channel, workspace);
-    channel.close();
-    return bytes;
 }
 
 // Figures in every slot from 1 to 64, the unshown texts and slot 49 included. Amounts are
