@@ -209,4 +209,20 @@ TEST(Colours, AChangedColourIsSavedAndUsedAtTheNextStart)
     EXPECT_EQ(again.session.colours(1, 34).foreground, 15);
 }
 
+
+TEST(Colours, WithoutUtf8TheScreenShowsItsFallbackCharacters)
+{
+    SessionOptions options;
+    options.environment["LANG"] = "C";
+    UserAtTerminal user(options);
+    user.type("6");
+    EXPECT_EQ(user.session.text(8, 11, 12), ">NORMAL TEXT") << user.session.screenDump();
+    // The blocks are the stand-in curses gives a terminal without a block of its own.
+    for (int row = 1; row <= 16; ++row)
+        EXPECT_EQ(user.session.character(row, 25), U'#') << "row " << row;
+    EXPECT_EQ(user.session.colours(4, 25).foreground, 6) << "each block in its colour: PC cyan is the terminal's 6";
+    for (char byte : user.session.received())
+        ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << "nothing but ASCII reaches the terminal";
+}
+
 } // namespace
