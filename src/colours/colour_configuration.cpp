@@ -38,8 +38,7 @@ void runColourConfiguration(AppContext& context)
 
     // Still in the highlighted colour the key help was drawn in.
     console.clearScreen();
-    console.placeCursor(12, 30);
-    console.writeLine("Save changes? (Y/N)");
+    console.writeLineAt(12, 30, "Save changes? (Y/N)");
     if (waitForAnswer(console, "YyNn") == 'Y') {
         try {
             saveColourSettings(context);

@@ -20,12 +20,6 @@ constexpr int ScreenBlocksColumn = 75;
 
 constexpr std::string_view Instructions = "Press ESC key to exit or down and right arrow keys to change colors.";
 
-void writeAt(Console& console, int row, int column, std::string_view text)
-{
-    console.placeCursor(row, column);
-    console.writeLine(text);
-}
-
 // The row of the block that shows this colour.
 int rowOf(float setting)
 {
@@ -54,12 +48,12 @@ void drawLabelsAndMarker(AppContext& context, MarkerColumn marker)
     };
     for (const Label& label : labels) {
         label.useColour(context);
-        writeAt(console, rowOf(label.setting), labelColumn(label.marker), label.text);
+        console.writeLineAt(rowOf(label.setting), labelColumn(label.marker), label.text);
     }
     const Label& marked =
         *std::find_if(std::begin(labels), std::end(labels), [marker](const Label& label) { return label.marker == marker; });
     marked.useColour(context);
-    writeAt(console, rowOf(marked.setting), static_cast<int>(marker), std::string_view(&MarkerCharacter, 1));
+    console.writeLineAt(rowOf(marked.setting), static_cast<int>(marker), std::string_view(&MarkerCharacter, 1));
 }
 
 void drawBlocks(AppContext& context)
@@ -69,12 +63,12 @@ void drawBlocks(AppContext& context)
     const int screen = wholeColour(context.workspace.colours.screen);
     for (int colour = 0; colour < ForegroundColours; ++colour) {
         console.setColours(colour, screen);
-        writeAt(console, colour + 1, NormalBlocksColumn, block);
-        writeAt(console, colour + 1, HighlightBlocksColumn, block);
+        console.writeLineAt(colour + 1, NormalBlocksColumn, block);
+        console.writeLineAt(colour + 1, HighlightBlocksColumn, block);
     }
     for (int colour = 0; colour < BackgroundColours; ++colour) {
         console.setColours(colour, colour);
-        writeAt(console, colour + 1, ScreenBlocksColumn, block);
+        console.writeLineAt(colour + 1, ScreenBlocksColumn, block);
     }
 }
 
@@ -87,5 +81,5 @@ void drawColourScreen(AppContext& context, MarkerColumn marker)
     drawLabelsAndMarker(context, marker);
     drawBlocks(context);
     useHighlightColour(context);
-    writeAt(context.console, 23, 6, Instructions);
+    context.console.writeLineAt(23, 6, Instructions);
 }

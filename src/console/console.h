@@ -20,6 +20,12 @@ public:
     void setColours(int foreground, int background) { screen_.setColours(foreground, background); }
     void write(std::string_view text, bool lineEnd = false) { screen_.write(text, lineEnd); }
     void writeLine(std::string_view text) { screen_.write(text, true); }
+    // Places the print position, then writes the text followed by a line end.
+    void writeLineAt(int row, int column, std::string_view text)
+    {
+        screen_.placeCursor(row, column);
+        screen_.write(text, true);
+    }
     void endLine() { screen_.endLine(); }
     void moveToColumn(int column) { screen_.moveToColumn(column); }
     int readCell(int row, int column) const { return screen_.readCell(row, column); }

@@ -50,8 +50,7 @@ void recoverFromFailure(AppContext& context, RecoveryKind kind, const Failure& f
     console.clearScreen();
     context.channel.abandon();
     for (const PlacedText& placed : recoveryTexts(kind, failure.kind())) {
-        console.placeCursor(placed.row, placed.column);
-        console.writeLine(placed.text);
+        console.writeLineAt(placed.row, placed.column, placed.text);
     }
     console.waitKey();
     drawMainScreen(context);

@@ -10,18 +10,12 @@
 
 namespace {
 
-void writeAt(Console& console, int row, std::string_view text)
-{
-    console.placeCursor(row, 1);
-    console.writeLine(text);
-}
-
 void drawDestinationMenu(Console& console)
 {
     console.clearScreen();
-    writeAt(console, 1, "1) Print report to printer");
-    writeAt(console, 3, "2) Print report to disk file");
-    writeAt(console, 5, "3) Return to main menu");
+    console.writeLineAt(1, 1, "1) Print report to printer");
+    console.writeLineAt(3, 1, "2) Print report to disk file");
+    console.writeLineAt(5, 1, "3) Return to main menu");
 }
 
 // The printer, or a file named at the prompt; the name is used as typed, so "LPT1:" prints.

@@ -28,12 +28,6 @@ void writeCentred(Console& console, int row, std::string_view text)
     console.writeLine(text);
 }
 
-void writeAt(Console& console, int row, int column, std::string_view text)
-{
-    console.placeCursor(row, column);
-    console.writeLine(text);
-}
-
 void drawVerdict(Console& console, const ItemTable& items, double bankBalance)
 {
     const double checkbookBalance = items[Slot::AdjustedCheckbookBalance].amount;
@@ -43,12 +37,12 @@ void drawVerdict(Console& console, const ItemTable& items, double bankBalance)
         std::fabs(((checkbookBalance - items[Slot::StatementBalance].amount) - items[Slot::TotalDeposits].amount) +
                   items[Slot::TotalOutstanding].amount);
     if (difference < InBalanceTolerance) {
-        writeAt(console, 20, 53, "Your checking account is now");
-        writeAt(console, 21, 53, "in balance.");
+        console.writeLineAt(20, 53, "Your checking account is now");
+        console.writeLineAt(21, 53, "in balance.");
     } else {
-        writeAt(console, 20, 53, "Your checking account is off");
-        writeAt(console, 21, 53, "by. $");
-        writeAt(console, 21, 58, pictureText(Picture::Amount, difference));
+        console.writeLineAt(20, 53, "Your checking account is off");
+        console.writeLineAt(21, 53, "by. $");
+        console.writeLineAt(21, 58, pictureText(Picture::Amount, difference));
     }
 }
 
@@ -68,15 +62,15 @@ void drawMainScreen(AppContext& context)
 
     int row = 6;
     for (std::string_view line : MenuLines) {
-        writeAt(console, row, 1, line);
+        console.writeLineAt(row, 1, line);
         row += 2;
     }
 
     const double bankBalance = adjustedBankBalance(items);
-    writeAt(console, 20, 1, "Adjusted balance per bank statement: $");
-    writeAt(console, 20, 40, pictureText(Picture::Amount, bankBalance));
-    writeAt(console, 21, 1, "Adjusted checkbook balance:          $");
-    writeAt(console, 21, 40, pictureText(Picture::Amount, items[Slot::AdjustedCheckbookBalance].amount));
+    console.writeLineAt(20, 1, "Adjusted balance per bank statement: $");
+    console.writeLineAt(20, 40, pictureText(Picture::Amount, bankBalance));
+    console.writeLineAt(21, 1, "Adjusted checkbook balance:          $");
+    console.writeLineAt(21, 40, pictureText(Picture::Amount, items[Slot::AdjustedCheckbookBalance].amount));
     drawVerdict(console, items, bankBalance);
     console.placeCursor(22, 1);
 }

@@ -7,15 +7,13 @@ void confirmQuit(AppContext& context)
 {
     Console& console = context.console;
     console.clearScreen();
-    console.placeCursor(12, 22);
-    console.writeLine("Are you sure you want to quit? (Y/N)");
+    console.writeLineAt(12, 22, "Are you sure you want to quit? (Y/N)");
     if (waitForAnswer(console, "YyNn") == 'N') {
         drawMainScreen(context);
         return;
     }
     console.clearScreen();
-    console.placeCursor(12, 22);
-    console.writeLine(ClosingText);
+    console.writeLineAt(12, 22, ClosingText);
     context.exitStatus = 0;
 }
 

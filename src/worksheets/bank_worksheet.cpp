@@ -18,9 +18,9 @@ namespace {
 void drawDeposit(Console& console, const FieldGroup& group, int item, const ItemSlot& slot)
 {
     const FieldPlace& text = *group.text;
-    writeAt(console, text.row, text.column - 3, std::to_string(item) + ")");
-    writeAt(console, text.row, text.column, slot.text);
-    writeAt(console, group.amount.row, group.amount.column - 1, "$");
+    console.writeLineAt(text.row, text.column - 3, std::to_string(item) + ")");
+    console.writeLineAt(text.row, text.column, slot.text);
+    console.writeLineAt(group.amount.row, group.amount.column - 1, "$");
     writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
 }
 
@@ -28,8 +28,8 @@ void drawDeposit(Console& console, const FieldGroup& group, int item, const Item
 void drawOutstandingItem(Console& console, const FieldGroup& group, int item, const ItemSlot& slot)
 {
     const FieldPlace& text = *group.text;
-    writeAt(console, text.row, text.column - 4, itemLabel(item));
-    writeAt(console, text.row, text.column, slot.text);
+    console.writeLineAt(text.row, text.column - 4, itemLabel(item));
+    console.writeLineAt(text.row, text.column, slot.text);
     writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
 }
 
@@ -47,29 +47,29 @@ void drawBankWorksheet(AppContext& context)
     drawWorksheetHeader(context);
 
     useHighlightColour(context);
-    writeAt(console, 3, 1, "Balance shown on bank statement: 1) $");
+    console.writeLineAt(3, 1, "Balance shown on bank statement: 1) $");
     writeAmountAt(console, 3, 38, items[Slot::StatementBalance].amount);
 
     useNormalColour(context);
-    writeAt(console, 4, 1, "Add deposits not credited:");
+    console.writeLineAt(4, 1, "Add deposits not credited:");
     for (int item = BankItem::FirstDeposit; item <= BankItem::LastDeposit; ++item)
         drawDeposit(console, groupOf(item), item, items[groupOf(item).slot]);
 
     recomputeTotalDeposits(items);
     useHighlightColour(context);
-    writeAt(console, 7, 1, "Total deposits: $");
+    console.writeLineAt(7, 1, "Total deposits: $");
     writeAmountAt(console, 7, 18, items[Slot::TotalDeposits].amount);
 
     useNormalColour(context);
-    writeAt(console, 8, 1, "Less outstanding checks/withdrawals:");
+    console.writeLineAt(8, 1, "Less outstanding checks/withdrawals:");
     for (int item = BankItem::FirstOutstanding; item <= BankItem::Last; ++item)
         drawOutstandingItem(console, groupOf(item), item, items[groupOf(item).slot]);
 
     recomputeTotalOutstanding(items);
     useHighlightColour(context);
-    writeAt(console, 23, 1, "Total outstanding checks/withdrawals $");
+    console.writeLineAt(23, 1, "Total outstanding checks/withdrawals $");
     writeAmountAt(console, 23, 40, items[Slot::TotalOutstanding].amount);
-    writeAt(console, 23, 51, "Adjusted balance $");
+    console.writeLineAt(23, 51, "Adjusted balance $");
     writeAmountAt(console, 23, 70, adjustedBankBalance(items));
     useNormalColour(context);
 }

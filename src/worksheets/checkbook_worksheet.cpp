@@ -15,9 +15,9 @@ namespace {
 void drawEntry(Console& console, const FieldGroup& group, int item, const ItemSlot& slot)
 {
     const FieldPlace& text = *group.text;
-    writeAt(console, text.row, 1, itemLabel(item));
-    writeAt(console, text.row, text.column, slot.text);
-    writeAt(console, group.amount.row, group.amount.column - 2, "$");
+    console.writeLineAt(text.row, 1, itemLabel(item));
+    console.writeLineAt(text.row, text.column, slot.text);
+    console.writeLineAt(group.amount.row, group.amount.column - 2, "$");
     writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
 }
 
@@ -40,17 +40,17 @@ void drawCheckbookWorksheet(AppContext& context)
     drawWorksheetHeader(context);
 
     useHighlightColour(context);
-    writeAt(console, 3, 1, "Balance shown in checkbook: 1) $");
+    console.writeLineAt(3, 1, "Balance shown in checkbook: 1) $");
     writeAmountAt(console, 3, 34, items[Slot::CheckbookBalance].amount);
 
     useNormalColour(context);
-    writeAt(console, 5, 1, "Add to checkbook:");
+    console.writeLineAt(5, 1, "Add to checkbook:");
     drawEntries(CheckbookItem::FirstAddition, CheckbookItem::LastAddition);
-    writeAt(console, 13, 1, "Less:");
+    console.writeLineAt(13, 1, "Less:");
     drawEntries(CheckbookItem::FirstDeduction, CheckbookItem::Last);
 
     useHighlightColour(context);
-    writeAt(console, 22, 1, "Adjusted checkbook balance: $");
+    console.writeLineAt(22, 1, "Adjusted checkbook balance: $");
     recomputeAdjustedCheckbookBalance(items);
     writeAmountAt(console, 22, 31, items[Slot::AdjustedCheckbookBalance].amount);
     useNormalColour(context);

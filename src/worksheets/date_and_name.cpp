@@ -35,7 +35,7 @@ bool confirmDateAndName(AppContext& context, FieldEditor& editor)
         editTextField(console, editor, DateField, workspace.statementDate);
         writeLabelledText(console, NameField, "ENTER NAME ON CHECKING ACCOUNT ", workspace.accountName);
         editTextField(console, editor, NameField, workspace.accountName);
-        writeAt(console, 5, 1, "Is the name and date correct? (Y/N)");
+        console.writeLineAt(5, 1, "Is the name and date correct? (Y/N)");
         const char answer = waitForAnswer(console, "YyNn\x1b");
         if (answer == 'Y')
             return true;

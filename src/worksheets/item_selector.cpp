@@ -19,7 +19,7 @@ const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span
     for (;;) {
         useHighlightColour(context);
         blankRow(console, ItemRow);
-        writeAt(console, ItemRow, 1, "Enter item to edit:");
+        console.writeLineAt(ItemRow, 1, "Enter item to edit:");
         const std::string typed = editor.editField(console, ItemRow, ItemColumn, "", "", Digits, ItemWidth);
         useNormalColour(context);
         const double item = numericValue(typed);

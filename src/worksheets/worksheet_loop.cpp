@@ -26,7 +26,7 @@ void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetD
     for (;;) {
         worksheet.draw(context);
         useHighlightColour(context);
-        writeAt(console, PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
+        console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
         const char mode = waitForAnswer(console, "EeIi\x1b");
         if (mode == Esc) {
             useNormalColour(context);
