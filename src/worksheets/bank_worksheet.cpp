@@ -5,6 +5,7 @@
 #include "workspace/recompute.h"
 #include "worksheets/bank_field_groups.h"
 #include "worksheets/date_and_name.h"
+#include "worksheets/item_drawing.h"
 #include "worksheets/item_label.h"
 #include "worksheets/placed_text.h"
 #include "worksheets/worksheet_header.h"
@@ -15,22 +16,15 @@
 namespace {
 
 // A deposit: "n)" three columns before its text, "$" just before its amount.
-void drawDeposit(Console& console, const FieldGroup& group, int item, const ItemSlot& slot)
+ItemLook depositLook(const FieldGroup& group, int item)
 {
-    const FieldPlace& text = *group.text;
-    console.writeLineAt(text.row, text.column - 3, std::to_string(item) + ")");
-    console.writeLineAt(text.row, text.column, slot.text);
-    console.writeLineAt(group.amount.row, group.amount.column - 1, "$");
-    writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
+    return {std::to_string(item) + ")", group.text->column - 3, group.amount.column - 1};
 }
 
-// An outstanding item of the grid: its label four columns before its text, then its amount.
-void drawOutstandingItem(Console& console, const FieldGroup& group, int item, const ItemSlot& slot)
+// An outstanding item of the grid: its label four columns before its text, no "$".
+ItemLook outstandingLook(const FieldGroup& group, int item)
 {
-    const FieldPlace& text = *group.text;
-    console.writeLineAt(text.row, text.column - 4, itemLabel(item));
-    console.writeLineAt(text.row, text.column, slot.text);
-    writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
+    return {itemLabel(item), group.text->column - 4, std::nullopt};
 }
 
 } // namespace
@@ -53,7 +47,7 @@ void drawBankWorksheet(AppContext& context)
     useNormalColour(context);
     console.writeLineAt(4, 1, "Add deposits not credited:");
     for (int item = BankItem::FirstDeposit; item <= BankItem::LastDeposit; ++item)
-        drawDeposit(console, groupOf(item), item, items[groupOf(item).slot]);
+        drawItem(console, groupOf(item), depositLook(groupOf(item), item), items[groupOf(item).slot]);
 
     recomputeTotalDeposits(items);
     useHighlightColour(context);
@@ -63,7 +57,7 @@ void drawBankWorksheet(AppContext& context)
     useNormalColour(context);
     console.writeLineAt(8, 1, "Less outstanding checks/withdrawals:");
     for (int item = BankItem::FirstOutstanding; item <= BankItem::Last; ++item)
-        drawOutstandingItem(console, groupOf(item), item, items[groupOf(item).slot]);
+        drawItem(console, groupOf(item), outstandingLook(groupOf(item), item), items[groupOf(item).slot]);
 
     recomputeTotalOutstanding(items);
     useHighlightColour(context);

@@ -4,24 +4,11 @@
 #include "shell/screen_colours.h"
 #include "workspace/recompute.h"
 #include "worksheets/checkbook_field_groups.h"
+#include "worksheets/item_drawing.h"
 #include "worksheets/item_label.h"
 #include "worksheets/placed_text.h"
 #include "worksheets/worksheet_header.h"
 #include "worksheets/worksheet_loop.h"
-
-namespace {
-
-// An addition or deduction: label, text, and "$" two columns before the amount.
-void drawEntry(Console& console, const FieldGroup& group, int item, const ItemSlot& slot)
-{
-    const FieldPlace& text = *group.text;
-    console.writeLineAt(text.row, 1, itemLabel(item));
-    console.writeLineAt(text.row, text.column, slot.text);
-    console.writeLineAt(group.amount.row, group.amount.column - 2, "$");
-    writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
-}
-
-} // namespace
 
 void drawCheckbookWorksheet(AppContext& context)
 {
@@ -31,7 +18,8 @@ void drawCheckbookWorksheet(AppContext& context)
     const auto drawEntries = [&](int first, int last) {
         for (int item = first; item <= last; ++item) {
             const FieldGroup& group = groups[static_cast<std::size_t>(item - 1)];
-            drawEntry(console, group, item, items[group.slot]);
+            // An addition or deduction: label in column 1, "$" two columns before the amount.
+            drawItem(console, group, {itemLabel(item), 1, group.amount.column - 2}, items[group.slot]);
         }
     };
 

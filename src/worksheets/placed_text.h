@@ -4,7 +4,6 @@
 #include "console/number_text.h"
 
 #include <string>
-#include <string_view>
 
 // Overwrites a whole row with blanks in the current colours.
 inline void blankRow(Console& console, int row)
