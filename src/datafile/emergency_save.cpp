@@ -1,7 +1,6 @@
 #include "datafile/emergency_save.h"
 
 #include "console/file_channel.h"
-#include "console/safe_file_writer.h"
 #include "datafile/data_file.h"
 
 #include <sys/stat.h>
@@ -32,7 +31,7 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
         return std::nullopt;
     const std::string name = emergencyFileName(context.workspace.dataFileName);
     FileChannel channel;
-    channel.openForWriting(std::make_unique<SafeFileWriter>(name));
+    channel.openForWriting(name);
     writeDataFile(channel, context.workspace);
     channel.close();
     return name;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr FieldPlace DateField{2, 12, -25};
 constexpr FieldPlace NameField{3, 32, -30};
-constexpr char Esc = '\x1b';
 
 // The label, then the current text from the field's column on the same row.
 void writeLabelledText(Console& console, const FieldPlace& field, std::string_view label, std::string_view text)
@@ -39,7 +38,7 @@ bool confirmDateAndName(AppContext& context, FieldEditor& editor)
         const char answer = waitForAnswer(console, "YyNn\x1b");
         if (answer == 'Y')
             return true;
-        if (answer == Esc)
+        if (answer == keys::Esc[0])
             return false;
     }
 }

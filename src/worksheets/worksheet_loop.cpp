@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int PromptRow = 2;
-constexpr char Esc = '\x1b';
 
 void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
@@ -28,7 +27,7 @@ void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetD
         useHighlightColour(context);
         console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
         const char mode = waitForAnswer(console, "EeIi\x1b");
-        if (mode == Esc) {
+        if (mode == keys::Esc[0]) {
             useNormalColour(context);
             return;
         }
