@@ -1,6 +1,6 @@
 #include "bench_statistics.h"
-#include "console/file_channel.h"
-#include "console/safe_file_writer.h"
+#include "files/file_channel.h"
+#include "files/safe_file_writer.h"
 #include "datafile/data_file.h"
 #include "filled_workspace.h"
 

@@ -1,6 +1,6 @@
 #include "bench_statistics.h"
-#include "console/number_reading.h"
-#include "console/number_text.h"
+#include "numbers/number_reading.h"
+#include "numbers/number_text.h"
 
 #include <array>
 #include <string_view>

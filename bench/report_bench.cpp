@@ -1,6 +1,6 @@
 #include "bench_statistics.h"
-#include "console/file_channel.h"
-#include "console/memory_sink.h"
+#include "files/file_channel.h"
+#include "files/memory_sink.h"
 #include "filled_workspace.h"
 #include "report/report_writer.h"
 

@@ -1,7 +1,7 @@
 // Fuzzes the reading of CONFIG.DAT on arbitrary bytes: the read always ends, nothing escapes
 // but a Failure, and only colours a screen can show are taken.
 
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "shell/colour_settings_file.h"
 
 #include <cmath>

@@ -5,10 +5,10 @@
 // text, double, single, text), the rest is the stream. Reads go on until the stream is used
 // up. Nothing may escape but a Failure, and the properties below must hold; any breach traps.
 
-#include "console/delimited_line.h"
-#include "console/failure.h"
-#include "console/number_reading.h"
-#include "console/number_text.h"
+#include "files/delimited_line.h"
+#include "failure/failure.h"
+#include "numbers/number_reading.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 #include <cstddef>

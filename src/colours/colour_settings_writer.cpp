@@ -1,6 +1,6 @@
 #include "colours/colour_settings_writer.h"
 
-#include "console/delimited_line.h"
+#include "files/delimited_line.h"
 #include "shell/colour_settings_file.h"
 
 #include <string>

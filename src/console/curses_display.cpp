@@ -1,6 +1,6 @@
 #include "console/curses_display.h"
 
-#include "console/cp437.h"
+#include "codepage/cp437.h"
 #include "console/curses_colours.h"
 #include "console/screen.h"
 

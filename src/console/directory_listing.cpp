@@ -1,5 +1,5 @@
 #include "console/console.h"
-#include "console/failure.h"
+#include "failure/failure.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "console/key_decoding.h"
 
-#include "console/cp437.h"
+#include "codepage/cp437.h"
 #include "console/keyboard.h"
 
 #include <curses.h>

@@ -1,6 +1,6 @@
 #include "console/screen.h"
 
-#include "console/failure.h"
+#include "failure/failure.h"
 
 #include <algorithm>
 

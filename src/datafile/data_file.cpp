@@ -1,6 +1,6 @@
 #include "datafile/data_file.h"
 
-#include "console/delimited_line.h"
+#include "files/delimited_line.h"
 
 #include <string>
 

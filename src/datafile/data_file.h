@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/file_channel.h"
+#include "files/file_channel.h"
 #include "workspace/workspace.h"
 
 #include <istream>

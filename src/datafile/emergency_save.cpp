@@ -1,6 +1,6 @@
 #include "datafile/emergency_save.h"
 
-#include "console/file_channel.h"
+#include "files/file_channel.h"
 #include "datafile/data_file.h"
 
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "shell/app_context.h"
 
 // Puts the recovery of the save, load or print command in force. It stays in force after its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "shell/main_menu.h"
 
 #include <string>

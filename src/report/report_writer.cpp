@@ -1,6 +1,6 @@
 #include "report/report_writer.h"
 
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 #include "shell/centring.h"
 #include "workspace/recompute.h"
 

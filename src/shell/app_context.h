@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/file_channel.h"
+#include "files/file_channel.h"
 #include "workspace/workspace.h"
 
 #include <optional>

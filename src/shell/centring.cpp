@@ -1,6 +1,6 @@
 #include "shell/centring.h"
 
-#include "console/rounding.h"
+#include "numbers/rounding.h"
 
 #include <algorithm>
 

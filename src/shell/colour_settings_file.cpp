@@ -1,7 +1,7 @@
 #include "shell/colour_settings_file.h"
 
-#include "console/delimited_line.h"
-#include "console/failure.h"
+#include "files/delimited_line.h"
+#include "failure/failure.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "shell/app_context.h"
 
 #include <functional>

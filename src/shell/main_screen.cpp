@@ -1,6 +1,6 @@
 #include "shell/main_screen.h"
 
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 #include "shell/centring.h"
 #include "shell/screen_colours.h"
 #include "workspace/recompute.h"

@@ -1,6 +1,6 @@
 #include "shell/screen_colours.h"
 
-#include "console/rounding.h"
+#include "numbers/rounding.h"
 
 int wholeColour(float setting)
 {

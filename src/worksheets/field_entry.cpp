@@ -1,6 +1,6 @@
 #include "worksheets/field_entry.h"
 
-#include "console/number_reading.h"
+#include "numbers/number_reading.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "worksheets/item_label.h"
 
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 
 std::string itemLabel(int item)
 {

@@ -1,6 +1,6 @@
 #include "worksheets/item_selector.h"
 
-#include "console/number_reading.h"
+#include "numbers/number_reading.h"
 #include "shell/screen_colours.h"
 #include "worksheets/placed_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 
 #include <string>
 

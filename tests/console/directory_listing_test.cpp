@@ -1,4 +1,4 @@
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "support/headless_console.h"
 #include "support/lowered_limit.h"
 

@@ -1,4 +1,4 @@
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "console/screen.h"
 #include "support/headless_console.h"
 

@@ -1,4 +1,4 @@
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "datafile/data_file.h"
 #include "datafile/emergency_save.h"
 #include "support/headless_console.h"

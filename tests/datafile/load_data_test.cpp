@@ -1,4 +1,4 @@
-#include "console/delimited_line.h"
+#include "files/delimited_line.h"
 #include "datafile/menu_session.h"
 
 #include <gtest/gtest.h>

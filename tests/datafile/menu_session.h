@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "datafile/data_file.h"
 #include "datafile/error_recovery.h"
 #include "datafile/load_data.h"

@@ -1,4 +1,4 @@
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "datafile/data_file.h"
 #include "program/menu_commands.h"
 #include "shell/start_up.h"

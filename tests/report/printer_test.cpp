@@ -1,6 +1,6 @@
-#include "console/printer.h"
+#include "files/printer.h"
 
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "report/report_app.h"
 #include "report/report_fixture.h"
 #include "support/headless_console.h"

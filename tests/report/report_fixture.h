@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/file_channel.h"
-#include "console/memory_sink.h"
+#include "files/file_channel.h"
+#include "files/memory_sink.h"
 #include "report/report_writer.h"
 #include "workspace/item_table.h"
 #include "workspace/workspace.h"

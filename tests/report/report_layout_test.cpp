@@ -1,6 +1,6 @@
 #include "report/report_writer.h"
 
-#include "console/failure.h"
+#include "failure/failure.h"
 #include "report/report_fixture.h"
 #include "workspace/recompute.h"
 

@@ -1,4 +1,4 @@
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 #include "support/headless_console.h"
 #include "worksheets/bank_worksheet.h"
 #include "worksheets/checkbook_worksheet.h"

@@ -1,4 +1,4 @@
-#include "console/number_reading.h"
+#include "numbers/number_reading.h"
 #include "support/headless_console.h"
 #include "worksheets/bank_worksheet.h"
 #include "worksheets/checkbook_worksheet.h"

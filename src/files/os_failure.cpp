@@ -1,4 +1,4 @@
-#include "console/os_failure.h"
+#include "files/os_failure.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
-#include "console/number_reading.h"
+#include "numbers/number_reading.h"
 
-#include "console/failure.h"
+#include "failure/failure.h"
 
 #include <charconv>
 #include <cstddef>

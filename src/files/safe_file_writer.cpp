@@ -1,6 +1,6 @@
-#include "console/safe_file_writer.h"
+#include "files/safe_file_writer.h"
 
-#include "console/os_failure.h"
+#include "files/os_failure.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,9 +1,9 @@
-#include "console/file_channel.h"
+#include "files/file_channel.h"
 
-#include "console/failure.h"
-#include "console/os_failure.h"
-#include "console/printer.h"
-#include "console/safe_file_writer.h"
+#include "failure/failure.h"
+#include "files/os_failure.h"
+#include "files/printer.h"
+#include "files/safe_file_writer.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/output_sink.h"
+#include "files/output_sink.h"
 
 #include <memory>
 

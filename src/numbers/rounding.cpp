@@ -1,6 +1,6 @@
-#include "console/rounding.h"
+#include "numbers/rounding.h"
 
-#include "console/failure.h"
+#include "failure/failure.h"
 
 #include <climits>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 
 #include <istream>
 #include <string>

@@ -1,6 +1,6 @@
-#include "console/printer.h"
+#include "files/printer.h"
 
-#include "console/failure.h"
+#include "failure/failure.h"
 
 #include <cerrno>
 #include <csignal>

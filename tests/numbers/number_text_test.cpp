@@ -1,6 +1,6 @@
-#include "console/number_text.h"
-#include "console/rounding.h"
-#include "console/failure.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+#include "failure/failure.h"
 
 #include <gtest/gtest.h>
 

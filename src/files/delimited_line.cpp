@@ -1,7 +1,7 @@
-#include "console/delimited_line.h"
+#include "files/delimited_line.h"
 
-#include "console/failure.h"
-#include "console/number_reading.h"
+#include "failure/failure.h"
+#include "numbers/number_reading.h"
 
 #include <cmath>
 #include <streambuf>

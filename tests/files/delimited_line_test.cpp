@@ -1,5 +1,5 @@
-#include "console/delimited_line.h"
-#include "console/failure.h"
+#include "files/delimited_line.h"
+#include "failure/failure.h"
 
 #include <gtest/gtest.h>
 

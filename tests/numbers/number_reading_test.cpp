@@ -1,5 +1,5 @@
-#include "console/number_reading.h"
-#include "console/failure.h"
+#include "numbers/number_reading.h"
+#include "failure/failure.h"
 
 #include <gtest/gtest.h>
 
