@@ -1,0 +1,101 @@
+#include "codepage/file_name_spelling.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+// A name as the program holds it (code page 437) and as a UTF-8 system spells it.
+struct SpelledName {
+    const char* held;
+    const char* system;
+};
+
+const SpelledName BothWays[] = {
+    {"month.dat", "month.dat"},
+    {"Caf\x82.kif", "Caf\u00E9.kif"},     // é
+    {"M\x81ller", "M\u00FCller"},         // ü
+    {"Espa\xA4" "a", "Espa\u00F1a"},      // ñ
+    {"M\x84rz.kif", "M\u00E4rz.kif"},     // ä
+    {"\x9C" "5 \xAB", "\u00A35 \u00BD"},  // £ and ½
+    {"\xC9\xCD\xBB\xB3", "\u2554\u2550\u2557\u2502"}, // box drawing
+    {"\xE1\xE0\xFF", "\u00DF\u03B1\u00A0"}, // the Greek and the no-break space of the upper codes
+    {"dir/\x82t\x82", "dir/\u00E9t\u00E9"},
+};
+
+TEST(FileNameSpelling, InUtf8EachCodeBecomesTheCharacterItShowsAndBack)
+{
+    for (const SpelledName& name : BothWays) {
+        EXPECT_EQ(systemFileName(name.held, NameSpelling::Utf8), name.system) << name.system;
+        EXPECT_EQ(shownFileName(name.system, NameSpelling::Utf8), name.held) << name.system;
+    }
+}
+
+TEST(FileNameSpelling, CharactersTheCodePageLacksShowAsQuestionMarks)
+{
+    const SpelledName cases[] = {
+        {"?uro", "\u20ACuro"},              // €
+        {"?\xA2" "d?", "\u0141\u00F3d\u017A"}, // Ł and ź lack, ó is 0xA2
+        {"?.kif", "\u263A.kif"},            // the glyph of code 1 is no name character
+        {"?", "\U0001F600"},                // beyond the 16-bit range
+        {"a?b", "a\u0308b"},                // a combining mark stands alone
+    };
+    for (const SpelledName& name : cases)
+        EXPECT_EQ(shownFileName(name.system, NameSpelling::Utf8), name.held) << name.system;
+}
+
+TEST(FileNameSpelling, ANameThatIsNotUtf8IsShownByteForByte)
+{
+    const std::string notUtf8[] = {
+        "Caf\x82.kif",             // a code page 437 name written by an older program
+        "M\xE4rz.kif",             // Latin-1
+        "\xC3",                    // cut short
+        "\xC0\xAF",                // overlong "/"
+        "\xED\xA0\x80",            // a UTF-16 surrogate
+        "\xF4\x90\x80\x80",        // past U+10FFFF
+        "\xC3\xA9\xFF",            // valid until its last byte: the whole name is bytes
+    };
+    for (const std::string& name : notUtf8)
+        EXPECT_EQ(shownFileName(name, NameSpelling::Utf8), name);
+}
+
+TEST(FileNameSpelling, WithoutUtf8NamesPassAsTheyAre)
+{
+    for (const std::string name : {"Caf\x82.kif", "M\xC3\xA4rz.kif", "\xFF\x80", "plain"}) {
+        EXPECT_EQ(systemFileName(name, NameSpelling::Bytes), name);
+        EXPECT_EQ(shownFileName(name, NameSpelling::Bytes), name);
+    }
+}
+
+// Sets the locale for the life of the object and puts the one before it back.
+class LocaleInForce {
+public:
+    explicit LocaleInForce(const char* name) : previous_(std::setlocale(LC_ALL, nullptr))
+    {
+        available_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~LocaleInForce() { std::setlocale(LC_ALL, previous_.c_str()); }
+    LocaleInForce(const LocaleInForce&) = delete;
+    LocaleInForce& operator=(const LocaleInForce&) = delete;
+    bool available() const { return available_; }
+
+private:
+    std::string previous_;
+    bool available_ = false;
+};
+
+TEST(FileNameSpelling, TheLocaleSaysWhetherNamesAreUtf8)
+{
+    {
+        const LocaleInForce utf8("C.UTF-8");
+        if (!utf8.available())
+            GTEST_SKIP() << "no C.UTF-8 locale on this machine";
+        EXPECT_EQ(localeNameSpelling(), NameSpelling::Utf8);
+    }
+    const LocaleInForce plain("C");
+    EXPECT_EQ(localeNameSpelling(), NameSpelling::Bytes);
+}
+
+} // namespace
