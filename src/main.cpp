@@ -1,3 +1,4 @@
+#include "codepage/file_name_spelling.h"
 #include "console/console.h"
 #include "console/terminal.h"
 #include "program/menu_commands.h"
@@ -13,7 +14,7 @@ int main()
     std::setlocale(LC_ALL, "");
     try {
         Terminal terminal;
-        Console console(terminal.display(), terminal.keyboard());
+        Console console(terminal.display(), terminal.keyboard(), localeNameSpelling());
         AppContext context(console);
         try {
             startUp(context);

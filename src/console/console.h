@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage/file_name_spelling.h"
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -11,7 +12,12 @@
 // the screen model; the display is shown the model only when the program is about to wait.
 class Console {
 public:
-    Console(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
+    // fileNames: how the system spells file names, for the directory listing and the file channel.
+    Console(Display& display, Keyboard& keyboard, NameSpelling fileNames = NameSpelling::Bytes)
+        : display_(display), keyboard_(keyboard), fileNames_(fileNames)
+    {
+    }
+    NameSpelling fileNames() const { return fileNames_; }
 
     void selectTextMode() {}
     void clearScreen() { screen_.clearScreen(); }
@@ -38,7 +44,8 @@ public:
 
     // Writes the prompt, reads a line with echo (typing, Backspace, Enter), then ends the line.
     std::string readLine(std::string_view prompt);
-    // Writes a wide listing of the current directory from the print position.
+    // Writes a wide listing of the current directory from the print position, each name in
+    // code page 437 as shownFileName gives it.
     void listDirectory();
 
     Screen& screen() { return screen_; }
@@ -48,4 +55,5 @@ private:
     Screen screen_;
     Display& display_;
     Keyboard& keyboard_;
+    NameSpelling fileNames_;
 };

@@ -16,8 +16,8 @@ Failure unreadableDirectory()
 }
 
 // Every name of the current directory, hidden ones included, directories shown as "[name]",
-// in byte order of the names.
-std::vector<std::string> directoryEntries()
+// in byte order of the names as the system spells them.
+std::vector<std::string> directoryEntries(NameSpelling fileNames)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -38,8 +38,10 @@ std::vector<std::string> directoryEntries()
     std::sort(found.begin(), found.end());
     std::vector<std::string> shown;
     shown.reserve(found.size());
-    for (const auto& [name, isDirectory] : found)
+    for (const auto& [systemName, isDirectory] : found) {
+        const std::string name = shownFileName(systemName, fileNames);
         shown.push_back(isDirectory ? "[" + name + "]" : name);
+    }
     return shown;
 }
 
@@ -47,7 +49,7 @@ std::vector<std::string> directoryEntries()
 
 void Console::listDirectory()
 {
-    const std::vector<std::string> entries = directoryEntries();
+    const std::vector<std::string> entries = directoryEntries(fileNames_);
     std::size_t widest = 0;
     for (const std::string& entry : entries)
         widest = std::max(widest, entry.size());

@@ -29,6 +29,7 @@ constexpr char32_t LineFeed = U'\n';
 constexpr char32_t Delete = 0x7F;
 constexpr char32_t FirstControl = 1;
 constexpr char32_t LastControl = 31;
+constexpr char32_t LastAscii = 0x7F;
 
 } // namespace
 
@@ -56,5 +57,7 @@ std::string keyTextOfCharacter(char32_t character)
         return std::string(1, static_cast<char>(character));
     if (const auto code = cp437Code(character))
         return std::string(1, static_cast<char>(*code));
+    if (character > LastAscii)
+        return std::string(keys::Unrepresentable);
     return {};
 }

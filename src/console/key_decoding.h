@@ -4,4 +4,6 @@
 
 // Key texts of what curses' get_wch delivers. Keys the program has no use for give "".
 std::string keyTextOfKeyCode(int keyCode);        // a KEY_ code (get_wch returned KEY_CODE_YES)
-std::string keyTextOfCharacter(char32_t character); // a character (get_wch returned OK)
+// A character (get_wch returned OK): its code page 437 code, keys::Unrepresentable beyond ASCII
+// where the code page lacks it.
+std::string keyTextOfCharacter(char32_t character);

@@ -17,6 +17,9 @@ inline constexpr int ScanDown = 80;
 inline constexpr int ScanInsert = 82;
 inline constexpr int ScanDelete = 83;
 inline bool isExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
+// A typed character the PC character set lacks ("€"): a key of code 0 alone, which no field
+// allows (so the field editor beeps) and no question or menu answers to.
+inline constexpr std::string_view Unrepresentable{"\0", 1};
 } // namespace keys
 
 // Thrown out of a wait for a key when the session has to end: the terminal went away (SIGHUP, or

@@ -29,8 +29,9 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
 {
     if (sameFigures(context.workspace, context.lastStored))
         return std::nullopt;
-    const std::string name = emergencyFileName(context.workspace.dataFileName);
-    FileChannel channel;
+    const std::string name =
+        emergencyFileName(systemFileName(context.workspace.dataFileName, context.channel.fileNames()));
+    FileChannel channel; // names pass as they are: this one is spelled as the system spells it
     channel.openForWriting(name);
     writeDataFile(channel, context.workspace);
     channel.close();

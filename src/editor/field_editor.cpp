@@ -17,14 +17,19 @@ constexpr std::string_view IndicatorBlanks = "      ";
 constexpr std::string_view ClearRequest = "ERASE ALL";
 constexpr std::string_view BeepRequest = "BEEP";
 
-// The allowed set; "" stands for every character from code 32 to code 126.
+// The allowed set; "" stands for every character a text can hold: codes 32 to 126 and the
+// letters, signs and drawing characters of codes 128 to 254. Code 127 and the control codes
+// below 32 show glyphs but are no characters to type, and 255 is a blank that cannot be told
+// from a space.
 std::string allowedSet(std::string_view allowed)
 {
     if (!allowed.empty())
         return std::string(allowed);
     std::string printable;
-    for (int code = 32; code <= 126; ++code)
-        printable += static_cast<char>(code);
+    for (int code = 32; code <= 254; ++code) {
+        if (code != 127)
+            printable += static_cast<char>(code);
+    }
     return printable;
 }
 

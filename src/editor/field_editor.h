@@ -14,9 +14,10 @@
 class FieldEditor {
 public:
     // row and column are clamped to 1..24 and 1..80. clearText "ERASE ALL" clears the screen
-    // first; beepText "BEEP" beeps once at the start. allowed "" stands for codes 32 to 126. A
-    // negative width starts from the characters the field's cells show; a positive one starts
-    // empty. The field and the insert indicator are drawn in the caller's colours.
+    // first; beepText "BEEP" beeps once at the start. allowed "" stands for codes 32 to 126 and
+    // 128 to 254, every character a text holds. A negative width starts from the characters the
+    // field's cells show; a positive one starts empty. The field and the insert indicator are
+    // drawn in the caller's colours.
     std::string editField(Console& console, int row, int column, std::string_view clearText,
                           std::string_view beepText, std::string_view allowed, int width);
 

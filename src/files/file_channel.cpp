@@ -35,9 +35,10 @@ void FileChannel::requireClosed() const
         throw Failure(FailureKind::FileAlreadyOpen, "File already open");
 }
 
-std::istream& FileChannel::openForReading(const std::string& name)
+std::istream& FileChannel::openForReading(const std::string& heldName)
 {
     requireClosed();
+    const std::string name = systemFileName(heldName, fileNames_);
     if (name.empty())
         throw Failure(FailureKind::BadFileName, "Bad file name");
     struct stat status{};
@@ -58,7 +59,7 @@ void FileChannel::openForWriting(const std::string& name)
     if (name == PrinterDevice)
         openForWriting(openPrinter());
     else
-        openForWriting(std::make_unique<SafeFileWriter>(name));
+        openForWriting(std::make_unique<SafeFileWriter>(systemFileName(name, fileNames_)));
 }
 
 void FileChannel::openForWriting(std::unique_ptr<OutputSink> sink)

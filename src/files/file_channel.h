@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage/file_name_spelling.h"
 #include "files/output_sink.h"
 
 #include <fstream>
@@ -8,10 +9,14 @@
 #include <string_view>
 
 // The program's one file channel: at most one file is open on it at a time, for reading or for
-// writing. Every operating-system error becomes a Failure.
+// writing. Every operating-system error becomes a Failure. Names are given as the program holds
+// them (code page 437) and reach the system in its spelling.
 class FileChannel {
 public:
     static constexpr std::string_view PrinterDevice = "LPT1:";
+
+    explicit FileChannel(NameSpelling fileNames = NameSpelling::Bytes) : fileNames_(fileNames) {}
+    NameSpelling fileNames() const { return fileNames_; }
 
     // Opens a regular file for reading; a name that names no existing file is FileNotFound.
     std::istream& openForReading(const std::string& name);
@@ -38,6 +43,7 @@ private:
     void requireClosed() const;
     void writeByte(char byte);
 
+    NameSpelling fileNames_;
     std::ifstream reader_;
     std::unique_ptr<OutputSink> writer_;
     std::string pending_;

@@ -10,7 +10,7 @@ enum class RecoveryKind { Save, Load, Print };
 
 // The program's whole state, created once at start-up and handed to every command.
 struct AppContext {
-    explicit AppContext(Console& console_) : console(console_) {}
+    explicit AppContext(Console& console_) : console(console_), channel(console_.fileNames()) {}
 
     Console& console;
     Workspace workspace;

@@ -18,7 +18,7 @@ namespace {
 
 // A key script in a short notation: plain characters are typed as they stand; <E> Enter,
 // <B> Backspace, <Esc>, <Tab>, <L> cursor left, <R> cursor right, <U> cursor up, <Home>,
-// <I> Insert, <D> Delete.
+// <I> Insert, <D> Delete, <Lack> a typed character the code page lacks.
 std::vector<std::string> parseKeys(std::string_view script)
 {
     static const std::vector<std::pair<std::string_view, std::string>> named = {
@@ -27,6 +27,7 @@ std::vector<std::string> parseKeys(std::string_view script)
         {"L", keys::extended(keys::ScanLeft)}, {"R", keys::extended(keys::ScanRight)},
         {"U", keys::extended(keys::ScanUp)}, {"Home", keys::extended(71)},
         {"I", keys::extended(keys::ScanInsert)}, {"D", keys::extended(keys::ScanDelete)},
+        {"Lack", std::string(keys::Unrepresentable)},
     };
     std::vector<std::string> result;
     for (std::size_t i = 0; i < script.size();) {
@@ -142,6 +143,22 @@ const Case cases[] = {
      .cursorColumn = 13, .cursorShown = false},
     {.name = "CharacterOutsideTheSetBeeps", .allowed = "0123456789", .keys = "1a2<Tab>3<E>", .result = "123",
      .cells = "123  ", .cursorColumn = 15, .cursorShown = false, .beeps = 2},
+
+    // Code page 437 beyond ASCII: letters, signs and drawing characters in texts, not in numbers.
+    {.name = "EveryCharacterTakesTheCodePageLetters", .keys = "Jos\x82<E>", .result = "Jos\x82",
+     .cells = "Jos\x82 ", .cursorColumn = 15, .cursorShown = false},
+    {.name = "EveryCharacterTakesCodes128To254", .width = 6, .keys = "\x80\x9C\xAB\xC9\xE1\xFE<E>",
+     .result = "\x80\x9C\xAB\xC9\xE1\xFE", .cursorColumn = 16, .cursorShown = false},
+    {.name = "Codes127And255AreNoCharactersToType", .keys = "A\x7F\xFF<E>", .result = "A", .cursorColumn = 15,
+     .cursorShown = false, .beeps = 2},
+    {.name = "ACharacterTheCodePageLacksBeeps", .keys = "A<Lack>B<E>", .result = "AB", .cursorColumn = 15,
+     .cursorShown = false, .beeps = 1},
+    {.name = "ACharacterTheCodePageLacksKeepsInsertMode", .keys = "AB<L><I><Lack>", .cells = "AB   ",
+     .cursorColumn = 11, .beeps = 1, .indicator = "INSERT"},
+    {.name = "AnAmountRefusesTheCodePageLetters", .allowed = "1234567890.", .keys = "1\x82.\xAB" "5<E>",
+     .result = "1.5", .cursorColumn = 15, .cursorShown = false, .beeps = 2},
+    {.name = "CellsKeepTheCodePageLetters", .width = -8, .preset = "M\x84rz \x9C\xFF\x7F", .keys = "<E>",
+     .result = "M\x84rz \x9C", .cursorColumn = 18, .cursorShown = false},
 
     // Backspace.
     {.name = "BackspacePastTheEndBlanksTheLast", .keys = "AB<B>", .cells = "A    ", .cursorColumn = 11},

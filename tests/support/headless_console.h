@@ -19,13 +19,15 @@ public:
 
 // The console of the unit tests: the screen model, a scripted keyboard and no terminal.
 struct HeadlessConsole {
+    explicit HeadlessConsole(NameSpelling fileNames = NameSpelling::Bytes) : console(display, keyboard, fileNames) {}
     ScriptedKeyboard keyboard;
     RecordingDisplay display;
-    Console console{display, keyboard};
+    Console console;
 };
 
 // A whole program context on the headless console.
 struct HeadlessApp : HeadlessConsole {
+    using HeadlessConsole::HeadlessConsole;
     AppContext context{console};
     Workspace& workspace() { return context.workspace; }
     ItemTable& items() { return context.workspace.items; }

@@ -1,0 +1,186 @@
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using e2e::Key;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A data file holding a statement balance of 1520.40 and the account name given (its bytes).
+std::string dataFileOf(const std::string& accountName)
+{
+    std::string bytes = "\"KIF\"\r\n\"03/31\"\r\n\"" + accountName + "\"\r\n\"\",1520.4,\"\",0\r\n";
+    for (int line = 5; line <= 35; ++line)
+        bytes += "\"\",0,\"\",0\r\n";
+    return bytes;
+}
+
+// The program in a pseudo-terminal; every step waits until it has taken all keys typed.
+class User {
+public:
+    explicit User(SessionOptions options = {}) : session(std::move(options))
+    {
+        EXPECT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
+        idle();
+    }
+    void type(std::string_view keys)
+    {
+        session.type(keys);
+        idle();
+    }
+    void idle() { ASSERT_TRUE(session.waitForIdle()) << session.screenDump(); }
+    // A row of the directory listing, without the blanks after its last name.
+    std::string listedRow(int row) const
+    {
+        std::string text = session.rowText(row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    std::filesystem::path file(const std::string& name) const { return session.directory() / name; }
+
+    TerminalSession session;
+};
+
+SessionOptions withFile(const std::string& name, const std::string& bytes)
+{
+    SessionOptions options;
+    options.files.emplace_back(name, bytes);
+    return options;
+}
+
+TEST(AccentedText, ANameTypedInUtf8IsShownSavedInCodePage437AndLoadsBack)
+{
+    std::string saved;
+    {
+        User user;
+        user.type("1");
+        user.type("12/31/2026\r");
+        user.type("José Müller");
+        EXPECT_EQ(user.session.text(3, 32, 11), "José Müller") << user.session.screenDump();
+        user.type("\ry");
+        EXPECT_TRUE(user.session.screenContains("José Müller   12/31/2026")) << user.session.screenDump();
+        user.session.press(Key::Escape);
+        user.idle();
+        user.type("4");
+        user.type("kept.kif\r");
+        saved = fileBytes(user.file("kept.kif"));
+        EXPECT_EQ(saved.substr(0, 36), "\"KIF\"\r\n\"12/31/2026\"\r\n\"Jos\x82 M\x81ller\"\r\n");
+    }
+    User user(withFile("kept.kif", saved));
+    user.type("5");
+    user.type("kept.kif\r");
+    user.type("1");
+    user.type("\r");
+    EXPECT_EQ(user.session.text(3, 32, 11), "José Müller") << user.session.screenDump();
+    // The field starts from what its cells show: typing at its end keeps the accented letters.
+    for (int i = 0; i < 11; ++i)
+        user.session.press(Key::Right);
+    user.type("s\ry");
+    EXPECT_TRUE(user.session.screenContains("José Müllers   12/31/2026")) << user.session.screenDump();
+}
+
+TEST(AccentedText, ACharacterTheCodePageLacksIsRefusedWithABeep)
+{
+    User user;
+    user.type("1");
+    user.type("12/31/2026\r");
+    user.type("Jo");
+    const int bellsBefore = user.session.bells();
+    user.type("\u20AC\u0142"); // € and ł
+    EXPECT_EQ(user.session.bells(), bellsBefore + 2);
+    user.type("!");
+    EXPECT_EQ(user.session.text(3, 32, 4), "Jo! ") << user.session.screenDump();
+}
+
+TEST(AccentedText, AnAmountFieldStillTakesOnlyDigitsAndThePoint)
+{
+    User user;
+    user.type("1");
+    user.type("12/31\rJo\ry");
+    user.type("e1\r");
+    const int bellsBefore = user.session.bells();
+    user.type("5\u00E9"); // é
+    EXPECT_EQ(user.session.bells(), bellsBefore + 1);
+    user.type("\r");
+    EXPECT_TRUE(user.session.waitForText(3, 38, "     5.00")) << user.session.screenDump();
+}
+
+TEST(Utf8FileNames, ANameTypedAtTheSavePromptIsCreatedInUtf8)
+{
+    User user;
+    user.type("4");
+    user.type("Café.kif\r");
+    EXPECT_TRUE(std::filesystem::exists(user.file("Caf\xC3\xA9.kif"))) << user.session.screenDump();
+    EXPECT_FALSE(std::filesystem::exists(user.file("Caf\x82.kif")));
+}
+
+TEST(Utf8FileNames, AUtf8NameIsListedAsItReadsAndLoadsWhenTyped)
+{
+    User user(withFile("März.kif", dataFileOf("Jo")));
+    user.type("5");
+    EXPECT_EQ(user.listedRow(1), "März.kif") << user.session.screenDump();
+    user.type("März.kif\r");
+    EXPECT_EQ(user.session.text(20, 40, 9), "  1520.40") << user.session.screenDump();
+}
+
+TEST(Utf8FileNames, NamesTheCodePageCannotShowAreListedWithQuestionMarksOrByteForByte)
+{
+    SessionOptions options;
+    options.files.emplace_back("\xC5\x81\xC3\xB3" "d\xC5\xBA", "");  // Łódź: Ł and ź are not in it
+    options.files.emplace_back("M\xE4rz", "");                        // Latin-1, not UTF-8
+    User user(options);
+    user.type("5");
+    // Byte order: "M" (0x4D) before "Ł" (0xC5); the Latin-1 ä (0xE4) shows as code 0xE4, Σ.
+    EXPECT_EQ(user.listedRow(1), "M\u03A3rz  ?\u00F3d?") << user.session.screenDump();
+}
+
+TEST(Utf8FileNames, TheReportFileIsNamedInUtf8)
+{
+    User user;
+    user.type("3");
+    user.type("2");
+    user.type("Prüfung.txt\r");
+    EXPECT_TRUE(std::filesystem::exists(user.file("Pr\xC3\xBC" "fung.txt"))) << user.session.screenDump();
+}
+
+TEST(Utf8FileNames, UnsavedWorkIsKeptUnderTheDataFileNameInUtf8)
+{
+    User user(withFile("März.kif", dataFileOf("Jo")));
+    user.type("5");
+    user.type("März.kif\r");
+    user.type("1");
+    user.type("\r\ry");
+    user.type("e1\r7.00\r");
+    user.session.sendSignal(SIGHUP);
+    EXPECT_EQ(user.session.waitForExit(), 1);
+    EXPECT_TRUE(std::filesystem::exists(user.file("M\xC3\xA4rz.kif.save")));
+}
+
+TEST(Utf8FileNames, WithoutUtf8NamesPassByteForByte)
+{
+    SessionOptions options = withFile("M\xC3\xA4rz.kif", dataFileOf("Jo"));
+    options.environment["LANG"] = "C";
+    User user(options);
+    user.type("4");
+    // Each byte in a cell of its own, drawn as the terminal without UTF-8 can: 0xC3 is a line
+    // drawing character, 0xA4 (ñ) has no stand-in.
+    EXPECT_EQ(user.listedRow(1), "M\u251C?rz.kif") << user.session.screenDump();
+    user.type("plain.kif\r");
+    EXPECT_TRUE(std::filesystem::exists(user.file("plain.kif")));
+}
+
+} // namespace
