@@ -49,6 +49,20 @@ TEST_F(EmergencySave, UnsavedFiguresGoToAnOrdinaryDataFileThatLoadsBack)
     EXPECT_TRUE(sameFigures(loaded, app.workspace()));
 }
 
+TEST(EmergencySaveInUtf8, TheFileIsNamedAsTheSystemSpellsTheDataFileName)
+{
+    TemporaryDirectory directory;
+    HeadlessApp app(NameSpelling::Utf8);
+    app.workspace().dataFileName = "M\x84rz.kif";
+    app.items()[1].amount = 1;
+    writeFileBytes("M\xC3\xA4rz.kif.save", "earlier");
+
+    EXPECT_EQ(saveUnsavedWork(app.context), "M\xC3\xA4rz.kif.save.1");
+    EXPECT_EQ(readFileBytes("M\xC3\xA4rz.kif.save"), "earlier") << "a taken name is seen in its UTF-8 spelling";
+    EXPECT_TRUE(std::filesystem::exists("M\xC3\xA4rz.kif.save.1"));
+    EXPECT_FALSE(std::filesystem::exists("M\x84rz.kif.save"));
+}
+
 TEST_F(EmergencySave, AFailedWriteLeavesNoFile)
 {
     app.items()[1].amount = 1;
