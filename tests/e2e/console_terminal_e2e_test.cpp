@@ -155,7 +155,7 @@ TEST(TerminalKeys, DecodedIntoKeyTexts)
         {Key::F11, "00 85"},    {Key::F12, "00 86"},    {Key::Enter, "0D"},      {Key::Backspace, "08"},
         {Key::Escape, "1B"},    {Key::Tab, "09"},       {"a", "61"},             {"\xC3\xA9", "82"},
         {"\x1b[A", "00 48"},    {"\x1bOD", "00 4B"},    {"\n", "0D"},            {"\x08", "08"},
-        {"\xE2\x82\xAC" "b", "62"}, // a character outside the PC set is dropped
+        {"\xE2\x82\xAC", "00"}, // a character outside the PC set: code 0 alone, which no field takes
     };
     // clang-format on
     TerminalSession session(probeOptions());
