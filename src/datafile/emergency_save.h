@@ -13,6 +13,6 @@
 std::string emergencyFileName(const std::string& dataFileName);
 
 // When the workspace holds figures not yet saved or loaded, writes them as an ordinary data file
-// under emergencyFileName and returns that name as the system spells it; otherwise writes nothing. Throws the Failure of
-// a write that fails, leaving no file behind.
+// under emergencyFileName and returns that name as the system spells it; otherwise writes
+// nothing. Throws the Failure of a write that fails, leaving no file behind.
 std::optional<std::string> saveUnsavedWork(const AppContext& context);

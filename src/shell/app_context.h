@@ -10,6 +10,7 @@ enum class RecoveryKind { Save, Load, Print };
 
 // The program's whole state, created once at start-up and handed to every command.
 struct AppContext {
+    // The file channel spells names as the console's directory listing reads them.
     explicit AppContext(Console& console_) : console(console_), channel(console_.fileNames()) {}
 
     Console& console;
