@@ -1,6 +1,5 @@
 #include "program/standalone_actions.h"
 
-#include "failure/failure.h"
 #include "files/file_channel.h"
 #include "files/memory_sink.h"
 #include "program/starting_file.h"
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -19,9 +19,8 @@
 namespace {
 
 // The report exactly as menu key 3 writes it to a file.
-std::string reportOfDataFile(const std::string& name)
+std::string reportOf(Workspace workspace)
 {
-    Workspace workspace = readNamedDataFile(name);
     std::string report;
     FileChannel channel;
     channel.openForWriting(std::make_unique<MemorySink>(report));
@@ -69,14 +68,8 @@ int runStandaloneAction(const CommandLine& commandLine)
     case CommandLine::Action::Version:
         return writeOrSay("tallorandivex " + std::string(ProgramVersion) + "\n");
     case CommandLine::Action::Report: {
-        std::string report;
-        try {
-            report = reportOfDataFile(*commandLine.file);
-        } catch (const Failure& failure) {
-            std::cerr << "tallorandivex: " << *commandLine.file << ": " << failure.what() << '\n';
-            return 1;
-        }
-        return writeOrSay(report);
+        const std::optional<Workspace> loaded = readStartingFile(*commandLine.file);
+        return loaded ? writeOrSay(reportOf(*loaded)) : 1;
     }
     case CommandLine::Action::UsageError:
     case CommandLine::Action::Session:

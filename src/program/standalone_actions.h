@@ -2,8 +2,8 @@
 
 #include "program/command_line.h"
 
-// Carries out what the command line asks for when it is not the full-screen session: help,
-// version, a usage error or the report of a data file, with no terminal needed. Writes to
-// standard output and standard error and returns the exit status: 0 done, 1 a file that cannot
-// be read or output that cannot be written (a closed pipe included), 2 a usage error.
+// Carries out any action of the command line but Session: help, version, a usage error or the
+// report of a data file, with no terminal needed. Writes to standard output and standard error
+// and returns the exit status: 0 done, 1 a file that cannot be read or output that cannot be
+// written (a closed pipe included), 2 a usage error.
 int runStandaloneAction(const CommandLine& commandLine);

@@ -11,8 +11,8 @@
 // cannot be read as a data file ("Not a data file" when its signature is wrong).
 Workspace readNamedDataFile(const std::string& name);
 
-// readNamedDataFile for the session, before the terminal is touched: on a failure, one line on
-// standard error ("tallorandivex: NAME: " and the reason) and nothing returned.
+// readNamedDataFile for the command line, before any terminal is touched: on a failure, one line
+// on standard error ("tallorandivex: NAME: " and the reason) and nothing returned.
 std::optional<Workspace> readStartingFile(const std::string& name);
 
 // Takes a file read at start into the session as a load would: its figures and its name, with

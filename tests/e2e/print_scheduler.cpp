@@ -33,7 +33,9 @@ constexpr std::size_t LongestSocketPath = 107;
 
 // The backend the queue's device URI names: it copies each job to the directory in the URI,
 // under a temporary name first so that a file seen there is complete. Run with no arguments, a
-// backend lists the devices it offers. Root-owned and mode 0700, it runs as root.
+// backend lists the devices it offers. Of mode 0700, it runs as its owner: under a scheduler
+// started by root that is root (otherwise the scheduler's user "lp"), so it can write to the
+// test's own directory.
 constexpr const char* CopyingBackend = R"(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct tvcopy "Unknown" "Copies each job to a directory"'; exit 0; fi
 directory=${DEVICE_URI#tvcopy:}
