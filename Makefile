@@ -1,21 +1,27 @@
-# The README's commands. Every target installs what is missing first.
+# The README's commands. Every target installs what it is missing first, and no more than it needs:
+# `make run` only the compiler, CMake, Ninja, pkg-config and ncursesw.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 .PHONY: all deps configure build run test bench package install clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE) -DTALLORANDIVEX_TESTS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR)
 
-run: build
+# Only the program: a build directory configured before keeps its settings (and its tests).
+run:
+	@scripts/install-deps run
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DTALLORANDIVEX_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) --target tallorandivex
 	@$(BUILD_DIR)/tallorandivex
 
 test: build
@@ -26,11 +32,19 @@ bench: deps
 	@cmake --build build-release
 	@bench/run-all build-release
 
-package: build
+# The Debian package, checked by lintian.
+package:
+	@scripts/install-deps package
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DTALLORANDIVEX_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) --target tallorandivex
 	@cd $(BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error $(BUILD_DIR)/tallorandivex_*.deb
 
-install: build
-	@cmake --install $(BUILD_DIR)
+install:
+	@scripts/install-deps run
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DTALLORANDIVEX_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) --target tallorandivex
+	@cmake --install $(BUILD_DIR) --strip
 
 clean:
 	@rm -rf $(BUILD_DIR) build-release build-sanitize build-fuzz

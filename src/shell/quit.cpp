@@ -8,6 +8,8 @@ void confirmQuit(AppContext& context)
     Console& console = context.console;
     console.clearScreen();
     console.writeLineAt(12, 22, "Are you sure you want to quit? (Y/N)");
+    if (!sameFigures(context.workspace, context.lastStored))
+        console.writeLineAt(14, 22, UnsavedWorkWarning);
     if (waitForAnswer(console, "YyNn") == 'N') {
         drawMainScreen(context);
         return;

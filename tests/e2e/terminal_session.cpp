@@ -202,7 +202,12 @@ void TerminalSession::start(const SessionOptions& options)
     for (std::string& entry : environment)
         environmentPointers.push_back(entry.data());
     environmentPointers.push_back(nullptr);
-    char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<std::string> argumentTexts{program};
+    argumentTexts.insert(argumentTexts.end(), options.arguments.begin(), options.arguments.end());
+    std::vector<char*> arguments;
+    for (std::string& argument : argumentTexts)
+        arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
     const std::string directory = directory_.string();
 
     child_ = ::fork();
@@ -217,7 +222,7 @@ void TerminalSession::start(const SessionOptions& options)
             ::signal(signal, SIG_IGN);
         if (::login_tty(slave_) != 0 || ::chdir(directory.c_str()) != 0)
             ::_exit(127);
-        ::execve(program.c_str(), arguments, environmentPointers.data());
+        ::execve(program.c_str(), arguments.data(), environmentPointers.data());
         ::_exit(127);
     }
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);

@@ -25,6 +25,7 @@ std::filesystem::path defaultProgram(); // the built program
 
 struct SessionOptions {
     std::filesystem::path program = defaultProgram();
+    std::vector<std::string> arguments; // after the program's name
     // The child's whole environment: TERM=xterm-256color, LANG=C.UTF-8, PATH as the tests' own
     // and HOME set to the working directory. Change or erase entries as a test needs.
     std::map<std::string, std::string> environment;

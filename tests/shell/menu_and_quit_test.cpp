@@ -85,6 +85,36 @@ TEST_F(MenuAndQuit, QuitPromptScreen)
     }
 }
 
+TEST_F(MenuAndQuit, QuitPromptWarnsOfFiguresChangedSinceTheyWereStored)
+{
+    struct Case {
+        const char* what;
+        void (*change)(Workspace&);
+        bool warned;
+    };
+    const Case cases[] = {
+        {"an amount", [](Workspace& w) { w.items[1].amount = 0.01; }, true},
+        {"an item's text", [](Workspace& w) { w.items[48].text = "1041"; }, true},
+        {"the date", [](Workspace& w) { w.statementDate = "12/31"; }, true},
+        {"the name", [](Workspace& w) { w.accountName = "Jo"; }, true},
+        {"the colours alone", [](Workspace& w) { w.colours.normal = 14; }, false},
+        {"the file name alone", [](Workspace& w) { w.dataFileName = "march.kif"; }, false},
+    };
+    for (const Case& c : cases) {
+        HeadlessApp fresh;
+        fresh.context.lastStored.items[2].amount = 5;
+        fresh.workspace().items[2].amount = 5;
+        c.change(fresh.workspace());
+        fresh.keyboard.type("7");
+        EXPECT_THROW(runMainMenu(fresh.context, {{"7", confirmQuit}}, [](AppContext&, const Failure&) {}),
+                     KeyScriptExhausted);
+        const Screen& screen = fresh.console.screen();
+        EXPECT_EQ(trimmedRow(screen, 12), std::string(21, ' ') + "Are you sure you want to quit? (Y/N)") << c.what;
+        EXPECT_EQ(trimmedRow(screen, 14), c.warned ? std::string(21, ' ') + "Your figures have not been saved." : "")
+            << c.what;
+    }
+}
+
 TEST_F(MenuAndQuit, YesEndsWithStatusZeroAndTheClosingText)
 {
     for (const char* answer : {"y", "Y"}) {

@@ -1,0 +1,40 @@
+#include "program/starting_file.h"
+
+#include "codepage/file_name_spelling.h"
+#include "datafile/data_file.h"
+#include "failure/failure.h"
+#include "files/file_channel.h"
+#include "shell/main_screen.h"
+
+#include <iostream>
+
+Workspace readNamedDataFile(const std::string& name)
+{
+    Workspace loaded;
+    // The name comes as the system spells it; the program holds names as typed, in code page 437.
+    loaded.dataFileName = shownFileName(name, localeNameSpelling());
+    FileChannel channel;
+    if (!readDataFile(channel.openForReading(name), loaded))
+        throw Failure(FailureKind::General, "Not a data file");
+    channel.close();
+    return loaded;
+}
+
+std::optional<Workspace> readStartingFile(const std::string& name)
+{
+    try {
+        return readNamedDataFile(name);
+    } catch (const Failure& failure) {
+        std::cerr << "tallorandivex: " << name << ": " << failure.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+void takeStartingFile(AppContext& context, const Workspace& loaded)
+{
+    Workspace& workspace = context.workspace;
+    takeStoredFigures(workspace, loaded);
+    workspace.dataFileName = loaded.dataFileName;
+    context.lastStored = workspace;
+    drawMainScreen(context);
+}

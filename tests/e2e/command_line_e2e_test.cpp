@@ -1,0 +1,189 @@
+#include "e2e/program_run.h"
+#include "e2e/sample_data_file.h"
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+using e2e::ProgramRun;
+using e2e::RunOptions;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+constexpr std::string_view UsageStart = "Usage: tallorandivex [FILE]\n";
+
+ProgramRun runTallorandivex(std::vector<std::string> arguments, RunOptions options = {})
+{
+    options.arguments = std::move(arguments);
+    return e2e::runProgram(e2e::defaultProgram().string(), options);
+}
+
+SessionOptions startingWith(const std::string& name, const std::string& bytes)
+{
+    SessionOptions options;
+    options.arguments = {name};
+    options.files.emplace_back(name, bytes);
+    return options;
+}
+
+void waitForMainMenu(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
+    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
+}
+
+TEST(CommandLine, FileShowsItsFiguresOnTheMainScreen)
+{
+    TerminalSession session(startingWith("march.kif", e2e::sampleDataFile()));
+    waitForMainMenu(session);
+    EXPECT_EQ(session.text(20, 40, 9), "  1050.00") << session.screenDump();
+    EXPECT_EQ(session.text(21, 40, 9), "  1050.00");
+    EXPECT_EQ(session.text(20, 53, 28), "Your checking account is now");
+}
+
+TEST(CommandLine, FileIsTheNameTheEmergencySaveUses)
+{
+    // A UTF-8 name keeps its spelling: the program holds it as typed names are held.
+    for (const std::string name : {"march.kif", "M\u00e4rz.kif"}) {
+        SCOPED_TRACE(name);
+        TerminalSession session(startingWith(name, e2e::sampleDataFile()));
+        waitForMainMenu(session);
+        session.type("1");
+        ASSERT_TRUE(session.waitForIdle());
+        session.type("\r\ry");
+        ASSERT_TRUE(session.waitForIdle());
+        session.type("e1\r1234.56\r");
+        ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
+        ASSERT_TRUE(session.waitForIdle());
+        session.sendSignal(SIGHUP);
+        EXPECT_EQ(session.waitForExit(), 1);
+        const std::string saved = e2e::fileBytes(session.directory() / (name + ".save"));
+        EXPECT_EQ(saved.substr(0, 7 + 14 + 15), "\"KIF\"\r\n\"03/31/2026\"\r\n\"Pat Example\"\r\n");
+        EXPECT_EQ(saved.substr(7 + 14 + 15, 24), "\"\",1234.56,\"Payroll\",200");
+        EXPECT_FALSE(std::filesystem::exists(session.directory() / "TALLORANDIVEX.save"));
+    }
+}
+
+TEST(CommandLine, FileThatCannotBeLoadedEndsBeforeTheTerminalIsTouched)
+{
+    struct Case {
+        const char* name;
+        std::string bytes; // the file is not written when empty
+        const char* reason;
+    };
+    const std::string data = e2e::sampleDataFile();
+    const Case cases[] = {
+        {"missing.kif", "", "File not found"},
+        {"CONFIG.DAT", "7\r\n15\r\n0\r\n", "Not a data file"},
+        {"cut.kif", data.substr(0, data.size() / 2), "Input past end of file"},
+    };
+    for (const Case& c : cases) {
+        SessionOptions options;
+        options.arguments = {c.name};
+        if (!c.bytes.empty())
+            options.files.emplace_back(c.name, c.bytes);
+        TerminalSession session(options);
+        EXPECT_EQ(session.waitForExit(), 1) << c.name;
+        session.readOutput();
+        EXPECT_EQ(session.received(), "tallorandivex: " + std::string(c.name) + ": " + c.reason + "\r\n");
+        EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow())) << c.name;
+    }
+}
+
+// The report written through menu 3 then 2, to compare the command line's with.
+std::string reportWrittenByMenu(TerminalSession& session)
+{
+    waitForMainMenu(session);
+    for (const char* keys : {"3", "2", "report.txt\r"}) {
+        session.type(keys);
+        EXPECT_TRUE(session.waitForIdle()) << session.screenDump();
+    }
+    EXPECT_EQ(session.text(6, 1, 25), "1) Balance Bank Statement") << session.screenDump();
+    return e2e::fileBytes(session.directory() / "report.txt");
+}
+
+TEST(CommandLine, ReportGoesToStandardOutputAsMenuThreeWritesItToAFile)
+{
+    TerminalSession session(startingWith("march.kif", e2e::sampleDataFile()));
+    const std::string menuReport = reportWrittenByMenu(session);
+    ASSERT_NE(menuReport.find("Pat Example"), std::string::npos);
+
+    RunOptions inDirectory;
+    inDirectory.directory = session.directory();
+    const ProgramRun run = runTallorandivex({"--report", "march.kif"}, inDirectory);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, menuReport);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(runTallorandivex({"--report=march.kif"}, inDirectory).output, menuReport);
+}
+
+TEST(CommandLine, ReportOfAFileThatCannotBeReadSaysWhy)
+{
+    const ProgramRun run = runTallorandivex({"--report", "/nonexistent/march.kif"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "tallorandivex: /nonexistent/march.kif: Path not found\n");
+}
+
+TEST(CommandLine, ReportToAClosedPipeEndsWithStatusOneAndNoSignal)
+{
+    TerminalSession session(startingWith("march.kif", e2e::sampleDataFile()));
+    RunOptions options;
+    options.directory = session.directory();
+    options.outputClosed = true;
+    const ProgramRun run = runTallorandivex({"--report", "march.kif"}, options);
+    EXPECT_FALSE(run.signalled) << "ended by signal " << run.status - 128;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "tallorandivex: standard output: Broken pipe\n");
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput)
+{
+    const ProgramRun help = runTallorandivex({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.substr(0, UsageStart.size()), UsageStart);
+    EXPECT_NE(help.output.find("--report FILE"), std::string::npos);
+    EXPECT_EQ(help.errors, "");
+
+    const ProgramRun version = runTallorandivex({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "tallorandivex " PROJECT_VERSION_TEXT "\n");
+    EXPECT_EQ(version.errors, "");
+}
+
+TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {{"-x"}, "tallorandivex: unrecognized option '-x'"},
+        {{"march.kif", "--bogus=1"}, "tallorandivex: unrecognized option '--bogus=1'"},
+        {{"--version=2"}, "tallorandivex: unrecognized option '--version=2'"},
+        {{"a.kif", "b.kif"}, "tallorandivex: unexpected argument b.kif"},
+        {{"--report", "a.kif", "b.kif"}, "tallorandivex: unexpected argument b.kif"},
+        {{"--report"}, "tallorandivex: option '--report' needs a FILE"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runTallorandivex(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.firstLine;
+        EXPECT_EQ(run.output, "") << c.firstLine;
+        EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.firstLine);
+        EXPECT_NE(run.errors.find(UsageStart), std::string::npos) << run.errors;
+    }
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions)
+{
+    const ProgramRun run = runTallorandivex({"--", "--help"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "tallorandivex: --help: File not found\n");
+}
+
+} // namespace

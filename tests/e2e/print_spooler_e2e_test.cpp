@@ -1,0 +1,81 @@
+#include "e2e/print_scheduler.h"
+#include "e2e/sample_data_file.h"
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using e2e::PrintScheduler;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program printing through `lp` to a scheduler of the test's own.
+class PrivateSpooler : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const auto missing = PrintScheduler::missingPrograms())
+            GTEST_SKIP() << "the print scheduler is " << *missing << "; `make test` installs it";
+        scheduler = std::make_unique<PrintScheduler>();
+        SessionOptions options;
+        options.arguments = {"march.kif"};
+        options.files.emplace_back("march.kif", e2e::sampleDataFile());
+        options.environment["CUPS_SERVER"] = scheduler->socket();
+        session = std::make_unique<TerminalSession>(options);
+        ASSERT_TRUE(session->waitForText(20, 40, "  1050.00")) << session->screenDump();
+        ASSERT_TRUE(session->waitForIdle());
+    }
+
+    void step(std::string_view keys)
+    {
+        session->type(keys);
+        ASSERT_TRUE(session->waitForIdle()) << session->screenDump();
+    }
+
+    std::vector<fs::path> jobs() const
+    {
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(scheduler->jobDirectory()))
+            found.push_back(entry.path());
+        return found;
+    }
+
+    std::unique_ptr<PrintScheduler> scheduler;
+    std::unique_ptr<TerminalSession> session;
+};
+
+TEST_F(PrivateSpooler, PrintedJobHoldsTheBytesOfTheReportFile)
+{
+    step("3");
+    step("2");
+    step("report.txt\r");
+    step("3");
+    step("1");
+    EXPECT_EQ(session->text(6, 1, 25), "1) Balance Bank Statement") << session->screenDump();
+    ASSERT_TRUE(scheduler->waitForJobsDone()) << scheduler->log();
+    const std::vector<fs::path> printed = jobs();
+    ASSERT_EQ(printed.size(), 1u) << scheduler->log();
+    const std::string report = e2e::fileBytes(session->directory() / "report.txt");
+    ASSERT_NE(report.find("Pat Example"), std::string::npos);
+    EXPECT_EQ(e2e::fileBytes(printed.front()), report);
+}
+
+TEST_F(PrivateSpooler, AQueueThatRejectsJobsShowsThePrintError)
+{
+    scheduler->rejectJobs();
+    step("3");
+    step("1");
+    EXPECT_EQ(session->text(12, 34, 12), "PRINT ERROR!") << session->screenDump();
+    step("x");
+    EXPECT_EQ(session->text(6, 1, 25), "1) Balance Bank Statement");
+    EXPECT_TRUE(jobs().empty());
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "program/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parsed(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "tallorandivex");
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return parseCommandLine(static_cast<int>(arguments.size()), pointers.data());
+}
+
+TEST(CommandLineParsing, ActionsAndTheirFile)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        Action action;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {{}, Action::Session, std::nullopt},
+        {{"march.kif"}, Action::Session, "march.kif"},
+        {{"--", "-x.kif"}, Action::Session, "-x.kif"},
+        {{"-"}, Action::Session, "-"},
+        {{"--report", "march.kif"}, Action::Report, "march.kif"},
+        {{"--report=march.kif"}, Action::Report, "march.kif"},
+        {{"--rep", "march.kif"}, Action::Report, "march.kif"},
+        {{"--report", "--help"}, Action::Report, "--help"},
+        {{"--help"}, Action::Help, std::nullopt},
+        {{"march.kif", "--help"}, Action::Help, std::nullopt},
+        {{"--version"}, Action::Version, std::nullopt},
+        {{"--help", "--version"}, Action::Help, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parsed(c.arguments);
+        const std::string shown = testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.action, c.action) << shown << ": " << line.error;
+        EXPECT_EQ(line.file, c.file) << shown;
+    }
+}
+
+TEST(CommandLineParsing, UsageErrorsSayWhatWasWrong)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"-x"}, "unrecognized option '-x'"},
+        {{"-xy"}, "unrecognized option '-x'"},
+        {{"march.kif", "--bogus"}, "unrecognized option '--bogus'"},
+        {{"--help=yes"}, "unrecognized option '--help=yes'"},
+        {{"--report"}, "option '--report' needs a FILE"},
+        {{"a.kif", "b.kif"}, "unexpected argument b.kif"},
+        {{"--report", "a.kif", "b.kif"}, "unexpected argument b.kif"},
+        {{"a.kif", "--report", "b.kif"}, "unexpected argument a.kif"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parsed(c.arguments);
+        EXPECT_EQ(line.action, Action::UsageError) << c.error;
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+TEST(CommandLineParsing, ArgumentsAreLeftInTheirOrderAndParsingStartsAfresh)
+{
+    std::vector<std::string> arguments{"tallorandivex", "march.kif", "-x"};
+    std::vector<char*> pointers{arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
+    EXPECT_EQ(parseCommandLine(3, pointers.data()).action, Action::UsageError);
+    EXPECT_EQ(std::string(pointers[1]), "march.kif");
+    EXPECT_EQ(parsed({"april.kif"}).file, "april.kif");
+}
+
+} // namespace
