@@ -1,7 +1,7 @@
 // The program with three more menu keys whose commands fail as no command should, to see what
 // becomes of the terminal and the work when that happens:
 //   "8" throws std::runtime_error("probe failure"), "9" throws std::bad_alloc, "0" calls
-//   std::terminate().
+//   std::terminate(), "s" recurses until the stack runs out (a SIGSEGV from the processor).
 // Everything else is the program's own: its libraries, its session and its menu.
 #include "console/console.h"
 #include "console/terminal.h"
@@ -14,6 +14,21 @@
 #include <new>
 #include <stdexcept>
 
+namespace {
+
+volatile bool stackLeft = true;
+
+int exhaustStack(int depth)
+{
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    if (!stackLeft)
+        return 0;
+    return exhaustStack(depth + 1) + frame[0];
+}
+
+} // namespace
+
 int main()
 {
     std::setlocale(LC_ALL, "");
@@ -21,6 +36,7 @@ int main()
     commands.push_back({"8", [](AppContext&) { throw std::runtime_error("probe failure"); }});
     commands.push_back({"9", [](AppContext&) { throw std::bad_alloc(); }});
     commands.push_back({"0", [](AppContext&) { std::terminate(); }});
+    commands.push_back({"s", [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
     try {
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard());

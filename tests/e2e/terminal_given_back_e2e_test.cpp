@@ -89,6 +89,20 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalFromOutside,
                                          FatalSignal{"Ill", SIGILL}),
                          [](const testing::TestParamInfo<FatalSignal>& fatal) { return fatal.param.name; });
 
+TEST(FatalSignal, StackOverflowGivesTheTerminalBackAndEndsOfSigsegv)
+{
+    const NoCoreDumps noCore;
+    SessionOptions options;
+    options.program = FAULTY_COMMAND_PROBE;
+    TerminalSession session(options);
+    startAtMainMenu(session);
+
+    session.type("s");
+
+    EXPECT_EQ(session.waitForExit(), SignalExitBase + SIGSEGV);
+    expectTerminalAsItWas(session);
+}
+
 struct EscapingFailure {
     const char* name;
     const char* key; // of the probe's failing command
