@@ -3,15 +3,14 @@
 #include "console/terminal.h"
 #include "program/command_line.h"
 #include "program/menu_commands.h"
+#include "program/session.h"
 #include "program/standalone_actions.h"
 #include "program/starting_file.h"
-#include "shell/quit.h"
-#include "shell/start_up.h"
 
 #include <clocale>
+#include <exception>
 #include <iostream>
 #include <optional>
-#include <string>
 
 int main(int argc, char* argv[])
 {
@@ -26,24 +25,12 @@ int main(int argc, char* argv[])
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard(), localeNameSpelling());
         AppContext context(console);
-        try {
-            startUp(context);
-            if (startingFile)
-                takeStartingFile(context, *startingFile);
-            runMainMenu(context, menuCommands(), answerFailure);
-        } catch (const SessionEnded&) {
-            const std::string outcome = keepUnsavedWork(context);
-            terminal.restore();
-            if (!outcome.empty())
-                std::cerr << outcome << '\n';
-            return 1;
-        }
-        terminal.restore();
-        if (context.exitStatus == 0)
-            std::cout << ClosingText << '\n';
-        return context.exitStatus.value_or(1);
+        return runSession(terminal, context, menuCommands(), startingFile);
     } catch (const TerminalUnavailable& error) {
         std::cerr << "tallorandivex: " << error.what() << '\n';
+        return 1;
+    } catch (...) {
+        std::cerr << "tallorandivex: " << describeException(std::current_exception()) << '\n';
         return 1;
     }
 }

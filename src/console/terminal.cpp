@@ -2,6 +2,7 @@
 
 #include "console/curses_display.h"
 #include "console/curses_keyboard.h"
+#include "console/fatal_signal_restore.h"
 #include "console/session_signals.h"
 
 #include <cstdio>
@@ -87,6 +88,7 @@ struct Terminal::Parts {
     // Caught before curses starts, so that curses leaves these signals to the program.
     std::optional<SessionSignals> signals{std::in_place};
     SCREEN* screen = openCurses(terminalName());
+    std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display{localeIsUnicode()};
     CursesKeyboard keyboard{STDIN_FILENO, *signals, display};
     bool restored = false;
@@ -114,6 +116,11 @@ Keyboard& Terminal::keyboard()
     return parts_->keyboard;
 }
 
+SessionSignals& Terminal::signals()
+{
+    return *parts_->signals;
+}
+
 void Terminal::restore()
 {
     if (!parts_ || parts_->restored)
@@ -122,5 +129,6 @@ void Terminal::restore()
     endwin();
     delscreen(parts_->screen);
     ::tcsetattr(STDIN_FILENO, TCSADRAIN, &parts_->original);
+    parts_->fatalSignals.reset();
     parts_->signals.reset();
 }

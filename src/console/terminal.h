@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+class SessionSignals;
+
 // The terminal cannot be used (unknown TERM, no terminal at all): a one-line message for stderr.
 class TerminalUnavailable : public std::runtime_error {
 public:
@@ -24,6 +26,8 @@ public:
 
     Display& display();
     Keyboard& keyboard();
+    // The session's signals, until restore().
+    SessionSignals& signals();
     void restore();
 
 private:

@@ -57,7 +57,7 @@ void FileChannel::openForWriting(const std::string& name)
 {
     requireClosed();
     if (name == PrinterDevice)
-        openForWriting(openPrinter());
+        openForWriting(openPrinter(printJobWatch_));
     else
         openForWriting(std::make_unique<SafeFileWriter>(systemFileName(name, fileNames_)));
 }

@@ -2,6 +2,7 @@
 
 #include "codepage/file_name_spelling.h"
 #include "files/output_sink.h"
+#include "files/printer.h"
 
 #include <fstream>
 #include <memory>
@@ -22,6 +23,8 @@ public:
     std::istream& openForReading(const std::string& name);
     // Creates or replaces a file, or starts a print job for the device name "LPT1:".
     void openForWriting(const std::string& name);
+    // The time limit and interruption of every later print job.
+    void watchPrintJobs(const PrintJobWatch& watch) { printJobWatch_ = watch; }
     // Takes over a sink opened elsewhere (for tests and special destinations).
     void openForWriting(std::unique_ptr<OutputSink> sink);
 
@@ -44,6 +47,7 @@ private:
     void writeByte(char byte);
 
     NameSpelling fileNames_;
+    PrintJobWatch printJobWatch_;
     std::ifstream reader_;
     std::unique_ptr<OutputSink> writer_;
     std::string pending_;

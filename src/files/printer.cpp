@@ -1,19 +1,18 @@
 #include "files/printer.h"
 
 #include "failure/failure.h"
+#include "files/child_process.h"
 
 #include <cerrno>
 #include <csignal>
 #include <ctime>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
+#include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
-#include <sys/types.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -58,22 +57,12 @@ private:
     bool pendingBefore_ = false;
 };
 
-class SpawnActions {
-public:
-    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
-};
-
-// One running `lp` and the pipe to its standard input.
+// One running `lp` and the pipe to its standard input. Every wait on it (for room in the pipe,
+// for its exit) ends at one deadline set when the job starts.
 class PrintJob : public OutputSink {
 public:
-    PrintJob()
+    explicit PrintJob(const PrintJobWatch& watch)
+        : deadline_(std::chrono::steady_clock::now() + watch.timeLimit), interruption_(watch.interruption)
     {
         int ends[2];
         // Close-on-exec, so no later child inherits the write end and keeps the job open.
@@ -81,27 +70,34 @@ public:
             throw deviceFault();
         const int readEnd = ends[0];
         input_ = ends[1];
-
-        SpawnActions actions;
-        posix_spawn_file_actions_adddup2(actions.get(), readEnd, STDIN_FILENO);
-        posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
-        char name[] = "lp";
-        char* arguments[] = {name, nullptr};
-        const int error = posix_spawnp(&child_, name, actions.get(), nullptr, arguments, environ);
-        ::close(readEnd);
-        if (error != 0) {
-            child_ = -1;
+        // Only this end: the spooler reads as it always does.
+        ::fcntl(input_, F_SETFL, O_NONBLOCK);
+        try {
+            child_.emplace("lp", readEnd);
+        } catch (const std::system_error&) {
+            ::close(readEnd);
             closeInput();
             throw deviceFault();
         }
+        ::close(readEnd);
     }
 
-    // An unfinished job: the spooler sees the end of its input and the child is reaped.
+    // An unfinished job: the spooler sees the end of its input and has what is left of the time
+    // limit to finish. An ending signal stays recorded for the next wait to act on.
     ~PrintJob() override
     {
         closeInput();
-        reap();
+        if (!child_)
+            return;
+        try {
+            if (child_->exitedBy(deadline_, interruption_)) {
+                child_->reap();
+                return;
+            }
+        } catch (...) {
+            // Interrupted: the job is ended below, and the interruption is asked again later.
+        }
+        child_->end();
     }
 
     PrintJob(const PrintJob&) = delete;
@@ -114,19 +110,26 @@ public:
         const SigpipeHeldBack heldBack;
         while (!bytes.empty()) {
             const ssize_t written = ::write(input_, bytes.data(), bytes.size());
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                throw deviceFault();
+            if (written >= 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(written));
+                continue;
             }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN)
+                throw deviceFault();
+            awaitInOwnTime([&] { return pollUntil(input_, POLLOUT, deadline_, interruption_) != 0; });
         }
     }
 
     void commit() override
     {
+        if (!child_)
+            throw deviceFault();
         const bool closed = closeInput();
-        const auto status = reap();
+        awaitInOwnTime([&] { return child_->exitedBy(deadline_, interruption_); });
+        const std::optional<int> status = child_->reap();
+        child_.reset();
         if (!closed || !status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
             throw deviceFault();
     }
@@ -134,6 +137,32 @@ public:
     bool endsLongLines() const override { return true; }
 
 private:
+    // Runs a wait that reports whether it was done in time. A job past its time limit is ended
+    // as a DeviceFault; an interrupted job is ended and the interruption goes on.
+    template <typename Wait>
+    void awaitInOwnTime(Wait wait)
+    {
+        bool done = false;
+        try {
+            done = wait();
+        } catch (const std::system_error&) {
+            // No way left to wait: as good as out of time.
+        } catch (...) {
+            endJob();
+            throw;
+        }
+        if (!done) {
+            endJob();
+            throw deviceFault();
+        }
+    }
+
+    void endJob()
+    {
+        closeInput();
+        child_.reset();
+    }
+
     bool closeInput()
     {
         if (input_ < 0)
@@ -143,29 +172,15 @@ private:
         return closed;
     }
 
-    // The child's wait status, or nothing when there is no child or it cannot be waited for.
-    std::optional<int> reap()
-    {
-        if (child_ < 0)
-            return std::nullopt;
-        int status = 0;
-        pid_t waited;
-        do {
-            waited = ::waitpid(child_, &status, 0);
-        } while (waited < 0 && errno == EINTR);
-        child_ = -1;
-        if (waited < 0)
-            return std::nullopt;
-        return status;
-    }
-
+    Deadline deadline_;
+    WaitInterruption* interruption_;
     int input_ = -1;
-    pid_t child_ = -1;
+    std::optional<ChildProcess> child_;
 };
 
 } // namespace
 
-std::unique_ptr<OutputSink> openPrinter()
+std::unique_ptr<OutputSink> openPrinter(const PrintJobWatch& watch)
 {
-    return std::make_unique<PrintJob>();
+    return std::make_unique<PrintJob>(watch);
 }

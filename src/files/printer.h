@@ -1,10 +1,21 @@
 #pragma once
 
 #include "files/output_sink.h"
+#include "files/wait_interruption.h"
 
+#include <chrono>
 #include <memory>
 
+// How long a print job may take in all, from the start of `lp` to its exit with the report
+// written, and what else ends it early.
+struct PrintJobWatch {
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
+    WaitInterruption* interruption = nullptr;
+};
+
 // A print job: the bytes go to the standard input of the system's print spooler command `lp`,
-// found on PATH and started without a shell. A missing `lp`, one that fails to start, or one
-// that exits non-zero at the end of the job is a DeviceFault.
-std::unique_ptr<OutputSink> openPrinter();
+// found on PATH and started without a shell. A missing `lp`, one that fails to start, one that
+// exits non-zero at the end of the job, and one not done within the time limit are a
+// DeviceFault. A job past its limit, or one the interruption ends (its exception goes on), is
+// ended with SIGTERM and then SIGKILL and reaped.
+std::unique_ptr<OutputSink> openPrinter(const PrintJobWatch& watch = {});

@@ -103,8 +103,11 @@ void answerProgram(const char* bytes, std::size_t length, void* user)
 
 int noteProperty(VTermProp property, VTermValue* value, void* user)
 {
+    auto* events = static_cast<EmulatorEvents*>(user);
     if (property == VTERM_PROP_CURSORVISIBLE)
-        static_cast<EmulatorEvents*>(user)->cursorVisible = value->boolean != 0;
+        events->cursorVisible = value->boolean != 0;
+    else if (property == VTERM_PROP_ALTSCREEN)
+        events->alternateScreen = value->boolean != 0;
     return 1;
 }
 

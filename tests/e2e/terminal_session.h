@@ -56,6 +56,7 @@ struct CellColours {
 struct EmulatorEvents {
     int master = -1; // where the terminal's answers to the program's queries go
     bool cursorVisible = true;
+    bool alternateScreen = false;
     int bells = 0;
 };
 
@@ -99,6 +100,7 @@ public:
     CellColours colours(int row, int column) const;
     CursorState cursor() const;
     int bells() const { return events_.bells; }
+    bool alternateScreen() const { return events_.alternateScreen; }
     std::string screenDump() const; // every row, for failure messages
 
     void resize(int columns, int rows); // the program gets SIGWINCH from the kernel

@@ -8,17 +8,23 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <pthread.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 // Sets PATH for the life of the object and then puts back what it was.
 class PathSetting {
@@ -202,6 +208,202 @@ TEST(Printer, UnfinishedJobEndsItsInputAndIsReaped)
     }
     EXPECT_TRUE(noChildLeft());
     EXPECT_EQ(readFileBytes("received"), "partial");
+}
+
+// The time limit the tests give a print job; a hang is anything past HangBound.
+constexpr std::chrono::milliseconds ShortLimit = 300ms;
+constexpr std::chrono::seconds HangBound = 20s;
+
+// A stand-in spooler's first line: its process number goes to lp.pid, to look for its group later.
+const std::string RecordingItsNumber = "echo $$ > lp.pid\n";
+
+// Whether every process of the stand-in's group (the number in lp.pid) has ended. A process
+// killed with its group may take a moment to be gone, and is then reaped by whoever inherited it.
+bool spoolerGroupGone()
+{
+    const std::string recorded = readFileBytes("lp.pid");
+    if (recorded.empty()) {
+        ADD_FAILURE() << "the stand-in spooler never started";
+        return false;
+    }
+    const pid_t group = std::stoi(recorded);
+    for (const auto giveUp = Clock::now() + 5s; Clock::now() < giveUp; ::usleep(10'000)) {
+        if (::kill(-group, 0) != 0 && errno == ESRCH)
+            return true;
+    }
+    return false;
+}
+
+struct HangingSpooler {
+    const char* what;
+    const char* script;
+};
+
+const HangingSpooler HangingSpoolers[] = {
+    {"sleeps without reading", "exec /bin/sleep 60\n"},
+    {"reads everything and never exits", "/bin/cat > /dev/null\nexec /bin/sleep 60\n"},
+    {"closes its input and sleeps", "exec 0<&-\nexec /bin/sleep 60\n"},
+    {"ignores SIGTERM, and so does the child it waits for", "trap '' TERM\n/bin/cat > /dev/null\n/bin/sleep 60\n"},
+};
+
+TEST(Printer, SpoolerThatNeverEndsIsEndedAtTheTimeLimitWithThePrintRecovery)
+{
+    for (const HangingSpooler& hanging : HangingSpoolers) {
+        SCOPED_TRACE(hanging.what);
+        TemporaryDirectory directory;
+        StandInSpooler spooler(RecordingItsNumber + hanging.script);
+        HeadlessApp app;
+        app.workspace() = fullWorkspace();
+        app.context.channel.watchPrintJobs({.timeLimit = ShortLimit});
+        app.keyboard.add("3");
+        app.keyboard.add("1");
+
+        const auto start = Clock::now();
+        EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
+        const auto took = Clock::now() - start;
+
+        EXPECT_GE(took, ShortLimit);
+        EXPECT_LT(took, HangBound);
+        expectPrintRecoveryScreen(app.console.screen());
+        EXPECT_TRUE(noChildLeft());
+        EXPECT_TRUE(spoolerGroupGone());
+    }
+}
+
+TEST(Printer, ReportLargerThanThePipeToASpoolerThatNeverReadsFailsAtTheTimeLimit)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(RecordingItsNumber + "exec /bin/sleep 60\n");
+    const auto start = Clock::now();
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = ShortLimit});
+        try {
+            printer->write(std::string(4 << 20, 'x'));
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::DeviceFault);
+        }
+    }
+    EXPECT_LT(Clock::now() - start, HangBound);
+    EXPECT_TRUE(noChildLeft());
+    EXPECT_TRUE(spoolerGroupGone());
+}
+
+TEST(Printer, AbandonedJobWhoseSpoolerNeverExitsIsEndedAtTheTimeLimit)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(RecordingItsNumber + "/bin/cat > /dev/null\nexec /bin/sleep 60\n");
+    const auto start = Clock::now();
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = ShortLimit});
+        printer->write("partial");
+    }
+    EXPECT_LT(Clock::now() - start, HangBound);
+    EXPECT_TRUE(noChildLeft());
+    EXPECT_TRUE(spoolerGroupGone());
+}
+
+struct Interrupted {};
+
+// Wakes the wait when its descriptor turns readable; check() then ends the wait by throwing, or,
+// for a wake-up that is no ending (a resize), only drains the descriptor.
+class StandInInterruption : public WaitInterruption {
+public:
+    // Readable from the start.
+    explicit StandInInterruption(bool ending) : ending_(ending)
+    {
+        int ends[2];
+        if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
+        readEnd_ = ends[0];
+        writeEnd_ = ends[1];
+        [[maybe_unused]] const ssize_t written = ::write(writeEnd_, "!", 1);
+    }
+    // Readable once something writes to the named pipe made at the path.
+    StandInInterruption(bool ending, const fs::path& namedPipe) : ending_(ending)
+    {
+        if (::mkfifo(namedPipe.c_str(), 0600) != 0)
+            throw std::runtime_error("mkfifo");
+        readEnd_ = ::open(namedPipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // Held open, so that the pipe does not read as ended before the writer comes.
+        writeEnd_ = ::open(namedPipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~StandInInterruption() override
+    {
+        ::close(readEnd_);
+        ::close(writeEnd_);
+    }
+    StandInInterruption(const StandInInterruption&) = delete;
+    StandInInterruption& operator=(const StandInInterruption&) = delete;
+
+    int descriptor() const override { return readEnd_; }
+    void check() override
+    {
+        ++checks;
+        char byte;
+        while (::read(readEnd_, &byte, 1) > 0) {
+        }
+        if (ending_)
+            throw Interrupted{};
+    }
+
+    int checks = 0;
+
+private:
+    bool ending_;
+    int readEnd_ = -1;
+    int writeEnd_ = -1;
+};
+
+TEST(Printer, InterruptionEndsTheJobWhileItWritesAndWhileItWaitsForTheSpooler)
+{
+    struct Stage {
+        const char* what;
+        std::string report;
+        bool commits;
+    };
+    const Stage stages[] = {
+        {"writing more than the pipe holds", std::string(4 << 20, 'x'), false},
+        {"waiting for the spooler to exit", "a short report", true},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.what);
+        TemporaryDirectory directory;
+        // The ending comes once the spooler runs.
+        StandInSpooler spooler(RecordingItsNumber + "echo > ending\nexec /bin/sleep 60\n");
+        StandInInterruption ending(true, "ending");
+        const auto start = Clock::now();
+        {
+            const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = 60s, .interruption = &ending});
+            EXPECT_THROW(
+                {
+                    printer->write(stage.report);
+                    if (stage.commits)
+                        printer->commit();
+                },
+                Interrupted);
+        }
+        EXPECT_LT(Clock::now() - start, HangBound);
+        EXPECT_EQ(ending.checks, 1);
+        EXPECT_TRUE(noChildLeft());
+        EXPECT_TRUE(spoolerGroupGone());
+    }
+}
+
+TEST(Printer, WakeUpThatIsNoEndingLetsTheJobFinish)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler("/bin/sleep 0.2\n" + copyingScript());
+    StandInInterruption resize(false);
+    const std::string report(1 << 20, 'r');
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter({.interruption = &resize});
+        printer->write(report);
+        printer->commit();
+    }
+    EXPECT_EQ(resize.checks, 1);
+    EXPECT_EQ(readFileBytes("received"), report);
+    EXPECT_TRUE(noChildLeft());
 }
 
 } // namespace

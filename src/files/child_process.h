@@ -1,0 +1,34 @@
+#pragma once
+
+#include "files/interruptible_poll.h"
+
+#include <optional>
+#include <sys/types.h>
+
+// A program found on PATH and started without a shell, in a process group of its own so that
+// ending it also ends whatever it started. Its standard input is the given descriptor, its
+// output and error streams go to /dev/null. Destroying a child that was not reaped ends it.
+class ChildProcess {
+public:
+    // Throws std::system_error when the program cannot be started.
+    ChildProcess(const char* program, int standardInput);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits until the child has exited (it is not reaped yet) or the deadline passes; false at
+    // the deadline. The interruption's exception goes on to the caller.
+    bool exitedBy(Deadline deadline, WaitInterruption* interruption);
+    // The wait status of a child that has exited; nothing when it cannot be waited for.
+    std::optional<int> reap();
+    // SIGTERM to the child's group, a moment's grace, SIGKILL to what is left of it, then the
+    // child is reaped. Never fails.
+    void end();
+
+private:
+    bool hasExited() const;
+
+    pid_t pid_ = -1;
+    int exitDescriptor_ = -1; // readable once the child has exited; -1 where the system has none
+    bool reaped_ = false;
+};

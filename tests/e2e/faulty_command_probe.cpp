@@ -1,0 +1,49 @@
+// The program with three more menu keys whose commands fail as no command should, to see what
+// becomes of the terminal and the work when that happens:
+//   "8" throws std::runtime_error("probe failure"), "9" throws std::bad_alloc, "0" calls
+//   std::terminate(), "s" recurses until the stack runs out (a SIGSEGV from the processor).
+// Everything else is the program's own: its libraries, its session and its menu.
+#include "console/console.h"
+#include "console/terminal.h"
+#include "program/menu_commands.h"
+#include "program/session.h"
+
+#include <clocale>
+#include <exception>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+volatile bool stackLeft = true;
+
+int exhaustStack(int depth)
+{
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    if (!stackLeft)
+        return 0;
+    return exhaustStack(depth + 1) + frame[0];
+}
+
+} // namespace
+
+int main()
+{
+    std::setlocale(LC_ALL, "");
+    DispatchTable commands = menuCommands();
+    commands.push_back({"8", [](AppContext&) { throw std::runtime_error("probe failure"); }});
+    commands.push_back({"9", [](AppContext&) { throw std::bad_alloc(); }});
+    commands.push_back({"0", [](AppContext&) { std::terminate(); }});
+    commands.push_back({"s", [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
+    try {
+        Terminal terminal;
+        Console console(terminal.display(), terminal.keyboard());
+        AppContext context(console);
+        return runSession(terminal, context, commands);
+    } catch (const TerminalUnavailable& error) {
+        std::cerr << "faulty_command_probe: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,158 @@
+// A program that dies, of a fatal signal or of an exception no command caught, leaves the
+// terminal as it found it: its settings, the normal screen, a visible cursor.
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+
+using e2e::Key;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+constexpr int SignalExitBase = 128;
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void waitIdle(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
+}
+
+void startAtMainMenu(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
+    waitIdle(session);
+    ASSERT_TRUE(session.alternateScreen());
+    ASSERT_FALSE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+}
+
+void expectTerminalAsItWas(const TerminalSession& session)
+{
+    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+    EXPECT_FALSE(session.alternateScreen());
+    EXPECT_TRUE(session.cursor().visible);
+}
+
+// A program killed by a signal that dumps core should not leave one behind in the test's way.
+class NoCoreDumps {
+public:
+    NoCoreDumps()
+    {
+        ::getrlimit(RLIMIT_CORE, &previous_);
+        rlimit none = previous_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_CORE, &none);
+    }
+    ~NoCoreDumps() { ::setrlimit(RLIMIT_CORE, &previous_); }
+    NoCoreDumps(const NoCoreDumps&) = delete;
+    NoCoreDumps& operator=(const NoCoreDumps&) = delete;
+
+private:
+    rlimit previous_{};
+};
+
+struct FatalSignal {
+    const char* name;
+    int signal;
+};
+
+class FatalSignalFromOutside : public testing::TestWithParam<FatalSignal> {};
+
+TEST_P(FatalSignalFromOutside, GivesTheTerminalBackAndEndsOfThatSignal)
+{
+    const NoCoreDumps noCore;
+    TerminalSession session;
+    startAtMainMenu(session);
+
+    session.sendSignal(GetParam().signal);
+
+    EXPECT_EQ(session.waitForExit(), SignalExitBase + GetParam().signal);
+    expectTerminalAsItWas(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalFromOutside,
+                         testing::Values(FatalSignal{"Segv", SIGSEGV}, FatalSignal{"Abrt", SIGABRT},
+                                         FatalSignal{"Bus", SIGBUS}, FatalSignal{"Fpe", SIGFPE},
+                                         FatalSignal{"Ill", SIGILL}),
+                         [](const testing::TestParamInfo<FatalSignal>& fatal) { return fatal.param.name; });
+
+TEST(FatalSignal, StackOverflowGivesTheTerminalBackAndEndsOfSigsegv)
+{
+    const NoCoreDumps noCore;
+    SessionOptions options;
+    options.program = FAULTY_COMMAND_PROBE;
+    TerminalSession session(options);
+    startAtMainMenu(session);
+
+    session.type("s");
+
+    EXPECT_EQ(session.waitForExit(), SignalExitBase + SIGSEGV);
+    expectTerminalAsItWas(session);
+}
+
+struct EscapingFailure {
+    const char* name;
+    const char* key; // of the probe's failing command
+    int status;
+    const char* line; // on standard error
+    bool workKept;
+};
+
+class FailureNoCommandCaught : public testing::TestWithParam<EscapingFailure> {};
+
+TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
+{
+    const NoCoreDumps noCore;
+    SessionOptions options;
+    options.program = FAULTY_COMMAND_PROBE;
+    TerminalSession session(options);
+    startAtMainMenu(session);
+    session.type("1");
+    waitIdle(session);
+    session.type("12/31\rJo\ry");
+    waitIdle(session);
+    session.type("e1\r1234.56\r");
+    ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
+    waitIdle(session);
+    session.press(Key::Escape);
+    waitIdle(session);
+
+    session.type(GetParam().key);
+
+    EXPECT_EQ(session.waitForExit(), GetParam().status);
+    expectTerminalAsItWas(session);
+    const std::string& output = session.received();
+    EXPECT_NE(output.find(std::string(GetParam().line) + "\r\n"), std::string::npos) << session.screenDump();
+    const std::filesystem::path saved = session.directory() / "TALLORANDIVEX.save";
+    if (GetParam().workKept) {
+        EXPECT_NE(output.find("tallorandivex: unsaved work saved to TALLORANDIVEX.save"), std::string::npos);
+        EXPECT_TRUE(fileBytes(saved).starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureNoCommandCaught,
+    testing::Values(
+        EscapingFailure{"Exception", "8", 1, "tallorandivex: internal error: probe failure", true},
+        EscapingFailure{"OutOfMemory", "9", 1, "tallorandivex: out of memory", true},
+        // Nothing can be kept safely once the runtime gives up; the terminal still comes back.
+        EscapingFailure{"Terminate", "0", SignalExitBase + SIGABRT, "terminate called without an active exception",
+                        false}),
+    [](const testing::TestParamInfo<EscapingFailure>& failure) { return failure.param.name; });
+
+} // namespace
