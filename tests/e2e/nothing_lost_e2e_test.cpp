@@ -127,7 +127,9 @@ void makeSparseGigabyte(const fs::path& file, const std::string& start)
     ASSERT_EQ(::truncate(file.c_str(), 1L << 30), 0);
 }
 
-constexpr long SmallMemoryKilobytes = 10 * 1024;
+// What refusing the file may add to the program's own peak memory: a read of the whole file
+// would add a gigabyte or more. Relative, so that an instrumented build passes as well.
+constexpr long MostGrowthKilobytes = 10 * 1024;
 
 TEST(NothingLost, AGigabyteDataFileIsRefusedAtOnceWithLittleMemory)
 {
@@ -137,20 +139,27 @@ TEST(NothingLost, AGigabyteDataFileIsRefusedAtOnceWithLittleMemory)
     startAtMainMenu(session);
     session.type("5");
     ASSERT_TRUE(session.waitForIdle());
+    const long before = peakResidentKilobytes(session.pid());
     session.type("huge.dat\r");
 
     ASSERT_TRUE(session.waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER LOAD ERROR")) << session.screenDump();
-    EXPECT_LT(peakResidentKilobytes(session.pid()), SmallMemoryKilobytes);
+    EXPECT_LT(peakResidentKilobytes(session.pid()) - before, MostGrowthKilobytes);
 }
 
 TEST(NothingLost, AGigabyteConfigIsIgnoredAtStartUpWithLittleMemory)
 {
+    long withoutConfig = 0;
+    {
+        TerminalSession session;
+        startAtMainMenu(session);
+        withoutConfig = peakResidentKilobytes(session.pid());
+    }
     SharedDirectory shared;
     makeSparseGigabyte(shared.path() / "CONFIG.DAT", ""); // one field of a gigabyte of NUL bytes
     TerminalSession session(inDirectory(shared.path()));
     startAtMainMenu(session);
 
-    EXPECT_LT(peakResidentKilobytes(session.pid()), SmallMemoryKilobytes);
+    EXPECT_LT(peakResidentKilobytes(session.pid()) - withoutConfig, MostGrowthKilobytes);
 }
 
 // Lowers the file-size limit of the test process, and so of a program it starts, with SIGXFSZ
