@@ -78,15 +78,18 @@ unsigned modeForNewFiles()
     return 0666U & ~static_cast<unsigned>(mask);
 }
 
-UnnamedFile::UnnamedFile(std::string directory, unsigned mode) : directory_(std::move(directory)), mode_(mode)
+UnnamedFile::UnnamedFile(std::string directory, unsigned mode, Creation creation)
+    : directory_(std::move(directory)), mode_(mode)
 {
     removeNamesOfEndedWriters(directory_);
-    // Private until finish(): nobody can open it while it is being written.
-    descriptor_ = ::open(directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (descriptor_ >= 0)
-        return;
-    if (!lacksUnnamedFiles(errno))
-        throwErrno("open");
+    if (creation == Creation::UnnamedWherePossible) {
+        // Private until finish(): nobody can open it while it is being written.
+        descriptor_ = ::open(directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (descriptor_ >= 0)
+            return;
+        if (!lacksUnnamedFiles(errno))
+            throwErrno("open");
+    }
     std::string pattern = hiddenPrefixIn(directory_) + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');

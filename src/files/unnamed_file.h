@@ -16,7 +16,12 @@ unsigned modeForNewFiles();
 // of the failed call.
 class UnnamedFile {
 public:
-    UnnamedFile(std::string directory, unsigned mode);
+    enum class Creation {
+        UnnamedWherePossible,
+        HiddenName, // what a file system without unnamed files gets
+    };
+
+    UnnamedFile(std::string directory, unsigned mode, Creation creation = Creation::UnnamedWherePossible);
     ~UnnamedFile(); // a file never put in place is removed
     UnnamedFile(const UnnamedFile&) = delete;
     UnnamedFile& operator=(const UnnamedFile&) = delete;
