@@ -21,13 +21,21 @@ struct Place {
     std::string name;
 };
 
+bool isCurrentDirectory(const std::string& directory)
+{
+    struct stat here{};
+    struct stat there{};
+    return ::stat(".", &here) == 0 && ::stat(directory.c_str(), &there) == 0 && here.st_dev == there.st_dev &&
+           here.st_ino == there.st_ino;
+}
+
 std::vector<Place> placesFor(const std::string& dataFileName)
 {
     std::vector<Place> places{{"", emergencyFileName(dataFileName)}};
     if (places.front().name != FallbackName)
         places.push_back({"", FallbackName});
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0')
+    if (home != nullptr && *home != '\0' && !isCurrentDirectory(home))
         places.push_back({std::string(home) + (std::string_view(home).back() == '/' ? "" : "/"), FallbackName});
     return places;
 }

@@ -204,4 +204,26 @@ TEST(NothingLost, ASavePastTheFileSizeLimitIsASaveErrorAndKeepsTheEarlierFile)
     EXPECT_TRUE(session->waitForText(1, 34, "TALLORANDIVEX")) << "the program goes on";
 }
 
+// A hang-up whose unsaved work meets the limit: the program reports it and ends as after any
+// hang-up, instead of dying of SIGXFSZ, and leaves no partial file.
+TEST(NothingLost, AHangUpUnderTheFileSizeLimitSaysWhyTheWorkCouldNotBeKept)
+{
+    SharedDirectory shared;
+    std::unique_ptr<TerminalSession> session;
+    {
+        const FileSizeLimit limit(100);
+        session = std::make_unique<TerminalSession>(inDirectory(shared.path()));
+    }
+    typeStatementBalance(*session, "1234.56");
+    session->sendSignal(SIGHUP);
+
+    EXPECT_EQ(session->waitForExit(), 1);
+    session->readOutput();
+    // $HOME is the working directory here: tried once.
+    EXPECT_NE(session->received().find("tallorandivex: unsaved work could not be saved: TALLORANDIVEX.save: File too large\r\n"),
+              std::string::npos)
+        << session->screenDump();
+    EXPECT_TRUE(namesIn(shared.path()).empty());
+}
+
 } // namespace
