@@ -6,7 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
-#include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
