@@ -43,10 +43,8 @@ void writtenReadsBack(const Workspace& loaded)
     Workspace again;
     try {
         require(readDataFile(file, again));
-    } catch (const Failure& failure) {
-        // Only an amount next to the largest double can round up beyond it in its text.
-        require(failure.kind() == FailureKind::Overflow);
-        return;
+    } catch (const Failure&) {
+        require(false); // whatever was written must load, the largest amounts included
     }
     require(sameWithinRounding(loaded, again));
 }

@@ -57,6 +57,10 @@ SessionSignals::SessionSignals()
             continue;
         ::sigaction(signal, &action, nullptr);
     }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &previousFileSizeAction_);
 }
 
 SessionSignals::~SessionSignals()
@@ -64,6 +68,7 @@ SessionSignals::~SessionSignals()
     int index = 0;
     for (int signal : CaughtSignals)
         ::sigaction(signal, &previous_[index++], nullptr);
+    ::sigaction(SIGXFSZ, &previousFileSizeAction_, nullptr);
     ::close(wakeReadEnd);
     ::close(wakeWriteEnd);
     wakeReadEnd = -1;

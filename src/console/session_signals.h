@@ -6,7 +6,8 @@
 // Catches SIGHUP, SIGTERM and SIGINT (the session has to end) and SIGWINCH (the terminal was
 // resized). The handlers only record the signal and write a byte to a pipe, so that a poll()
 // on wakeDescriptor() wakes up. One instance at a time; destruction puts the previous handlers
-// back.
+// back. While it lasts SIGXFSZ is ignored, so a write past the file-size limit fails (EFBIG) as
+// on a full disk instead of ending the program.
 class SessionSignals {
 public:
     SessionSignals();
@@ -22,4 +23,5 @@ public:
 private:
     static constexpr int CaughtCount = 4;
     struct sigaction previous_[CaughtCount];
+    struct sigaction previousFileSizeAction_ {};
 };

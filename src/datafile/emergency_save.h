@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
-// The name under which unsaved work is kept when the session ends: the data file's name (its
-// last part, so the file lands in the current directory) followed by ".save", or
-// "TALLORANDIVEX.save" when there is none; ".1", ".2" and so on are added while that name is
-// taken, so no existing file is ever overwritten. Both names are spelled as the system spells
-// file names.
+// The first name tried for unsaved work: the data file's name (its last part, so the file lands
+// in the current directory) followed by ".save", or "TALLORANDIVEX.save" when there is none.
 std::string emergencyFileName(const std::string& dataFileName);
 
 // When the workspace holds figures not yet saved or loaded, writes them as an ordinary data file
-// under emergencyFileName and returns that name as the system spells it; otherwise writes
-// nothing. Throws the Failure of a write that fails, leaving no file behind.
+// and returns the name it was given, as the system spells it; otherwise writes nothing. The places
+// tried, in order: the emergencyFileName of the data file's name as the system spells it, then
+// "TALLORANDIVEX.save", in the current directory, then
+// "TALLORANDIVEX.save" in $HOME (unless that is the current directory); ".1", ".2" and so on are
+// added while a name is taken. No existing file is ever replaced, even by another process saving
+// at the same moment. The file gets the data file's mode when there is one (never more than a
+// new file would get). When no place can take it, throws a Failure whose text says why for each.
 std::optional<std::string> saveUnsavedWork(const AppContext& context);

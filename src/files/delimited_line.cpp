@@ -81,6 +81,22 @@ std::string numberFieldText(const std::string& text)
     return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
 }
 
+// The number text of an amount as stored: one that reads back.
+std::string storedAmountText(double value)
+{
+    if (std::isnan(value)) {
+        return "0";
+    }
+    const std::string text = numberFieldText(numberText(value));
+    try {
+        numericValue(text);
+        return text;
+    } catch (const Failure&) {
+        // Rounded to 16 digits the largest doubles round up past the largest one.
+        return std::signbit(value) ? "-1.7976931348623157D+308" : "1.7976931348623157D+308";
+    }
+}
+
 // The smallest magnitude that a double rounding to nearest single turns into infinity:
 // the largest float plus half its unit in the last place, 2^128 - 2^103.
 constexpr double singleOverflowThreshold = 0x1.ffffffp127;
@@ -108,6 +124,8 @@ std::string writeDelimitedLine(const std::vector<DelimitedField>& fields)
                         line += c;
                     }
                     line += '"';
+                } else if constexpr (std::is_same_v<T, double>) {
+                    line += storedAmountText(value);
                 } else {
                     line += numberFieldText(numberText(value));
                 }
@@ -162,7 +180,10 @@ std::string readTextField(std::istream& in)
     return text.substr(first, last - first + 1);
 }
 
-double readNumberField(std::istream& in, Precision precision)
+namespace {
+
+// The text of the next number field, up to its comma, blank or line end.
+std::string numberFieldTextFrom(std::istream& in)
 {
     ByteReader reader(in);
     reader.startField();
@@ -186,7 +207,11 @@ double readNumberField(std::istream& in, Precision precision)
         }
         text += byte(c);
     }
+    return text;
+}
 
+double valueIn(const std::string& text, Precision precision)
+{
     const double value = numericValue(text);
     if (precision == Precision::Single) {
         if (std::fabs(value) >= singleOverflowThreshold) {
@@ -195,4 +220,20 @@ double readNumberField(std::istream& in, Precision precision)
         return static_cast<double>(static_cast<float>(value));
     }
     return value;
+}
+
+} // namespace
+
+double readNumberField(std::istream& in, Precision precision)
+{
+    return valueIn(numberFieldTextFrom(in), precision);
+}
+
+std::optional<double> readNumberFieldIfAny(std::istream& in, Precision precision)
+{
+    const std::string text = numberFieldTextFrom(in);
+    if (!holdsDigits(text)) {
+        return std::nullopt;
+    }
+    return valueIn(text, precision);
 }

@@ -1,31 +1,14 @@
 #include "files/file_channel.h"
 
 #include "failure/failure.h"
-#include "files/os_failure.h"
 #include "files/printer.h"
 #include "files/safe_file_writer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
 constexpr int PrinterLineWidth = 80;
-
-// stat() reports a missing directory on the way to the file like a missing file; only a file
-// missing from a directory that exists is FileNotFound.
-Failure readingFailure(const std::string& name, int error)
-{
-    const auto slash = name.find_last_of('/');
-    if (error == ENOENT && slash != std::string::npos) {
-        const std::string directory = slash == 0 ? "/" : name.substr(0, slash);
-        struct stat status{};
-        if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-            return Failure(FailureKind::PathNotFound, "Path not found");
-    }
-    return failureFromErrno(error);
-}
 
 } // namespace
 
@@ -41,16 +24,8 @@ std::istream& FileChannel::openForReading(const std::string& heldName)
     const std::string name = systemFileName(heldName, fileNames_);
     if (name.empty())
         throw Failure(FailureKind::BadFileName, "Bad file name");
-    struct stat status{};
-    if (::stat(name.c_str(), &status) != 0)
-        throw readingFailure(name, errno);
-    if (!S_ISREG(status.st_mode))
-        throw Failure(FailureKind::BadFileName, "Bad file name");
-    reader_.clear();
-    reader_.open(name, std::ios::binary);
-    if (!reader_.is_open())
-        throw failureFromErrno(errno == 0 ? EIO : errno);
-    return reader_;
+    reader_ = std::make_unique<BoundedFileReader>(name, ReadLimit);
+    return *reader_;
 }
 
 void FileChannel::openForWriting(const std::string& name)
@@ -72,9 +47,9 @@ void FileChannel::openForWriting(std::unique_ptr<OutputSink> sink)
 
 std::istream& FileChannel::input()
 {
-    if (!reader_.is_open())
+    if (!reader_)
         throw Failure(FailureKind::General, "Bad file mode");
-    return reader_;
+    return *reader_;
 }
 
 void FileChannel::writeByte(char byte)
@@ -118,8 +93,8 @@ void FileChannel::moveToColumn(int column)
 
 void FileChannel::close()
 {
-    if (reader_.is_open()) {
-        reader_.close();
+    if (reader_) {
+        reader_.reset();
         return;
     }
     if (!writer_)
@@ -134,8 +109,7 @@ void FileChannel::close()
 
 void FileChannel::abandon()
 {
-    if (reader_.is_open())
-        reader_.close();
+    reader_.reset();
     writer_.reset();
     pending_.clear();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "codepage/file_name_spelling.h"
+#include "files/bounded_file_reader.h"
 #include "files/output_sink.h"
 #include "files/printer.h"
 
-#include <fstream>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,11 +16,14 @@
 class FileChannel {
 public:
     static constexpr std::string_view PrinterDevice = "LPT1:";
+    // Far above any file the program writes; a larger one is refused unread.
+    static constexpr std::size_t ReadLimit = std::size_t{1} << 20;
 
     explicit FileChannel(NameSpelling fileNames = NameSpelling::Bytes) : fileNames_(fileNames) {}
     NameSpelling fileNames() const { return fileNames_; }
 
-    // Opens a regular file for reading; a name that names no existing file is FileNotFound.
+    // Opens a regular file of at most ReadLimit bytes for reading, without blocking on whatever
+    // the name names; a name that names no existing file is FileNotFound.
     std::istream& openForReading(const std::string& name);
     // Creates or replaces a file, or starts a print job for the device name "LPT1:".
     void openForWriting(const std::string& name);
@@ -34,7 +38,7 @@ public:
     void moveToColumn(int column);
 
     std::istream& input();
-    bool isOpen() const { return reader_.is_open() || writer_ != nullptr; }
+    bool isOpen() const { return reader_ != nullptr || writer_ != nullptr; }
 
     // Finishes the file: a written file takes its place under its name only here.
     void close();
@@ -48,7 +52,7 @@ private:
 
     NameSpelling fileNames_;
     PrintJobWatch printJobWatch_;
-    std::ifstream reader_;
+    std::unique_ptr<BoundedFileReader> reader_;
     std::unique_ptr<OutputSink> writer_;
     std::string pending_;
     int column_ = 1;

@@ -3,8 +3,9 @@
 #include "files/os_failure.h"
 
 #include <cerrno>
-#include <fcntl.h>
+#include <climits>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -18,87 +19,94 @@ std::string directoryOf(const std::string& name)
     return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-unsigned newFileMode()
+// The name with every symbolic link in its last part followed, as far as the links go; a link
+// to a file that does not exist yet gives the name the file will be created under.
+std::string followLinks(std::string name)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666U & ~static_cast<unsigned>(mask);
+    constexpr int MostLinks = 40; // the kernel's own bound before ELOOP
+    for (int links = 0; links < MostLinks; ++links) {
+        struct stat status{};
+        if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return name;
+        std::vector<char> target(PATH_MAX + 1);
+        const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
+        if (length < 0)
+            throw failureFromErrno(errno);
+        if (static_cast<std::size_t>(length) >= target.size())
+            throw failureFromErrno(ENAMETOOLONG);
+        const std::string pointedAt(target.data(), static_cast<std::size_t>(length));
+        name = pointedAt.front() == '/' ? pointedAt : directoryOf(name) + "/" + pointedAt;
+    }
+    throw failureFromErrno(ELOOP);
+}
+
+Failure failureFrom(const std::system_error& error)
+{
+    const int number = error.code().value();
+    // A missing directory is where the file was to be created.
+    if (number == ENOENT)
+        return Failure(FailureKind::PathNotFound, "Path not found");
+    return failureFromErrno(number);
 }
 
 } // namespace
 
-SafeFileWriter::SafeFileWriter(std::string name) : name_(std::move(name))
+SafeFileWriter::SafeFileWriter(const std::string& name)
 {
-    if (name_.empty() || name_.back() == '/')
+    if (name.empty() || name.back() == '/')
         throw Failure(FailureKind::BadFileName, "Bad file name");
+    target_ = followLinks(name);
 
+    unsigned mode = 0;
     struct stat existing{};
-    if (::stat(name_.c_str(), &existing) == 0) {
+    if (::stat(target_.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode))
             throw Failure(FailureKind::BadFileName, "Bad file name");
-        if (::access(name_.c_str(), W_OK) != 0)
+        if (::access(target_.c_str(), W_OK) != 0)
             throw failureFromErrno(errno);
-        mode_ = static_cast<unsigned>(existing.st_mode) & 07777U;
+        mode = static_cast<unsigned>(existing.st_mode) & 07777U;
+        owner_ = Owner{existing.st_uid, existing.st_gid};
     } else if (errno == ENOENT) {
-        mode_ = newFileMode();
+        mode = modeForNewFiles();
     } else {
         throw failureFromErrno(errno);
     }
 
-    std::string pattern = directoryOf(name_) + "/.tallorandivex-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    descriptor_ = ::mkstemp(buffer.data());
-    if (descriptor_ < 0) {
-        const int error = errno;
-        throw error == ENOENT ? Failure(FailureKind::PathNotFound, "Path not found") : failureFromErrno(error);
+    try {
+        file_ = std::make_unique<UnnamedFile>(directoryOf(target_), mode);
+    } catch (const std::system_error& error) {
+        throw failureFrom(error);
     }
-    temporaryName_ = buffer.data();
 }
 
-SafeFileWriter::~SafeFileWriter()
-{
-    discardTemporary();
-}
-
-void SafeFileWriter::discardTemporary()
-{
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    descriptor_ = -1;
-    if (!temporaryName_.empty())
-        ::unlink(temporaryName_.c_str());
-    temporaryName_.clear();
-}
+SafeFileWriter::~SafeFileWriter() = default;
 
 void SafeFileWriter::write(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            discardTemporary();
-            throw failureFromErrno(error);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (!file_)
+        throw Failure(FailureKind::General, "Bad file mode");
+    try {
+        file_->write(bytes);
+    } catch (const std::system_error& error) {
+        file_.reset();
+        throw failureFrom(error);
     }
 }
 
 void SafeFileWriter::commit()
 {
-    int error = 0;
-    if (::fchmod(descriptor_, static_cast<mode_t>(mode_)) != 0 || ::fsync(descriptor_) != 0)
-        error = errno;
-    if (::close(descriptor_) != 0 && error == 0)
-        error = errno;
-    descriptor_ = -1;
-    if (error == 0 && ::rename(temporaryName_.c_str(), name_.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        discardTemporary();
-        throw failureFromErrno(error);
+    if (!file_)
+        throw Failure(FailureKind::General, "Bad file mode");
+    // Whatever happens, the writer is done: an uncommitted file goes when it does.
+    const std::unique_ptr<UnnamedFile> file = std::move(file_);
+    try {
+        if (owner_)
+            file->keepOwner(owner_->user, owner_->group);
+        file->finish();
+        // A name nobody has yet is taken without a moment under a temporary name.
+        if (owner_ || !file->linkAs(target_))
+            file->replace(target_);
+    } catch (const std::system_error& error) {
+        throw failureFrom(error);
     }
-    temporaryName_.clear();
 }

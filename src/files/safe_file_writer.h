@@ -1,16 +1,22 @@
 #pragma once
 
 #include "files/output_sink.h"
+#include "files/unnamed_file.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 
-// Writes a file so that it is never left half-written in place of a good one: the bytes go to a
-// temporary file in the same directory, which is flushed, synced and renamed over the name on
-// commit. Destroyed uncommitted, or failing, it removes the temporary and leaves any earlier file
-// exactly as it was.
+// Writes a file so that it is never left half-written in place of a good one: the bytes go to
+// an unnamed file in the same directory, which is synced and only then put in place of the name
+// on commit, and the directory is synced after. Destroyed uncommitted, or failing, it leaves any
+// earlier file exactly as it was and no temporary behind. A name that is a symbolic link writes
+// the file the link points at and keeps the link; a file replaced keeps its mode and, as far as
+// the system allows, its owner and group.
 class SafeFileWriter : public OutputSink {
 public:
-    explicit SafeFileWriter(std::string name);
+    explicit SafeFileWriter(const std::string& name);
     ~SafeFileWriter() override;
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -19,10 +25,12 @@ public:
     void commit() override;
 
 private:
-    void discardTemporary();
+    struct Owner {
+        uid_t user;
+        gid_t group;
+    };
 
-    std::string name_;
-    std::string temporaryName_;
-    int descriptor_ = -1;
-    unsigned mode_ = 0;
+    std::string target_; // the name with every symbolic link followed
+    std::optional<Owner> owner_; // of the file being replaced
+    std::unique_ptr<UnnamedFile> file_;
 };

@@ -150,3 +150,18 @@ double numericValue(std::string_view text)
     }
     return negative ? -value : value;
 }
+
+bool holdsDigits(std::string_view text)
+{
+    Cursor cursor(text);
+    char c = cursor.peek();
+    if (c == '+' || c == '-') {
+        cursor.advance();
+        c = cursor.peek();
+    }
+    if (c == '.') {
+        cursor.advance();
+        c = cursor.peek();
+    }
+    return isDigit(c);
+}

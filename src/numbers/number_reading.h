@@ -13,3 +13,7 @@
 // A result beyond the range of a double throws Failure(Overflow, "Overflow"); a result too small
 // for a double gives 0 (or the subnormal it rounds to). The text is taken as bytes.
 double numericValue(std::string_view text);
+
+// Whether numericValue finds a digit in the text before its number ends: "", ".", "-", "red"
+// and NUL bytes hold none (and read as 0); "0", "-.5" and "12abc" do.
+bool holdsDigits(std::string_view text);

@@ -4,6 +4,7 @@
 #include "failure/failure.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -24,9 +25,9 @@ void readColourSettings(std::istream& in, ColourSettings& colours)
     constexpr Setting settings[] = {
         {&ColourSettings::normal, 15}, {&ColourSettings::highlight, 15}, {&ColourSettings::screen, 7}};
     for (const Setting& setting : settings) {
-        const double value = readNumberField(in, Precision::Single);
-        if (isUsableColour(value, setting.highest))
-            colours.*setting.field = static_cast<float>(value);
+        const std::optional<double> value = readNumberFieldIfAny(in, Precision::Single);
+        if (value && isUsableColour(*value, setting.highest))
+            colours.*setting.field = static_cast<float>(*value);
     }
 }
 

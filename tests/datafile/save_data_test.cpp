@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 namespace {
 
@@ -103,6 +105,29 @@ TEST_F(SaveDataTest, SaveAndLoadBringBackEverySlot)
     EXPECT_EQ(loaded.items[0], (ItemSlot{"changed", -1}));
     EXPECT_TRUE(sameFigures(session.context.lastStored, loaded));
     EXPECT_TRUE(showsMainMenu(session.screen()));
+}
+
+// Two deposits of the largest double make an infinite total; what the save writes, the load reads.
+TEST_F(SaveDataTest, ExtremeAmountsAndTotalsLoadBack)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    ItemTable& items = session.workspace().items;
+    items[2].amount = largest;
+    items[3].amount = largest;
+    items[6].amount = items[2].amount + items[3].amount;
+    items[50].amount = -infinity;
+    items[64].amount = infinity - infinity;
+    save("extreme.dat");
+
+    std::ifstream file("extreme.dat", std::ios::binary);
+    Workspace loaded;
+    ASSERT_TRUE(readDataFile(file, loaded));
+    EXPECT_EQ(loaded.items[2].amount, largest);
+    EXPECT_EQ(loaded.items[3].amount, largest);
+    EXPECT_EQ(loaded.items[6].amount, largest);
+    EXPECT_EQ(loaded.items[50].amount, -largest);
+    EXPECT_EQ(loaded.items[64].amount, 0);
 }
 
 } // namespace

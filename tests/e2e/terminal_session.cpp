@@ -163,7 +163,8 @@ SessionOptions::SessionOptions()
 
 TerminalSession::TerminalSession(SessionOptions options)
 {
-    directory_ = makeWorkingDirectory();
+    ownsDirectory_ = options.directory.empty();
+    directory_ = ownsDirectory_ ? makeWorkingDirectory() : options.directory;
     for (const auto& [name, bytes] : options.files) {
         std::ofstream file(directory_ / name, std::ios::binary);
         file << bytes;
@@ -245,7 +246,8 @@ TerminalSession::~TerminalSession()
         ::close(slave_);
     vterm_free(terminal_);
     std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
+    if (ownsDirectory_)
+        std::filesystem::remove_all(directory_, ignored);
 }
 
 void TerminalSession::type(std::string_view bytes)

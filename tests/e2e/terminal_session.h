@@ -29,7 +29,9 @@ struct SessionOptions {
     // The child's whole environment: TERM=xterm-256color, LANG=C.UTF-8, PATH as the tests' own
     // and HOME set to the working directory. Change or erase entries as a test needs.
     std::map<std::string, std::string> environment;
-    // Files written into the fresh working directory before the program starts: name, bytes.
+    // The working directory, kept afterwards; empty: a fresh one, removed afterwards.
+    std::filesystem::path directory;
+    // Files written into the working directory before the program starts: name, bytes.
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<int> ignoredSignals; // set to SIG_IGN in the child, as nohup does for SIGHUP
     int columns = 80;
@@ -125,6 +127,7 @@ private:
     void collectExit(int status);
 
     std::filesystem::path directory_;
+    bool ownsDirectory_ = false;
     int master_ = -1;
     int slave_ = -1;
     pid_t child_ = -1;

@@ -200,12 +200,37 @@ TEST(ReadNumberField, SixteenDigitsDoNotAlwaysGiveTheSameDoubleBack)
     EXPECT_EQ(numberText(99999999999999991611392.0), " 9.999999999999999D+22");
 }
 
-TEST(ReadNumberField, LargestDoubleIsWrittenBeyondTheRange)
+TEST(ReadNumberField, TheLargestDoublesSixteenDigitFormIsAnOverflow)
 {
-    // The 16-digit form of the largest double, 1.797693134862316D+308, reads as an overflow.
-    std::istringstream in(writeDelimitedLine({std::numeric_limits<double>::max()}));
-    expectFailure(FailureKind::Overflow, "Overflow",
-                  [&] { readNumberField(in, Precision::Double); });
+    std::istringstream in("1.797693134862316D+308\r\n");
+    expectFailure(FailureKind::Overflow, "Overflow", [&] { readNumberField(in, Precision::Double); });
+}
+
+// Every amount written reads back: the 16-digit form of the largest doubles would not.
+TEST(WriteDelimitedLine, ExtremeAmountsAreWrittenSoTheyReadBack)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double written;
+        const char* text;
+        double read;
+    } cases[] = {
+        {largest, "1.7976931348623157D+308", largest},
+        {-largest, "-1.7976931348623157D+308", -largest},
+        {std::nextafter(largest, 0.0), "1.7976931348623157D+308", largest},
+        {infinity, "1.7976931348623157D+308", largest},
+        {-infinity, "-1.7976931348623157D+308", -largest},
+        {std::numeric_limits<double>::quiet_NaN(), "0", 0.0},
+        {1e308, "1D+308", 1e308},
+        {1.7976931348623153e308, "1.797693134862315D+308", 1.797693134862315e308},
+    };
+    for (const auto& c : cases) {
+        const std::string line = writeDelimitedLine({c.written});
+        EXPECT_EQ(line, c.text + "\r\n"s) << c.written;
+        std::istringstream in(line);
+        EXPECT_EQ(readNumberField(in, Precision::Double), c.read) << c.written;
+    }
 }
 
 TEST(ReadNumberField, SingleValuesRoundTrip)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 struct MenuAndQuit : testing::Test {
@@ -163,9 +166,23 @@ TEST_F(ColourSettingsFile, ReadsThreeNumbersAndMendsWhatIsMissingOrOutOfRange)
         {"16\r\n-1\r\n8\r\n", {7, 15, 0}},
         {"2.5\r\n15\r\n7\r\n", {7, 15, 7}},
         {"1E2\r\n0\r\nx\r\n", {7, 0, 0}},
+        // A line holding no number keeps its default: not colour 0, black on black.
+        {"red\r\nred\r\nred\r\n", {7, 15, 0}},
+        {"\r\n-\r\n.\r\n", {7, 15, 0}},
+        {"2x\r\n.5e1\r\n3\r\n", {2, 5, 3}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(loaded(c.bytes), c.expected) << c.bytes;
+    EXPECT_EQ(loaded(std::string("\0\0\r\n1\r\n\0\r\n", 9)), (ColourSettings{7, 1, 0})) << "NUL bytes";
+}
+
+TEST_F(ColourSettingsFile, AFileFarLargerThanAnyConfigurationIsNotReadAndGivesTheDefaults)
+{
+    writeFileBytes("CONFIG.DAT", "1\r\n2\r\n3\r\n");
+    ASSERT_EQ(::truncate("CONFIG.DAT", 1L << 30), 0);
+    loadColourSettings(app.context);
+    EXPECT_EQ(app.workspace().colours, ColourSettings{});
+    EXPECT_FALSE(app.context.channel.isOpen());
 }
 
 TEST_F(ColourSettingsFile, MissingFileGivesTheDefaultsAndStartUpGoesOn)

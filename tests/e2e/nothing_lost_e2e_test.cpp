@@ -1,0 +1,229 @@
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> namesIn(const fs::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A directory of the test's own, shared by the programs it runs and removed at the end.
+class SharedDirectory {
+public:
+    SharedDirectory()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tallorandivex-e2e-shared-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a directory");
+        path_ = pattern;
+    }
+    ~SharedDirectory()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    SharedDirectory(const SharedDirectory&) = delete;
+    SharedDirectory& operator=(const SharedDirectory&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The most the program has held in memory so far, in kilobytes.
+long peakResidentKilobytes(pid_t program)
+{
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmHWM:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    throw std::runtime_error("no VmHWM");
+}
+
+void startAtMainMenu(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
+    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
+}
+
+void typeStatementBalance(TerminalSession& session, const std::string& balance)
+{
+    startAtMainMenu(session);
+    session.type("1");
+    ASSERT_TRUE(session.waitForIdle());
+    session.type("12/31\rJo\ry");
+    ASSERT_TRUE(session.waitForIdle());
+    session.type("e1\r" + balance + "\r");
+    ASSERT_TRUE(session.waitForText(3, 38, "  " + balance)) << session.screenDump();
+    ASSERT_TRUE(session.waitForIdle());
+}
+
+SessionOptions inDirectory(const fs::path& directory)
+{
+    SessionOptions options;
+    options.directory = directory;
+    return options;
+}
+
+TEST(NothingLost, TwoProgramsHungUpTogetherKeepBothFiles)
+{
+    SharedDirectory shared;
+    TerminalSession first(inDirectory(shared.path()));
+    TerminalSession second(inDirectory(shared.path()));
+    typeStatementBalance(first, "1111.11");
+    typeStatementBalance(second, "2222.22");
+
+    first.sendSignal(SIGHUP);
+    second.sendSignal(SIGHUP);
+    EXPECT_EQ(first.waitForExit(), 1);
+    EXPECT_EQ(second.waitForExit(), 1);
+
+    ASSERT_EQ(namesIn(shared.path()), (std::vector<std::string>{"TALLORANDIVEX.save", "TALLORANDIVEX.save.1"}));
+    std::vector<std::string> balances;
+    for (const std::string& name : namesIn(shared.path()))
+        balances.push_back(fileBytes(shared.path() / name).substr(7 + 9 + 6, 17));
+    std::sort(balances.begin(), balances.end());
+    EXPECT_EQ(balances, (std::vector<std::string>{"\"\",1111.11,\"\",0\r\n", "\"\",2222.22,\"\",0\r\n"}));
+}
+
+// Made with truncate: a gigabyte that takes no room on disk.
+void makeSparseGigabyte(const fs::path& file, const std::string& start)
+{
+    std::ofstream(file, std::ios::binary) << start;
+    ASSERT_EQ(::truncate(file.c_str(), 1L << 30), 0);
+}
+
+// What refusing the file may add to the program's own peak memory: a read of the whole file
+// would add a gigabyte or more. Relative, so that an instrumented build passes as well.
+constexpr long MostGrowthKilobytes = 10 * 1024;
+
+TEST(NothingLost, AGigabyteDataFileIsRefusedAtOnceWithLittleMemory)
+{
+    SharedDirectory shared;
+    makeSparseGigabyte(shared.path() / "huge.dat", "\"KIF\"\r\n");
+    TerminalSession session(inDirectory(shared.path()));
+    startAtMainMenu(session);
+    session.type("5");
+    ASSERT_TRUE(session.waitForIdle());
+    const long before = peakResidentKilobytes(session.pid());
+    session.type("huge.dat\r");
+
+    ASSERT_TRUE(session.waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER LOAD ERROR")) << session.screenDump();
+    EXPECT_LT(peakResidentKilobytes(session.pid()) - before, MostGrowthKilobytes);
+}
+
+TEST(NothingLost, AGigabyteConfigIsIgnoredAtStartUpWithLittleMemory)
+{
+    long withoutConfig = 0;
+    {
+        TerminalSession session;
+        startAtMainMenu(session);
+        withoutConfig = peakResidentKilobytes(session.pid());
+    }
+    SharedDirectory shared;
+    makeSparseGigabyte(shared.path() / "CONFIG.DAT", ""); // one field of a gigabyte of NUL bytes
+    TerminalSession session(inDirectory(shared.path()));
+    startAtMainMenu(session);
+
+    EXPECT_LT(peakResidentKilobytes(session.pid()) - withoutConfig, MostGrowthKilobytes);
+}
+
+// Lowers the file-size limit of the test process, and so of a program it starts, with SIGXFSZ
+// left as it is: a program that does not ignore it dies of it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0)
+            throw std::runtime_error("cannot lower the file-size limit");
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+TEST(NothingLost, ASavePastTheFileSizeLimitIsASaveErrorAndKeepsTheEarlierFile)
+{
+    SharedDirectory shared;
+    const std::string earlier = "\"KIF\"\r\n\"earlier\"\r\n";
+    std::ofstream(shared.path() / "accounts.dat", std::ios::binary) << earlier;
+    std::unique_ptr<TerminalSession> session;
+    {
+        const FileSizeLimit limit(200); // a fresh data file has 367 bytes
+        session = std::make_unique<TerminalSession>(inDirectory(shared.path()));
+    }
+    startAtMainMenu(*session);
+    session->type("4");
+    ASSERT_TRUE(session->waitForIdle());
+    session->type("accounts.dat\r");
+
+    ASSERT_TRUE(session->waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR")) << session->screenDump();
+    EXPECT_EQ(fileBytes(shared.path() / "accounts.dat"), earlier);
+    EXPECT_EQ(namesIn(shared.path()), std::vector<std::string>{"accounts.dat"}) << "no temporary is left";
+    session->type("x");
+    EXPECT_TRUE(session->waitForText(1, 34, "TALLORANDIVEX")) << "the program goes on";
+}
+
+// A hang-up whose unsaved work meets the limit: the program reports it and ends as after any
+// hang-up, instead of dying of SIGXFSZ, and leaves no partial file.
+TEST(NothingLost, AHangUpUnderTheFileSizeLimitSaysWhyTheWorkCouldNotBeKept)
+{
+    SharedDirectory shared;
+    std::unique_ptr<TerminalSession> session;
+    {
+        const FileSizeLimit limit(100);
+        session = std::make_unique<TerminalSession>(inDirectory(shared.path()));
+    }
+    typeStatementBalance(*session, "1234.56");
+    session->sendSignal(SIGHUP);
+
+    EXPECT_EQ(session->waitForExit(), 1);
+    session->readOutput();
+    // $HOME is the working directory here: tried once.
+    EXPECT_NE(session->received().find("tallorandivex: unsaved work could not be saved: TALLORANDIVEX.save: File too large\r\n"),
+              std::string::npos)
+        << session->screenDump();
+    EXPECT_TRUE(namesIn(shared.path()).empty());
+}
+
+} // namespace

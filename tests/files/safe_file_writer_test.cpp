@@ -1,0 +1,126 @@
+#include "failure/failure.h"
+#include "files/file_channel.h"
+#include "support/headless_console.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void save(const std::string& name, const std::string& bytes)
+{
+    FileChannel channel;
+    channel.openForWriting(name);
+    channel.write(bytes);
+    channel.close();
+}
+
+std::vector<std::string> namesIn(const fs::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct SafeFileWriterTest : testing::Test {
+    TemporaryDirectory directory;
+};
+
+TEST_F(SafeFileWriterTest, ASaveThroughASymbolicLinkWritesItsFileAndKeepsTheLink)
+{
+    fs::create_directory("accounts");
+    writeFileBytes("accounts/march.dat", "earlier");
+    fs::create_symlink("accounts/march.dat", "current.dat");
+    fs::create_symlink("current.dat", "chained.dat");
+    fs::create_symlink("../april.dat", "accounts/april-link.dat"); // points at no file yet
+
+    save("chained.dat", "march figures");
+    save("accounts/april-link.dat", "april figures");
+
+    EXPECT_TRUE(fs::is_symlink("current.dat"));
+    EXPECT_TRUE(fs::is_symlink("chained.dat"));
+    EXPECT_EQ(readFileBytes("accounts/march.dat"), "march figures");
+    EXPECT_TRUE(fs::is_symlink("accounts/april-link.dat"));
+    EXPECT_EQ(readFileBytes("april.dat"), "april figures");
+    EXPECT_EQ(namesIn("accounts"), (std::vector<std::string>{"april-link.dat", "march.dat"}));
+}
+
+TEST_F(SafeFileWriterTest, ALinkThatLoopsIsABadFileName)
+{
+    fs::create_symlink("b.dat", "a.dat");
+    fs::create_symlink("a.dat", "b.dat");
+    FileChannel channel;
+    try {
+        channel.openForWriting("a.dat");
+        ADD_FAILURE() << "opened";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), FailureKind::BadFileName);
+    }
+}
+
+TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsModeOwnerAndGroup)
+{
+    writeFileBytes("shared.dat", "earlier");
+    ::chmod("shared.dat", 0640);
+    const bool mayGiveAway = ::geteuid() == 0;
+    if (mayGiveAway) {
+        ASSERT_EQ(::chown("shared.dat", 4321, 8765), 0);
+    }
+
+    save("shared.dat", "later");
+
+    struct stat status{};
+    ASSERT_EQ(::stat("shared.dat", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640U);
+    if (mayGiveAway) {
+        EXPECT_EQ(status.st_uid, 4321U);
+        EXPECT_EQ(status.st_gid, 8765U);
+    }
+    EXPECT_EQ(readFileBytes("shared.dat"), "later");
+}
+
+// A child saving over and over is killed at random moments. Only the hidden name a replacement
+// holds between two system calls may outlast it, and the next save in the directory removes it.
+TEST_F(SafeFileWriterTest, SavesKilledAtAnyMomentLeaveNoTemporary)
+{
+    const std::string figures(3000, 'x');
+    writeFileBytes("accounts.dat", figures);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    for (int kill = 0; kill < 150; ++kill) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (;;)
+                save("accounts.dat", figures);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        ASSERT_EQ(readFileBytes("accounts.dat"), figures);
+        const std::string killedOwn = ".tallorandivex-" + std::to_string(saver) + "-";
+        for (const std::string& name : namesIn("."))
+            ASSERT_TRUE(name == "accounts.dat" || name.rfind(killedOwn, 0) == 0) << name << " after kill " << kill;
+        save("other.dat", "x");
+        ASSERT_EQ(namesIn("."), (std::vector<std::string>{"accounts.dat", "other.dat"})) << "after kill " << kill;
+        fs::remove("other.dat");
+    }
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "files/unnamed_file.h"
+#include "support/headless_console.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Creation = UnnamedFile::Creation;
+
+std::vector<std::string> namesHere()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+unsigned modeOf(const char* name)
+{
+    struct stat status{};
+    EXPECT_EQ(::stat(name, &status), 0) << name;
+    return status.st_mode & 07777U;
+}
+
+// Both ways of creating the file behave alike; the hidden name is the way of file systems
+// without unnamed files.
+class UnnamedFileTest : public testing::TestWithParam<Creation> {
+protected:
+    TemporaryDirectory directory;
+};
+
+TEST_P(UnnamedFileTest, ALinkNeverReplacesAndTheFileIsOnlyThereOnceNamed)
+{
+    writeFileBytes("taken", "earlier");
+    {
+        UnnamedFile file(".", 0640, GetParam());
+        file.write("new figures");
+        file.finish();
+        EXPECT_FALSE(file.linkAs("./taken"));
+        EXPECT_EQ(readFileBytes("taken"), "earlier");
+        EXPECT_TRUE(file.linkAs("./free"));
+    }
+    EXPECT_EQ(readFileBytes("free"), "new figures");
+    EXPECT_EQ(modeOf("free"), 0640U);
+    EXPECT_EQ(namesHere(), (std::vector<std::string>{"free", "taken"}));
+}
+
+TEST_P(UnnamedFileTest, ReplacingPutsTheFileInPlaceAndLeavesNothingElse)
+{
+    writeFileBytes("accounts.dat", "earlier");
+    UnnamedFile file(".", 0600, GetParam());
+    file.write("later");
+    file.finish();
+    file.replace("./accounts.dat");
+    EXPECT_EQ(readFileBytes("accounts.dat"), "later");
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"accounts.dat"});
+}
+
+TEST_P(UnnamedFileTest, AFileNeverPutInPlaceLeavesNothing)
+{
+    {
+        UnnamedFile file(".", 0600, GetParam());
+        file.write("abandoned");
+    }
+    EXPECT_TRUE(namesHere().empty());
+}
+
+TEST_P(UnnamedFileTest, AMissingDirectoryIsTheSystemsError)
+{
+    try {
+        UnnamedFile file("./missing", 0600, GetParam());
+        ADD_FAILURE() << "created";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), ENOENT);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Creations, UnnamedFileTest, testing::Values(Creation::UnnamedWherePossible, Creation::HiddenName),
+                         [](const testing::TestParamInfo<Creation>& creation) {
+                             return creation.param == Creation::HiddenName ? "HiddenName" : "Unnamed";
+                         });
+
+TEST(UnnamedFileTidying, HiddenNamesOfEndedWritersGoAndOthersStay)
+{
+    TemporaryDirectory directory;
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string endedName = ".tallorandivex-" + std::to_string(ended) + "-abcdef";
+    const std::string runningName = ".tallorandivex-" + std::to_string(::getppid()) + "-abcdef";
+    writeFileBytes(endedName, "left by a kill");
+    writeFileBytes(runningName, "being written");
+    writeFileBytes(".tallorandivex-notes", "the user's own");
+
+    UnnamedFile file(".", 0600);
+
+    std::vector<std::string> staying{".tallorandivex-notes", runningName};
+    std::sort(staying.begin(), staying.end());
+    EXPECT_EQ(namesHere(), staying);
+}
+
+} // namespace
