@@ -1,6 +1,8 @@
 #include "failure/failure.h"
+#include "support/file_bytes.h"
 #include "support/headless_console.h"
 #include "support/lowered_limit.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

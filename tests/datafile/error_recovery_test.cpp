@@ -1,5 +1,8 @@
 #include "datafile/menu_session.h"
+#include "support/file_bytes.h"
+#include "support/headless_console.h"
 #include "support/lowered_limit.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +28,6 @@ using RecoveryScreen = std::vector<PlacedText>;
 const RecoveryScreen SaveScreen{{12, 20, SaveError}, {14, 22, KeyPrompt}};
 const RecoveryScreen LoadScreen{{12, 20, LoadError}, {14, 22, KeyPrompt}};
 const RecoveryScreen NoSuchFileScreen{{12, 27, NoSuchFile}, {14, 22, KeyPrompt}};
-const RecoveryScreen PrintScreen{
-    {12, 34, "PRINT ERROR!"}, {14, 17, "ENSURE PRINTER IS ONLINE OR FILENAME IS VALID"}, {16, 22, KeyPrompt}};
 
 // The screen holds these texts at their places and nothing else.
 void expectRecoveryScreen(const Screen& screen, const RecoveryScreen& expected)
@@ -134,7 +135,7 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
 
     expectRecoveryScreen(session.screenAt(afterSave), SaveScreen);
     expectRecoveryScreen(session.screenAt(afterLater), LoadScreen);
-    EXPECT_EQ(session.context.recovery, RecoveryKind::Load);
+    EXPECT_EQ(session.context.recovery, &LoadRecovery);
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
@@ -177,7 +178,7 @@ TEST_F(ErrorRecoveryTest, ADirectoryThatCannotBeListedIsASaveError)
 
 // Each recovery's texts for a failure kind, drawn in the colours in force.
 struct RecoveryTextCase {
-    RecoveryKind recovery;
+    const Recovery* recovery;
     FailureKind failure;
     const RecoveryScreen* shown;
 };
@@ -189,7 +190,7 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
     MenuSession session;
     session.console.setColours(14, 1);
     const std::size_t dismiss = session.key("x");
-    recoverFromFailure(session.context, GetParam().recovery, Failure(GetParam().failure, "failed"));
+    recoverFromFailure(session.context, *GetParam().recovery, Failure(GetParam().failure, "failed"));
 
     const Screen& shown = session.screenAt(dismiss);
     expectRecoveryScreen(shown, *GetParam().shown);
@@ -199,14 +200,11 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryTextTest,
-                         ::testing::Values(RecoveryTextCase{RecoveryKind::Save, FailureKind::DiskFull, &SaveScreen},
-                                           RecoveryTextCase{RecoveryKind::Save, FailureKind::FileNotFound, &SaveScreen},
-                                           RecoveryTextCase{RecoveryKind::Load, FailureKind::FileNotFound,
-                                                            &NoSuchFileScreen},
-                                           RecoveryTextCase{RecoveryKind::Load, FailureKind::Overflow, &LoadScreen},
-                                           RecoveryTextCase{RecoveryKind::Print, FailureKind::DeviceFault, &PrintScreen},
-                                           RecoveryTextCase{RecoveryKind::Print, FailureKind::FileNotFound,
-                                                            &PrintScreen}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecoveryTextTest,
+    ::testing::Values(RecoveryTextCase{&SaveRecovery, FailureKind::DiskFull, &SaveScreen},
+                      RecoveryTextCase{&SaveRecovery, FailureKind::FileNotFound, &SaveScreen},
+                      RecoveryTextCase{&LoadRecovery, FailureKind::FileNotFound, &NoSuchFileScreen},
+                      RecoveryTextCase{&LoadRecovery, FailureKind::Overflow, &LoadScreen}));
 
 } // namespace

@@ -1,5 +1,8 @@
-#include "files/delimited_line.h"
 #include "datafile/menu_session.h"
+#include "files/delimited_line.h"
+#include "support/file_bytes.h"
+#include "support/headless_console.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 
 #include "report/report_app.h"
 #include "report/report_fixture.h"
-#include "support/headless_console.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
     expectOnlyTheseRows(app.console.screen(), {{1, "1) Print report to printer"},
                                                {3, "2) Print report to disk file"},
                                                {5, "3) Return to main menu"}});
-    EXPECT_EQ(app.context.recovery, RecoveryKind::Print);
+    EXPECT_EQ(app.context.recovery, &PrintRecovery);
     EXPECT_FALSE(app.context.channel.isOpen());
 }
 
@@ -39,7 +41,7 @@ TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
     EXPECT_EQ(app.items()[Slot::TotalOutstanding].amount, 12.34);
     EXPECT_EQ(app.items()[Slot::AdjustedCheckbookBalance].amount, 5.00);
-    EXPECT_EQ(app.context.recovery, RecoveryKind::Print);
+    EXPECT_EQ(app.context.recovery, &PrintRecovery);
     EXPECT_FALSE(app.context.channel.isOpen());
     expectMainScreen(app);
 }
@@ -87,6 +89,27 @@ TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
     expectPrintRecoveryScreen(app.console.screen());
     EXPECT_FALSE(app.context.channel.isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+// The print recovery's texts, whatever failed, drawn in the colours in force, and then the
+// main screen.
+TEST(PrintRecovery, ShowsItsTextsInTheColoursInForceForEveryFailure)
+{
+    for (const FailureKind failure : {FailureKind::DeviceFault, FailureKind::FileNotFound}) {
+        HeadlessApp app;
+        app.console.setColours(14, 1);
+
+        EXPECT_THROW(recoverFromFailure(app.context, PrintRecovery, Failure(failure, "failed")), KeyScriptExhausted);
+
+        const Screen& shown = app.console.screen();
+        expectPrintRecoveryScreen(shown);
+        EXPECT_EQ(shown.cell(12, 34), (Cell{'P', 14, 1}));
+        EXPECT_EQ(shown.cell(1, 1), (Cell{' ', 14, 1}));
+
+        app.keyboard.add("x");
+        recoverFromFailure(app.context, PrintRecovery, Failure(failure, "failed"));
+        expectMainScreen(app);
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "failure/failure.h"
 #include "report/report_app.h"
 #include "report/report_fixture.h"
-#include "support/headless_console.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

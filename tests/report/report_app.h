@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datafile/error_recovery.h"
 #include "report/print_report.h"
+#include "shell/error_recovery.h"
 #include "shell/main_menu.h"
 #include "shell/main_screen.h"
-#include "support/headless_console.h"
+#include "support/headless_app.h"
 
 #include <gtest/gtest.h>
 

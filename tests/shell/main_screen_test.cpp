@@ -1,6 +1,6 @@
 #include "shell/centring.h"
 #include "shell/main_screen.h"
-#include "support/headless_console.h"
+#include "support/headless_app.h"
 
 #include <gtest/gtest.h>
 

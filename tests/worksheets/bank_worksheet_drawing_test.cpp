@@ -1,6 +1,6 @@
-#include "support/headless_console.h"
-#include "worksheets/bank_worksheet.h"
 #include "screen_expectations.h"
+#include "support/headless_app.h"
+#include "worksheets/bank_worksheet.h"
 
 #include <gtest/gtest.h>
 
