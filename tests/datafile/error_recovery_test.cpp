@@ -200,11 +200,11 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RecoveryTextTest,
-    ::testing::Values(RecoveryTextCase{&SaveRecovery, FailureKind::DiskFull, &SaveScreen},
-                      RecoveryTextCase{&SaveRecovery, FailureKind::FileNotFound, &SaveScreen},
-                      RecoveryTextCase{&LoadRecovery, FailureKind::FileNotFound, &NoSuchFileScreen},
-                      RecoveryTextCase{&LoadRecovery, FailureKind::Overflow, &LoadScreen}));
+INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryTextTest,
+                         ::testing::Values(RecoveryTextCase{&SaveRecovery, FailureKind::DiskFull, &SaveScreen},
+                                           RecoveryTextCase{&SaveRecovery, FailureKind::FileNotFound, &SaveScreen},
+                                           RecoveryTextCase{&LoadRecovery, FailureKind::FileNotFound,
+                                                            &NoSuchFileScreen},
+                                           RecoveryTextCase{&LoadRecovery, FailureKind::Overflow, &LoadScreen}));
 
 } // namespace
