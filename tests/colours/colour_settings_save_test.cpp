@@ -8,6 +8,7 @@
 #include "shell/main_menu.h"
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
+#include "support/screen_picture.h"
 
 #include <filesystem>
 #include <string_view>
@@ -34,16 +35,7 @@ TEST(SavePrompt, StandsAloneInTheHighlightColourAndAnswersOnlyYesOrNo)
 
     app.runUntilKeysRunOut();
 
-    const Screen& screen = app.screen();
-    for (int row = 1; row <= Screen::Rows; ++row) {
-        if (row != 12) {
-            EXPECT_EQ(trimmedRow(screen, row), "") << "row " << row;
-        }
-    }
-    EXPECT_EQ(trimmedRow(screen, 12), std::string(29, ' ') + std::string(SavePrompt));
-    EXPECT_EQ(screen.cell(12, 30).foreground, 1);
-    EXPECT_EQ(screen.cell(12, 30).background, 2);
-    EXPECT_EQ(screen.cell(1, 1).background, 2);
+    expectScreenPicture(app.screen(), "colours/pictures/save_prompt");
     EXPECT_FALSE(std::filesystem::exists(ColourSettingsFileName));
 }
 

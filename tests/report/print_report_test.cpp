@@ -22,9 +22,7 @@ TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
 
     EXPECT_THROW(runPrintReport(app.context), KeyScriptExhausted);
 
-    expectOnlyTheseRows(app.console.screen(), {{1, "1) Print report to printer"},
-                                               {3, "2) Print report to disk file"},
-                                               {5, "3) Return to main menu"}});
+    expectScreenPicture(app.console.screen(), "report/pictures/destination_menu");
     EXPECT_EQ(app.context.recovery, &PrintRecovery);
     EXPECT_FALSE(app.context.channel.isOpen());
 }
@@ -86,7 +84,7 @@ TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
 
     EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
-    expectPrintRecoveryScreen(app.console.screen());
+    expectScreenPicture(app.console.screen(), PrintErrorScreen);
     EXPECT_FALSE(app.context.channel.isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
 }
@@ -101,10 +99,7 @@ TEST(PrintRecovery, ShowsItsTextsInTheColoursInForceForEveryFailure)
 
         EXPECT_THROW(recoverFromFailure(app.context, PrintRecovery, Failure(failure, "failed")), KeyScriptExhausted);
 
-        const Screen& shown = app.console.screen();
-        expectPrintRecoveryScreen(shown);
-        EXPECT_EQ(shown.cell(12, 34), (Cell{'P', 14, 1}));
-        EXPECT_EQ(shown.cell(1, 1), (Cell{' ', 14, 1}));
+        expectScreenPicture(app.console.screen(), "report/pictures/print_error_coloured");
 
         app.keyboard.add("x");
         recoverFromFailure(app.context, PrintRecovery, Failure(failure, "failed"));

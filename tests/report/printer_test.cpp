@@ -152,7 +152,7 @@ TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
             if (keyAfterRecovery)
                 expectMainScreen(app);
             else
-                expectPrintRecoveryScreen(app.console.screen());
+                expectScreenPicture(app.console.screen(), PrintErrorScreen);
             EXPECT_FALSE(app.context.channel.isOpen());
             EXPECT_TRUE(noChildLeft());
         }
