@@ -26,4 +26,15 @@ function(tallorandivex_add_layering_test)
   file(WRITE ${rules} "${text}\n")
   add_test(NAME layering
            COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -P ${PROJECT_SOURCE_DIR}/cmake/check_layering.cmake)
+
+  # The check itself, on a fixture where "lower" includes a header of "upper", which it does not
+  # link, while "upper" links "lower": only the upward include may be named.
+  set(fixture ${PROJECT_SOURCE_DIR}/cmake/layering_fixture)
+  set(fixture_rules ${PROJECT_BINARY_DIR}/layering_fixture_rules.txt)
+  file(WRITE ${fixture_rules} "${fixture}/lower=\n${fixture}/upper=lower\n")
+  add_test(NAME layering_names_an_upward_include
+           COMMAND ${CMAKE_COMMAND} -DRULES=${fixture_rules} -P ${PROJECT_SOURCE_DIR}/cmake/check_layering.cmake)
+  set_tests_properties(layering_names_an_upward_include PROPERTIES
+    PASS_REGULAR_EXPRESSION "lower/lower.h: #include \"upper/upper.h\" reaches past its links.*check_layering: 1 include"
+    FAIL_REGULAR_EXPRESSION "sibling|upper/upper.h: ")
 endfunction()
