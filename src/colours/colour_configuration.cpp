@@ -2,11 +2,21 @@
 
 #include "colours/colour_screen.h"
 #include "colours/colour_settings_writer.h"
-#include "datafile/error_recovery.h"
+#include "shell/error_recovery.h"
 #include "shell/main_screen.h"
 #include "shell/wait_for_answer.h"
 
+#include <vector>
+
 namespace {
+
+// A failed write of the settings, answered as a failed save would be.
+std::vector<RecoveryText> settingsSaveErrorTexts(FailureKind)
+{
+    return {{12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR"}, {14, 22, ReturnToMenuText}};
+}
+
+const Recovery SettingsSaveRecovery{settingsSaveErrorTexts};
 
 // Changes the settings on the colour screen until Esc.
 void chooseColours(AppContext& context)
@@ -48,7 +58,7 @@ void runColourConfiguration(AppContext& context)
             // so that it never ends the program.
             if (context.recovery)
                 throw;
-            recoverFromFailure(context, RecoveryKind::Save, failure);
+            recoverFromFailure(context, SettingsSaveRecovery, failure);
             return;
         }
     }

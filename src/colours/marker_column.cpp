@@ -15,8 +15,8 @@ void stepMarkedColour(ColourSettings& colours, MarkerColumn marker)
                      : marker == MarkerColumn::Highlight ? colours.highlight
                                                          : colours.screen;
     const float colourCount = marker == MarkerColumn::Screen ? 8.0F : 16.0F;
-    // Only a value reaching the count exactly wraps: one read from a hand-edited file outside
-    // the range stays outside it.
+    // A setting is a whole colour number below the count (CONFIG.DAT values outside the range
+    // are never taken), so one step past the last colour wraps to 0.
     setting += 1.0F;
     if (setting == colourCount)
         setting = 0.0F;

@@ -1,8 +1,6 @@
 #include "datafile/file_command_start.h"
 
-#include "datafile/error_recovery.h"
-
-void startFileCommand(AppContext& context, RecoveryKind recovery)
+void startFileCommand(AppContext& context, const Recovery& recovery)
 {
     Console& console = context.console;
     console.clearScreen();

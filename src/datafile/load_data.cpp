@@ -4,9 +4,24 @@
 #include "datafile/file_command_start.h"
 #include "shell/main_screen.h"
 
+#include <vector>
+
+namespace {
+
+std::vector<RecoveryText> loadErrorTexts(FailureKind failure)
+{
+    if (failure == FailureKind::FileNotFound)
+        return {{12, 27, "ERROR! FILE DOES NOT EXIST"}, {14, 22, ReturnToMenuText}};
+    return {{12, 20, "ERROR! BAD FILE NAME OR OTHER LOAD ERROR"}, {14, 22, ReturnToMenuText}};
+}
+
+} // namespace
+
+const Recovery LoadRecovery{loadErrorTexts};
+
 void runLoadData(AppContext& context)
 {
-    startFileCommand(context, RecoveryKind::Load);
+    startFileCommand(context, LoadRecovery);
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     Workspace loaded = workspace;

@@ -4,9 +4,22 @@
 #include "datafile/file_command_start.h"
 #include "shell/main_screen.h"
 
+#include <vector>
+
+namespace {
+
+std::vector<RecoveryText> saveErrorTexts(FailureKind)
+{
+    return {{12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR"}, {14, 22, ReturnToMenuText}};
+}
+
+} // namespace
+
+const Recovery SaveRecovery{saveErrorTexts};
+
 void runSaveData(AppContext& context)
 {
-    startFileCommand(context, RecoveryKind::Save);
+    startFileCommand(context, SaveRecovery);
     Workspace& workspace = context.workspace;
     workspace.dataFileName = context.console.readLine("Enter the name of the file you are about to SAVE. ");
     context.channel.openForWriting(workspace.dataFileName);

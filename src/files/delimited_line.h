@@ -20,8 +20,8 @@ using DelimitedField = std::variant<std::string, double, float>;
 
 // The bytes of one delimited line: the fields in order separated by single commas, a text
 // between double quotes, no blanks anywhere, ended by carriage return and line feed.
-// A double quote inside a text is written as two double quotes (without
-// that such a text could not be read back); every other line is the standard layout unchanged.
+// A double quote inside a text is written as two double quotes, so that such a text reads
+// back whole; nothing else is escaped.
 std::string writeDelimitedLine(const std::vector<DelimitedField>& fields);
 
 // The next field of the stream as a text (any bytes 0 to 255). Inside a quoted text two double

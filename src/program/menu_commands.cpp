@@ -2,10 +2,10 @@
 
 #include "colours/colour_configuration.h"
 #include "datafile/emergency_save.h"
-#include "datafile/error_recovery.h"
 #include "datafile/load_data.h"
 #include "datafile/save_data.h"
 #include "report/print_report.h"
+#include "shell/error_recovery.h"
 #include "shell/quit.h"
 #include "worksheets/bank_worksheet.h"
 #include "worksheets/checkbook_worksheet.h"

@@ -1,12 +1,12 @@
 #include "report/print_report.h"
 
-#include "datafile/error_recovery.h"
 #include "report/report_writer.h"
 #include "shell/main_screen.h"
 #include "shell/wait_for_answer.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -27,11 +27,20 @@ std::string chosenDestination(Console& console, char choice)
     return console.readLine("Enter file name to save report to. ");
 }
 
+std::vector<RecoveryText> printErrorTexts(FailureKind)
+{
+    return {{12, 34, "PRINT ERROR!"},
+            {14, 17, "ENSURE PRINTER IS ONLINE OR FILENAME IS VALID"},
+            {16, 22, ReturnToMenuText}};
+}
+
 } // namespace
+
+const Recovery PrintRecovery{printErrorTexts};
 
 void runPrintReport(AppContext& context)
 {
-    selectRecovery(context, RecoveryKind::Print);
+    selectRecovery(context, PrintRecovery);
     Console& console = context.console;
     drawDestinationMenu(console);
     const char choice = waitForAnswer(console, "123");

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-enum class RecoveryKind { Save, Load, Print };
+struct Recovery;
 
 // The program's whole state, created once at start-up and handed to every command.
 struct AppContext {
@@ -16,8 +16,8 @@ struct AppContext {
     Console& console;
     Workspace workspace;
     FileChannel channel;
-    // Selected by the save, load and print commands and never cleared.
-    std::optional<RecoveryKind> recovery;
+    // Selected by the save, load and print commands and never cleared (none before the first).
+    const Recovery* recovery = nullptr;
     // The figures as last saved or loaded (or as at start-up): work differing from it is unsaved.
     Workspace lastStored;
     // Set when the program is to end, with its exit status.

@@ -42,7 +42,8 @@ void drawBankWorksheet(AppContext& context)
 
     useHighlightColour(context);
     console.writeLineAt(3, 1, "Balance shown on bank statement: 1) $");
-    writeAmountAt(console, 3, 38, items[Slot::StatementBalance].amount);
+    const FieldGroup& balance = groupOf(BankItem::StatementBalance);
+    drawAmount(console, balance, items[balance.slot]);
 
     useNormalColour(context);
     console.writeLineAt(4, 1, "Add deposits not credited:");

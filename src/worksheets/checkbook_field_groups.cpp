@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr int SlotOffset = Slot::CheckbookBalance - 1;
+// Item n is held in slot n + 50.
+constexpr int SlotOffset = Slot::CheckbookBalance - CheckbookItem::CheckbookBalance;
 
 FieldGroup entryGroup(int item, int row, int amountWidth)
 {

@@ -7,6 +7,7 @@
 // Checkbook items: 1 the checkbook balance, 2 to 7 the additions, 8 to 13 the deductions, one
 // to a row; item n is held in slot n + 50.
 namespace CheckbookItem {
+inline constexpr int CheckbookBalance = 1;
 inline constexpr int FirstAddition = 2;
 inline constexpr int LastAddition = 7;
 inline constexpr int FirstDeduction = 8;

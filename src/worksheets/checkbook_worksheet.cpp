@@ -15,9 +15,10 @@ void drawCheckbookWorksheet(AppContext& context)
     Console& console = context.console;
     ItemTable& items = context.workspace.items;
     const std::vector<FieldGroup> groups = checkbookFieldGroups();
+    const auto groupOf = [&](int item) -> const FieldGroup& { return groups[static_cast<std::size_t>(item - 1)]; };
     const auto drawEntries = [&](int first, int last) {
         for (int item = first; item <= last; ++item) {
-            const FieldGroup& group = groups[static_cast<std::size_t>(item - 1)];
+            const FieldGroup& group = groupOf(item);
             // An addition or deduction: label in column 1, "$" two columns before the amount.
             drawItem(console, group, {itemLabel(item), 1, group.amount.column - 2}, items[group.slot]);
         }
@@ -29,7 +30,8 @@ void drawCheckbookWorksheet(AppContext& context)
 
     useHighlightColour(context);
     console.writeLineAt(3, 1, "Balance shown in checkbook: 1) $");
-    writeAmountAt(console, 3, 34, items[Slot::CheckbookBalance].amount);
+    const FieldGroup& balance = groupOf(CheckbookItem::CheckbookBalance);
+    drawAmount(console, balance, items[balance.slot]);
 
     useNormalColour(context);
     console.writeLineAt(5, 1, "Add to checkbook:");

@@ -9,5 +9,10 @@ void drawItem(Console& console, const FieldGroup& group, const ItemLook& look, c
     console.writeLineAt(text.row, text.column, slot.text);
     if (look.dollarColumn)
         console.writeLineAt(group.amount.row, *look.dollarColumn, "$");
+    drawAmount(console, group, slot);
+}
+
+void drawAmount(Console& console, const FieldGroup& group, const ItemSlot& slot)
+{
     writeAmountAt(console, group.amount.row, group.amount.column, slot.amount);
 }

@@ -17,3 +17,6 @@ struct ItemLook {
 // An item as its worksheet shows it: the label, then the slot's text and amount where its
 // fields are, so that each field starts from what is drawn in its cells.
 void drawItem(Console& console, const FieldGroup& group, const ItemLook& look, const ItemSlot& slot);
+
+// The slot's amount where the group's amount field is.
+void drawAmount(Console& console, const FieldGroup& group, const ItemSlot& slot);

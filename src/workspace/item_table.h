@@ -16,7 +16,7 @@ struct SlotRange {
 
 // The fixed slot map: every screen, the report and the data file address slots by these numbers.
 namespace Slot {
-inline constexpr int Count = 65; // slots 0 to 64; 0 and 49 carry nothing
+inline constexpr int Count = 65; // slots 0 to 64; 0 is never used, 49 is saved and loaded but shown nowhere
 inline constexpr int StatementBalance = 1;
 inline constexpr SlotRange UncreditedDeposits{2, 5};
 inline constexpr int TotalDeposits = 6;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "colours/colour_configuration.h"
-#include "support/headless_console.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

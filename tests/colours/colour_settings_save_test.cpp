@@ -1,9 +1,14 @@
 #include "colour_app.h"
 
 #include "colours/colour_settings_writer.h"
-#include "datafile/error_recovery.h"
+#include "datafile/load_data.h"
+#include "report/print_report.h"
 #include "shell/colour_settings_file.h"
+#include "shell/error_recovery.h"
 #include "shell/main_menu.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/screen_picture.h"
 
 #include <filesystem>
 #include <string_view>
@@ -30,16 +35,7 @@ TEST(SavePrompt, StandsAloneInTheHighlightColourAndAnswersOnlyYesOrNo)
 
     app.runUntilKeysRunOut();
 
-    const Screen& screen = app.screen();
-    for (int row = 1; row <= Screen::Rows; ++row) {
-        if (row != 12) {
-            EXPECT_EQ(trimmedRow(screen, row), "") << "row " << row;
-        }
-    }
-    EXPECT_EQ(trimmedRow(screen, 12), std::string(29, ' ') + std::string(SavePrompt));
-    EXPECT_EQ(screen.cell(12, 30).foreground, 1);
-    EXPECT_EQ(screen.cell(12, 30).background, 2);
-    EXPECT_EQ(screen.cell(1, 1).background, 2);
+    expectScreenPicture(app.screen(), "colours/pictures/save_prompt");
     EXPECT_FALSE(std::filesystem::exists(ColourSettingsFileName));
 }
 
@@ -127,7 +123,7 @@ TEST_F(UnwritableConfig, BeforeAnyRecoveryIsInForceGoesBackToTheMainMenu)
 
     runColourConfiguration(app.context);
 
-    EXPECT_FALSE(app.context.recovery.has_value());
+    EXPECT_EQ(app.context.recovery, nullptr);
     EXPECT_FALSE(app.context.channel.isOpen());
     EXPECT_TRUE(std::filesystem::is_directory(ColourSettingsFileName));
     EXPECT_EQ(app.workspace().colours, (ColourSettings{8, 15, 0}));
@@ -136,11 +132,11 @@ TEST_F(UnwritableConfig, BeforeAnyRecoveryIsInForceGoesBackToTheMainMenu)
 
 TEST_F(UnwritableConfig, WithARecoveryInForceIsLeftToIt)
 {
-    app.context.recovery = RecoveryKind::Load;
+    selectRecovery(app.context, LoadRecovery);
 
     EXPECT_THROW(runColourConfiguration(app.context), Failure);
 
-    EXPECT_EQ(app.context.recovery, RecoveryKind::Load);
+    EXPECT_EQ(app.context.recovery, &LoadRecovery);
     EXPECT_EQ(screenText(app.screen(), 12, 30, 19), SavePrompt);
 }
 
@@ -150,16 +146,16 @@ TEST(UnwritableConfigUnderRecovery, ShowsTheTextsOfTheRecoveryInForce)
     const FailureHandler answerWithRecoveryInForce = [](AppContext& context, const Failure& failure) {
         recoverFromFailure(context, failure);
     };
-    for (const RecoveryKind kind : {RecoveryKind::Load, RecoveryKind::Print}) {
+    for (const Recovery* recovery : {&LoadRecovery, &PrintRecovery}) {
         ColourApp run;
         std::filesystem::create_directory(ColourSettingsFileName);
-        run.context.recovery = kind;
+        selectRecovery(run.context, *recovery);
         run.press({"6", Esc, "Y"});
 
         EXPECT_THROW(runMainMenu(run.context, commands, answerWithRecoveryInForce), KeyScriptExhausted);
 
         const Screen& screen = run.screen();
-        if (kind == RecoveryKind::Load) {
+        if (recovery == &LoadRecovery) {
             EXPECT_EQ(screenText(screen, 12, 20, 40), "ERROR! BAD FILE NAME OR OTHER LOAD ERROR");
         } else {
             EXPECT_EQ(screenText(screen, 12, 34, 12), "PRINT ERROR!");

@@ -1,6 +1,10 @@
 #include "failure/failure.h"
+#include "support/file_bytes.h"
 #include "support/headless_console.h"
+#include "support/temporary_directory.h"
+#include "support/file_bytes.h"
 #include "support/lowered_limit.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

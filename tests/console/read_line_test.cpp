@@ -3,27 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view Prompt = "Enter the name of the file you are about to SAVE. ";
-
-// Remembers whether the cursor was shown each time a key was taken.
-class CursorWatchingKeyboard : public ScriptedKeyboard {
-public:
-    void watch(const Screen& screen) { screen_ = &screen; }
-    std::string pollKey() override
-    {
-        std::string key = ScriptedKeyboard::pollKey();
-        if (!key.empty())
-            cursorShown.push_back(screen_->cursorShown());
-        return key;
-    }
-    std::vector<bool> cursorShown;
-
-private:
-    const Screen* screen_ = nullptr;
-};
 
 TEST(ReadLineTest, EchoesAfterThePromptAndReturnsTheWholeLine)
 {
@@ -43,13 +27,16 @@ TEST(ReadLineTest, EchoesAfterThePromptAndReturnsTheWholeLine)
 TEST(ReadLineTest, ShowsTheCursorWhileTyping)
 {
     RecordingDisplay display;
-    CursorWatchingKeyboard keyboard;
+    WatchingKeyboard keyboard;
     Console console(display, keyboard);
     keyboard.watch(console.screen());
     keyboard.type("ab\r");
 
     console.readLine(">");
-    EXPECT_EQ(keyboard.cursorShown, (std::vector<bool>{true, true, true}));
+    std::vector<bool> cursorShown;
+    for (std::size_t key = 0; key < keyboard.keysTaken(); ++key)
+        cursorShown.push_back(keyboard.screenAt(key).cursorShown());
+    EXPECT_EQ(cursorShown, (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(console.screen().cursorShown());
 }
 

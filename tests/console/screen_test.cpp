@@ -1,5 +1,5 @@
-#include "failure/failure.h"
 #include "console/screen.h"
+#include "failure/failure.h"
 #include "support/headless_console.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
-#include "failure/failure.h"
 #include "datafile/data_file.h"
 #include "datafile/emergency_save.h"
-#include "support/headless_console.h"
+#include "failure/failure.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
 #include "support/lowered_limit.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

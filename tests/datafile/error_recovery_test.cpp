@@ -1,42 +1,22 @@
 #include "datafile/menu_session.h"
+#include "support/file_bytes.h"
+#include "support/temporary_directory.h"
+#include "support/file_bytes.h"
 #include "support/lowered_limit.h"
+#include "support/screen_picture.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <ostream>
 
 namespace {
 
-constexpr std::string_view KeyPrompt = "PRESS ANY KEY TO RETURN TO MAIN MENU";
-constexpr std::string_view SaveError = "ERROR! BAD FILE NAME OR OTHER SAVE ERROR";
-constexpr std::string_view LoadError = "ERROR! BAD FILE NAME OR OTHER LOAD ERROR";
-constexpr std::string_view NoSuchFile = "ERROR! FILE DOES NOT EXIST";
-
-struct PlacedText {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-using RecoveryScreen = std::vector<PlacedText>;
-
-const RecoveryScreen SaveScreen{{12, 20, SaveError}, {14, 22, KeyPrompt}};
-const RecoveryScreen LoadScreen{{12, 20, LoadError}, {14, 22, KeyPrompt}};
-const RecoveryScreen NoSuchFileScreen{{12, 27, NoSuchFile}, {14, 22, KeyPrompt}};
-const RecoveryScreen PrintScreen{
-    {12, 34, "PRINT ERROR!"}, {14, 17, "ENSURE PRINTER IS ONLINE OR FILENAME IS VALID"}, {16, 22, KeyPrompt}};
-
-// The screen holds these texts at their places and nothing else.
-void expectRecoveryScreen(const Screen& screen, const RecoveryScreen& expected)
-{
-    std::map<int, std::string> rows;
-    for (const PlacedText& placed : expected)
-        rows[placed.row] = std::string(static_cast<std::size_t>(placed.column - 1), ' ') + std::string(placed.text);
-    for (int row = 1; row <= Screen::ScrollingRows; ++row)
-        EXPECT_EQ(trimmedRow(screen, row), rows[row]) << "row " << row;
-}
+// The recovery screens, kept as pictures beside this file.
+constexpr const char* SaveScreen = "datafile/pictures/save_error";
+constexpr const char* LoadScreen = "datafile/pictures/load_error";
+constexpr const char* NoSuchFileScreen = "datafile/pictures/file_does_not_exist";
 
 void makeDirectory(const char* name)
 {
@@ -49,7 +29,7 @@ struct FailingCommandCase {
     const char* fileName;
     void (*prepare)();
     std::string dismissKey;
-    const RecoveryScreen* shown;
+    const char* shown; // picture
 };
 
 void PrintTo(const FailingCommandCase& testCase, std::ostream* out)
@@ -75,7 +55,7 @@ TEST_P(FailingCommandTest, ShowsItsRecoveryThenTheMainMenuWithTheChannelFree)
     session.type("after.dat\r");
     session.run();
 
-    expectRecoveryScreen(session.screenAt(dismiss), *failing.shown);
+    expectScreenPicture(session.screenAt(dismiss), failing.shown);
     EXPECT_TRUE(showsMainMenu(session.screenAt(afterwards)));
     EXPECT_EQ(session.workspace().dataFileName, "after.dat");
     EXPECT_EQ(readFileBytes("after.dat").size(), 367U);
@@ -86,16 +66,16 @@ TEST_P(FailingCommandTest, ShowsItsRecoveryThenTheMainMenuWithTheChannelFree)
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailingCommandTest,
     ::testing::Values(
-        FailingCommandCase{"LoadOfANameThatDoesNotExist", "5", "missing.dat", nullptr, "x", &NoSuchFileScreen},
-        FailingCommandCase{"LoadOfAnEmptyName", "5", "", nullptr, keys::extended(keys::ScanUp), &LoadScreen},
-        FailingCommandCase{"SaveOfAnEmptyName", "4", "", nullptr, keys::extended(59), &SaveScreen},
+        FailingCommandCase{"LoadOfANameThatDoesNotExist", "5", "missing.dat", nullptr, "x", NoSuchFileScreen},
+        FailingCommandCase{"LoadOfAnEmptyName", "5", "", nullptr, keys::extended(keys::ScanUp), LoadScreen},
+        FailingCommandCase{"SaveOfAnEmptyName", "4", "", nullptr, keys::extended(59), SaveScreen},
         FailingCommandCase{"SaveIntoAMissingDirectory", "4", "nodir/a.dat", nullptr, std::string(keys::Esc),
-                           &SaveScreen},
-        FailingCommandCase{"SaveOntoADirectory", "4", "adir", [] { makeDirectory("adir"); }, "\r", &SaveScreen},
-        FailingCommandCase{"LoadFromAMissingDirectory", "5", "nodir/a.dat", nullptr, "x", &LoadScreen},
-        FailingCommandCase{"LoadOfADirectory", "5", "adir", [] { makeDirectory("adir"); }, "x", &LoadScreen},
+                           SaveScreen},
+        FailingCommandCase{"SaveOntoADirectory", "4", "adir", [] { makeDirectory("adir"); }, "\r", SaveScreen},
+        FailingCommandCase{"LoadFromAMissingDirectory", "5", "nodir/a.dat", nullptr, "x", LoadScreen},
+        FailingCommandCase{"LoadOfADirectory", "5", "adir", [] { makeDirectory("adir"); }, "x", LoadScreen},
         FailingCommandCase{"LoadOfAFileCutShort", "5", "short.dat",
-                           [] { writeFileBytes("short.dat", "\"KIF\"\r\n\"date\"\r\n"); }, "x", &LoadScreen}),
+                           [] { writeFileBytes("short.dat", "\"KIF\"\r\n\"date\"\r\n"); }, "x", LoadScreen}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class ErrorRecoveryTest : public ::testing::Test {
@@ -132,9 +112,9 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
     const std::size_t afterLater = session.key("x");
     session.run();
 
-    expectRecoveryScreen(session.screenAt(afterSave), SaveScreen);
-    expectRecoveryScreen(session.screenAt(afterLater), LoadScreen);
-    EXPECT_EQ(session.context.recovery, RecoveryKind::Load);
+    expectScreenPicture(session.screenAt(afterSave), SaveScreen);
+    expectScreenPicture(session.screenAt(afterLater), LoadScreen);
+    EXPECT_EQ(session.context.recovery, &LoadRecovery);
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
@@ -152,7 +132,7 @@ TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
         session.run();
     }
 
-    expectRecoveryScreen(session.screenAt(dismiss), SaveScreen);
+    expectScreenPicture(session.screenAt(dismiss), SaveScreen);
     EXPECT_EQ(readFileBytes("accounts.dat"), earlier);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("."))
@@ -171,15 +151,16 @@ TEST_F(ErrorRecoveryTest, ADirectoryThatCannotBeListedIsASaveError)
         session.run();
     }
 
-    expectRecoveryScreen(session.screenAt(dismiss), SaveScreen);
+    expectScreenPicture(session.screenAt(dismiss), SaveScreen);
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-// Each recovery's texts for a failure kind, drawn in the colours in force.
+// Each recovery's texts for a failure kind, drawn in the colours in force (yellow on blue).
 struct RecoveryTextCase {
-    RecoveryKind recovery;
+    const char* name;
+    const Recovery* recovery;
     FailureKind failure;
-    const RecoveryScreen* shown;
+    const char* shown; // picture
 };
 
 class RecoveryTextTest : public ::testing::TestWithParam<RecoveryTextCase> {};
@@ -189,24 +170,22 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
     MenuSession session;
     session.console.setColours(14, 1);
     const std::size_t dismiss = session.key("x");
-    recoverFromFailure(session.context, GetParam().recovery, Failure(GetParam().failure, "failed"));
+    recoverFromFailure(session.context, *GetParam().recovery, Failure(GetParam().failure, "failed"));
 
-    const Screen& shown = session.screenAt(dismiss);
-    expectRecoveryScreen(shown, *GetParam().shown);
-    const PlacedText& first = GetParam().shown->front();
-    EXPECT_EQ(shown.cell(first.row, first.column), (Cell{static_cast<std::uint8_t>(first.text[0]), 14, 1}));
-    EXPECT_EQ(shown.cell(1, 1), (Cell{' ', 14, 1}));
+    expectScreenPicture(session.screenAt(dismiss), GetParam().shown);
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryTextTest,
-                         ::testing::Values(RecoveryTextCase{RecoveryKind::Save, FailureKind::DiskFull, &SaveScreen},
-                                           RecoveryTextCase{RecoveryKind::Save, FailureKind::FileNotFound, &SaveScreen},
-                                           RecoveryTextCase{RecoveryKind::Load, FailureKind::FileNotFound,
-                                                            &NoSuchFileScreen},
-                                           RecoveryTextCase{RecoveryKind::Load, FailureKind::Overflow, &LoadScreen},
-                                           RecoveryTextCase{RecoveryKind::Print, FailureKind::DeviceFault, &PrintScreen},
-                                           RecoveryTextCase{RecoveryKind::Print, FailureKind::FileNotFound,
-                                                            &PrintScreen}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecoveryTextTest,
+    ::testing::Values(RecoveryTextCase{"SaveDiskFull", &SaveRecovery, FailureKind::DiskFull,
+                                       "datafile/pictures/save_error_coloured"},
+                      RecoveryTextCase{"SaveFileNotFound", &SaveRecovery, FailureKind::FileNotFound,
+                                       "datafile/pictures/save_error_coloured"},
+                      RecoveryTextCase{"LoadFileNotFound", &LoadRecovery, FailureKind::FileNotFound,
+                                       "datafile/pictures/file_does_not_exist_coloured"},
+                      RecoveryTextCase{"LoadOverflow", &LoadRecovery, FailureKind::Overflow,
+                                       "datafile/pictures/load_error_coloured"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -1,5 +1,9 @@
-#include "files/delimited_line.h"
 #include "datafile/menu_session.h"
+#include "files/delimited_line.h"
+#include "support/file_bytes.h"
+#include "support/temporary_directory.h"
+#include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

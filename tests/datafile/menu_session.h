@@ -1,10 +1,10 @@
 #pragma once
 
-#include "failure/failure.h"
 #include "datafile/data_file.h"
-#include "datafile/error_recovery.h"
 #include "datafile/load_data.h"
 #include "datafile/save_data.h"
+#include "failure/failure.h"
+#include "shell/error_recovery.h"
 #include "shell/main_menu.h"
 #include "shell/main_screen.h"
 #include "support/headless_console.h"
@@ -15,27 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A scripted keyboard that keeps a copy of the screen as it stood whenever it handed out a key.
-class WatchingKeyboard : public ScriptedKeyboard {
-public:
-    void watch(const Screen& screen) { screen_ = &screen; }
-
-    std::string pollKey() override
-    {
-        std::string key = ScriptedKeyboard::pollKey();
-        if (!key.empty())
-            seen_.push_back(*screen_);
-        return key;
-    }
-
-    // The screen as it stood when the key of that number (counted from 0) was taken.
-    const Screen& screenAt(std::size_t key) const { return seen_.at(key); }
-
-private:
-    const Screen* screen_ = nullptr;
-    std::vector<Screen> seen_;
-};
 
 // The main menu loop with the save and load commands, failures answered by the recovery in
 // force, as the program runs them. run() goes until the scripted keys are used up.

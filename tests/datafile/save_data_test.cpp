@@ -1,4 +1,6 @@
 #include "datafile/menu_session.h"
+#include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 using e2e::Key;
@@ -19,12 +19,6 @@ std::string repeat(std::string_view text, int times)
     for (int i = 0; i < times; ++i)
         all += text;
     return all;
-}
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Drives the program as a user would: each step waits until the program has taken every key.
@@ -107,7 +101,7 @@ TEST(SaveAndLoad, FiguresComeBackAfterTheyWereChanged)
     user.type("4");
     ASSERT_TRUE(user.session.screenContains("Enter the name of the file you are about to SAVE.")) << user.session.screenDump();
     user.type("month.dat\r");
-    EXPECT_EQ(fileBytes(user.session.directory() / "month.dat").substr(0, 41),
+    EXPECT_EQ(readFileBytes(user.session.directory() / "month.dat").substr(0, 41),
               "\"KIF\"\r\n\"12/31/2026\"\r\n\"Jo Smith\"\r\n\"\",1000,");
 
     user.type("1\r\ry"); // date and name passed unchanged
@@ -143,7 +137,7 @@ TEST(Report, ToAFileHoldsTheFiftySixLines)
     user.type("report.txt\r");
     EXPECT_EQ(user.session.text(6, 1, 25), "1) Balance Bank Statement") << user.session.screenDump();
 
-    const std::string report = fileBytes(user.session.directory() / "report.txt");
+    const std::string report = readFileBytes(user.session.directory() / "report.txt");
     std::size_t lines = 0;
     for (std::size_t at = report.find("\r\n"); at != std::string::npos; at = report.find("\r\n", at + 2))
         ++lines;
@@ -167,7 +161,7 @@ TEST(Report, ToThePrinterGoesToTheSpooler)
     printing.type("3");
     printing.type("1");
     EXPECT_EQ(printing.session.text(6, 1, 25), "1) Balance Bank Statement") << printing.session.screenDump();
-    const std::string printed = fileBytes(user.session.directory() / "printed");
+    const std::string printed = readFileBytes(user.session.directory() / "printed");
     EXPECT_EQ(printed.substr(0, 40 + 2), std::string(40, ' ') + "\r\n");
     EXPECT_NE(printed.find("Bank Reconciliation"), std::string::npos);
 }
@@ -198,7 +192,7 @@ TEST(Colours, AChangedColourIsSavedAndUsedAtTheNextStart)
         EXPECT_EQ(user.session.text(12, 30, 19), "Save changes? (Y/N)");
         user.type("y");
         EXPECT_EQ(user.session.colours(6, 1).foreground, 8) << "in force at once";
-        config = fileBytes(user.session.directory() / "CONFIG.DAT");
+        config = readFileBytes(user.session.directory() / "CONFIG.DAT");
     }
     EXPECT_EQ(config, "8\r\n15\r\n0\r\n");
 

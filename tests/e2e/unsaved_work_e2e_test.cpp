@@ -1,11 +1,10 @@
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using e2e::Key;
@@ -13,12 +12,6 @@ using e2e::SessionOptions;
 using e2e::TerminalSession;
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void waitIdle(TerminalSession& session)
 {
@@ -47,7 +40,7 @@ void typeUnsavedWork(TerminalSession& session)
 // What an emergency file must hold for that work: an ordinary data file.
 void expectSavedWork(const std::filesystem::path& file)
 {
-    const std::string bytes = fileBytes(file);
+    const std::string bytes = readFileBytes(file);
     EXPECT_EQ(bytes.size(), 367u + 5 + 2 + 6) << file;
     EXPECT_EQ(bytes.substr(0, 7 + 9 + 6), "\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n");
     EXPECT_EQ(bytes.substr(7 + 9 + 6, 17), "\"\",1234.56,\"\",0\r\n");
@@ -56,6 +49,7 @@ void expectSavedWork(const std::filesystem::path& file)
 struct EndingSignal {
     const char* name;
     void (*end)(TerminalSession&);
+    bool terminalRemains; // so the settings the program leaves on it can be read
 };
 
 class SessionEndedWithUnsavedWork : public testing::TestWithParam<EndingSignal> {};
@@ -68,13 +62,16 @@ TEST_P(SessionEndedWithUnsavedWork, WritesTheWorkAndEndsWithStatusOne)
 
     EXPECT_EQ(session.waitForExit(), 1);
     expectSavedWork(session.directory() / "TALLORANDIVEX.save");
+    if (GetParam().terminalRemains) {
+        EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, SessionEndedWithUnsavedWork,
-    testing::Values(EndingSignal{"Hangup", [](TerminalSession& s) { s.sendSignal(SIGHUP); }},
-                    EndingSignal{"Terminate", [](TerminalSession& s) { s.sendSignal(SIGTERM); }},
-                    EndingSignal{"TerminalClosed", [](TerminalSession& s) { s.closeMaster(); }}),
+    testing::Values(EndingSignal{"Hangup", [](TerminalSession& s) { s.sendSignal(SIGHUP); }, true},
+                    EndingSignal{"Terminate", [](TerminalSession& s) { s.sendSignal(SIGTERM); }, true},
+                    EndingSignal{"TerminalClosed", [](TerminalSession& s) { s.closeMaster(); }, false}),
     [](const testing::TestParamInfo<EndingSignal>& ending) { return ending.param.name; });
 
 TEST(UnsavedWork, LoadsBackWithMenuKeyFive)
@@ -85,7 +82,7 @@ TEST(UnsavedWork, LoadsBackWithMenuKeyFive)
         typeUnsavedWork(session);
         session.sendSignal(SIGHUP);
         ASSERT_EQ(session.waitForExit(), 1);
-        saved = fileBytes(session.directory() / "TALLORANDIVEX.save");
+        saved = readFileBytes(session.directory() / "TALLORANDIVEX.save");
     }
     SessionOptions options;
     options.files.emplace_back("TALLORANDIVEX.save", saved);
@@ -114,17 +111,8 @@ TEST(UnsavedWork, AnEarlierSaveFileIsNotOverwritten)
     typeUnsavedWork(session);
     session.sendSignal(SIGTERM);
     EXPECT_EQ(session.waitForExit(), 1);
-    EXPECT_EQ(fileBytes(session.directory() / "TALLORANDIVEX.save"), "earlier work");
+    EXPECT_EQ(readFileBytes(session.directory() / "TALLORANDIVEX.save"), "earlier work");
     expectSavedWork(session.directory() / "TALLORANDIVEX.save.1");
-}
-
-TEST(UnsavedWork, TerminalSettingsAreRestoredAfterTerminate)
-{
-    TerminalSession session;
-    typeUnsavedWork(session);
-    session.sendSignal(SIGTERM);
-    ASSERT_EQ(session.waitForExit(), 1);
-    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
 }
 
 TEST(UnsavedWork, AResizeDuringAWorksheetKeepsItsState)

@@ -390,34 +390,33 @@ struct ScribblingConsole {
     }
 };
 
-TEST(FieldEditor, KeyThatChangesNothingDoesNotRedraw)
+// A key redraws the field only when it changes the text or moves the cursor: the scribble
+// before the last key stays when it does neither.
+TEST(FieldEditor, RedrawsOnlyForAKeyThatChangesTheTextOrMovesTheCursor)
 {
-    ScribblingConsole s;
-    s.keyboard.add("A");
-    s.keyboard.add(std::string(keys::Esc), true);
-    FieldEditor editor;
-    EXPECT_EQ(s.run(editor), "ZZ   ");
-}
-
-TEST(FieldEditor, KeyThatMovesTheCursorRedraws)
-{
-    ScribblingConsole s;
-    s.keyboard.add("A");
-    s.keyboard.add(keys::extended(keys::ScanLeft), true);
-    FieldEditor editor;
-    EXPECT_EQ(s.run(editor), "A    ");
-    EXPECT_EQ(s.console.screen().column(), 10);
-    EXPECT_TRUE(s.console.screen().cursorShown());
-}
-
-TEST(FieldEditor, KeyThatChangesTheTextRedraws)
-{
-    ScribblingConsole s;
-    s.keyboard.add("A");
-    s.keyboard.add(keys::extended(keys::ScanLeft));
-    s.keyboard.add("B", true);
-    FieldEditor editor;
-    EXPECT_EQ(s.run(editor), "B    ");
+    const std::string Left = keys::extended(keys::ScanLeft);
+    struct RedrawCase {
+        const char* name;
+        std::vector<std::string> keys; // the last one comes after the scribble
+        std::string field;
+        bool cursorBackAtTheStart;
+    };
+    const RedrawCase redraws[] = {
+        {"a key that changes nothing", {"A", std::string(keys::Esc)}, "ZZ   ", false},
+        {"a key that moves the cursor", {"A", Left}, "A    ", true},
+        {"a key that changes the text", {"A", Left, "B"}, "B    ", false},
+    };
+    for (const RedrawCase& test : redraws) {
+        ScribblingConsole s;
+        for (std::size_t key = 0; key < test.keys.size(); ++key)
+            s.keyboard.add(test.keys[key], key + 1 == test.keys.size());
+        FieldEditor editor;
+        EXPECT_EQ(s.run(editor), test.field) << test.name;
+        if (test.cursorBackAtTheStart) {
+            EXPECT_EQ(s.console.screen().column(), 10) << test.name;
+            EXPECT_TRUE(s.console.screen().cursorShown()) << test.name;
+        }
+    }
 }
 
 TEST(FieldEditor, TheFirstDrawComesBeforeAnyKey)

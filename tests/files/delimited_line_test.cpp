@@ -34,7 +34,7 @@ void expectPastEnd(std::istream& in)
                   [&] { readNumberField(in, Precision::Single); });
 }
 
-TEST(WriteDelimitedLine, SpecExamples)
+TEST(WriteDelimitedLine, QuotesTextsAndSeparatesFieldsWithCommas)
 {
     EXPECT_EQ(writeDelimitedLine({"KIF"s}), "\"KIF\"\x0d\x0a");
     EXPECT_EQ(writeDelimitedLine({"A"s, 12.5, ""s, 0.0}), "\"A\",12.5,\"\",0\x0d\x0a");
@@ -49,7 +49,7 @@ TEST(WriteDelimitedLine, NumberFields)
     EXPECT_EQ(writeDelimitedLine({}), "\r\n");
 }
 
-TEST(ReadFields, SpecLineReadsBackAndTheNextReadStartsOnTheNextLine)
+TEST(ReadFields, AWrittenLineReadsBackAndTheNextReadStartsOnTheNextLine)
 {
     std::istringstream in(writeDelimitedLine({"A"s, 12.5, ""s, 0.0}) +
                           writeDelimitedLine({"next"s, -3.25}));

@@ -1,5 +1,6 @@
 #include "files/unnamed_file.h"
-#include "support/headless_console.h"
+#include "support/temporary_directory.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 

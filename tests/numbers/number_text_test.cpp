@@ -42,7 +42,7 @@ const PictureRow pictureTable[] = {
     {-420000000000, 0, "%-42000.00D+07"},
 };
 
-TEST(PictureText, SpecTable)
+TEST(PictureText, BlanksOnTheLeftThenTheFigure)
 {
     for (const PictureRow& row : pictureTable) {
         const std::string expected = blanks(row.blanksOnTheLeft) + row.then;
@@ -96,7 +96,7 @@ TEST(PictureText, Exactness)
 }
 
 // Number texts (the first character is the sign position).
-TEST(NumberText, SpecTableSingle)
+TEST(NumberText, SinglePrecisionForms)
 {
     EXPECT_EQ(numberText(6.0f), " 6");
     EXPECT_EQ(numberText(0.1f), " .1");
@@ -105,7 +105,7 @@ TEST(NumberText, SpecTableSingle)
     EXPECT_EQ(numberText(0.01234567f), " 1.234567E-02");
 }
 
-TEST(NumberText, SpecTableDouble)
+TEST(NumberText, DoublePrecisionForms)
 {
     EXPECT_EQ(numberText(12.5), " 12.5");
     EXPECT_EQ(numberText(-0.75), "-.75");

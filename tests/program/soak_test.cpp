@@ -1,8 +1,10 @@
-#include "failure/failure.h"
 #include "datafile/data_file.h"
+#include "failure/failure.h"
 #include "program/menu_commands.h"
 #include "shell/start_up.h"
+#include "support/file_bytes.h"
 #include "support/headless_console.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 
 #include "report/report_app.h"
 #include "report/report_fixture.h"
-#include "support/headless_console.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +22,8 @@ TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
 
     EXPECT_THROW(runPrintReport(app.context), KeyScriptExhausted);
 
-    expectOnlyTheseRows(app.console.screen(), {{1, "1) Print report to printer"},
-                                               {3, "2) Print report to disk file"},
-                                               {5, "3) Return to main menu"}});
-    EXPECT_EQ(app.context.recovery, RecoveryKind::Print);
+    expectScreenPicture(app.console.screen(), "report/pictures/destination_menu");
+    EXPECT_EQ(app.context.recovery, &PrintRecovery);
     EXPECT_FALSE(app.context.channel.isOpen());
 }
 
@@ -39,7 +39,7 @@ TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
     EXPECT_EQ(app.items()[Slot::TotalOutstanding].amount, 12.34);
     EXPECT_EQ(app.items()[Slot::AdjustedCheckbookBalance].amount, 5.00);
-    EXPECT_EQ(app.context.recovery, RecoveryKind::Print);
+    EXPECT_EQ(app.context.recovery, &PrintRecovery);
     EXPECT_FALSE(app.context.channel.isOpen());
     expectMainScreen(app);
 }
@@ -84,9 +84,27 @@ TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
 
     EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
-    expectPrintRecoveryScreen(app.console.screen());
+    expectScreenPicture(app.console.screen(), PrintErrorScreen);
     EXPECT_FALSE(app.context.channel.isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+// The print recovery's texts, whatever failed, drawn in the colours in force, and then the
+// main screen.
+TEST(PrintRecovery, ShowsItsTextsInTheColoursInForceForEveryFailure)
+{
+    for (const FailureKind failure : {FailureKind::DeviceFault, FailureKind::FileNotFound}) {
+        HeadlessApp app;
+        app.console.setColours(14, 1);
+
+        EXPECT_THROW(recoverFromFailure(app.context, PrintRecovery, Failure(failure, "failed")), KeyScriptExhausted);
+
+        expectScreenPicture(app.console.screen(), "report/pictures/print_error_coloured");
+
+        app.keyboard.add("x");
+        recoverFromFailure(app.context, PrintRecovery, Failure(failure, "failed"));
+        expectMainScreen(app);
+    }
 }
 
 } // namespace

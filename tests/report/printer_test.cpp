@@ -3,7 +3,9 @@
 #include "failure/failure.h"
 #include "report/report_app.h"
 #include "report/report_fixture.h"
-#include "support/headless_console.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +158,7 @@ TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
             if (keyAfterRecovery)
                 expectMainScreen(app);
             else
-                expectPrintRecoveryScreen(app.console.screen());
+                expectScreenPicture(app.console.screen(), PrintErrorScreen);
             EXPECT_FALSE(app.context.channel.isOpen());
             EXPECT_TRUE(noChildLeft());
         }
@@ -264,7 +266,7 @@ TEST(Printer, SpoolerThatNeverEndsIsEndedAtTheTimeLimitWithThePrintRecovery)
 
         EXPECT_GE(took, ShortLimit);
         EXPECT_LT(took, HangBound);
-        expectPrintRecoveryScreen(app.console.screen());
+        expectScreenPicture(app.console.screen(), PrintErrorScreen);
         EXPECT_TRUE(noChildLeft());
         EXPECT_TRUE(spoolerGroupGone());
     }

@@ -1,10 +1,13 @@
 #include "shell/centring.h"
 #include "shell/main_screen.h"
-#include "support/headless_console.h"
+#include "support/headless_app.h"
+#include "support/screen_picture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr const char* MainScreenPicture = "shell/pictures/main_screen";
 
 struct MainScreen : testing::Test {
     HeadlessApp app;
@@ -30,23 +33,7 @@ TEST(CentredColumn, RoundsHalvesToTheEvenNeighbour)
 TEST_F(MainScreen, LayoutAtDefaultColours)
 {
     draw();
-    EXPECT_EQ(trimmedRow(screen(), 1), std::string(33, ' ') + "TALLORANDIVEX");
-    EXPECT_EQ(trimmedRow(screen(), 3), std::string(25, ' ') + "Checking Account Reconciliation");
-    const std::pair<int, const char*> menu[] = {
-        {6, "1) Balance Bank Statement"}, {8, "2) Balance Checkbook"}, {10, "3) Print report"},
-        {12, "4) Save data"},             {14, "5) Load data"},        {16, "6) Configuration screen"},
-        {18, "7) Exit program"}};
-    for (auto [row, text] : menu)
-        EXPECT_EQ(trimmedRow(screen(), row), text);
-    EXPECT_EQ(trimmedRow(screen(), 20), "Adjusted balance per bank statement: $      0.00");
-    EXPECT_EQ(trimmedRow(screen(), 21), "Adjusted checkbook balance:          $      0.00");
-    for (int row : {2, 4, 5, 7, 19, 22, 23, 24})
-        EXPECT_EQ(trimmedRow(screen(), row), "") << "row " << row;
-
-    EXPECT_EQ(screen().cell(1, 34), (Cell{'T', 15, 0}));
-    EXPECT_EQ(screen().cell(3, 26), (Cell{'C', 15, 0}));
-    EXPECT_EQ(screen().cell(6, 1), (Cell{'1', 7, 0}));
-    EXPECT_EQ(screen().cell(20, 48), (Cell{'0', 7, 0}));
+    expectScreenPicture(screen(), MainScreenPicture);
     EXPECT_EQ(screen().row(), 22);
     EXPECT_EQ(screen().column(), 1);
 }

@@ -3,7 +3,9 @@
 #include "shell/main_screen.h"
 #include "shell/quit.h"
 #include "shell/start_up.h"
-#include "support/headless_console.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

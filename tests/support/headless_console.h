@@ -3,10 +3,9 @@
 #include "console/console.h"
 #include "console/display.h"
 #include "console/scripted_keyboard.h"
-#include "shell/app_context.h"
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 // A display that shows nothing and counts what it was asked to do.
 class RecordingDisplay : public Display {
@@ -15,6 +14,22 @@ public:
     void beep() override { ++beeps; }
     int presents = 0;
     int beeps = 0;
+};
+
+// A scripted keyboard that keeps a copy of the screen as it stood whenever it handed out a key.
+class WatchingKeyboard : public ScriptedKeyboard {
+public:
+    void watch(const Screen& screen) { screen_ = &screen; }
+
+    std::string pollKey() override;
+
+    // The screen as it stood when the key of that number (counted from 0) was taken.
+    const Screen& screenAt(std::size_t key) const { return seen_.at(key); }
+    std::size_t keysTaken() const { return seen_.size(); }
+
+private:
+    const Screen* screen_ = nullptr;
+    std::vector<Screen> seen_;
 };
 
 // The console of the unit tests: the screen model, a scripted keyboard and no terminal.
@@ -28,32 +43,7 @@ struct HeadlessConsole {
     Console console;
 };
 
-// A whole program context on the headless console.
-struct HeadlessApp : HeadlessConsole {
-    using HeadlessConsole::HeadlessConsole;
-    AppContext context{console};
-    Workspace& workspace() { return context.workspace; }
-    ItemTable& items() { return context.workspace.items; }
-};
-
 // The characters of a screen row from a column, as text.
 std::string screenText(const Screen& screen, int row, int column, int length);
 // The whole row with trailing blanks removed.
 std::string trimmedRow(const Screen& screen, int row);
-
-// Makes a fresh temporary directory the current directory for the life of the object.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
-std::string readFileBytes(const std::filesystem::path& path);
-void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);

@@ -1,12 +1,10 @@
-#include "support/headless_console.h"
+#include "support/headless_app.h"
+#include "support/screen_picture.h"
 #include "worksheets/bank_worksheet.h"
-#include "screen_expectations.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using enum Shade;
 
 // Statement balance 500, one deposit of 100 and one outstanding check of 40, with stale totals.
 class BankWorksheetDrawing : public testing::Test {
@@ -38,36 +36,7 @@ TEST_F(BankWorksheetDrawing, RecomputesBothTotalsAndTheAdjustedBalance)
 TEST_F(BankWorksheetDrawing, LaysOutEveryItemInItsColour)
 {
     drawBankWorksheet(app.context);
-    constexpr ExpectedText expected[] = {
-        {1, 38, "Al   ", Normal},
-        {3, 1, "Balance shown on bank statement: 1) $   500.00", Highlighted},
-        {4, 1, "Add deposits not credited:", Normal},
-        {5, 1, "2) 01/02", Normal},
-        {5, 26, "$   100.00", Normal},
-        {5, 40, "3)", Normal},
-        {5, 65, "$     0.00", Normal},
-        {6, 1, "4)", Normal},
-        {6, 26, "$     0.00", Normal},
-        {6, 40, "5)", Normal},
-        {6, 65, "$     0.00", Normal},
-        {7, 1, "Total deposits: $   100.00", Highlighted},
-        {8, 1, "Less outstanding checks/withdrawals:", Normal},
-        {9, 1, " 6) 101       ", Normal},
-        {9, 15, "    40.00", Normal},
-        {9, 27, " 7)", Normal},
-        {9, 41, "     0.00", Normal},
-        {9, 53, " 8)", Normal},
-        {9, 67, "     0.00", Normal},
-        {10, 27, " 10)", Normal},
-        {22, 1, " 45)", Normal},
-        {22, 53, " 47)999", Normal},
-        {22, 67, "     0.00", Normal},
-        {23, 1, "Total outstanding checks/withdrawals $", Highlighted},
-        {23, 40, "    40.00", Highlighted},
-        {23, 51, "Adjusted balance $", Highlighted},
-        {23, 70, "   560.00", Highlighted},
-    };
-    expectTexts(app.console.screen(), expected, app.workspace().colours);
+    expectScreenPicture(app.console.screen(), "worksheets/pictures/bank_worksheet");
 }
 
 TEST_F(BankWorksheetDrawing, LeavesRowsTwoAndTwentyFourBlankAndTheNormalColourSet)

@@ -1,12 +1,10 @@
-#include "support/headless_console.h"
+#include "support/headless_app.h"
+#include "support/screen_picture.h"
 #include "worksheets/checkbook_worksheet.h"
-#include "screen_expectations.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using enum Shade;
 
 // Checkbook balance 1000, one addition of 50 and one deduction of 30, with a stale total.
 class CheckbookWorksheetDrawing : public testing::Test {
@@ -37,24 +35,7 @@ TEST_F(CheckbookWorksheetDrawing, RecomputesTheAdjustedBalance)
 TEST_F(CheckbookWorksheetDrawing, LaysOutEveryItemInItsColour)
 {
     drawCheckbookWorksheet(app.context);
-    constexpr ExpectedText expected[] = {
-        {1, 35, "Bob   123199", Normal},
-        {3, 1, "Balance shown in checkbook: 1) $", Highlighted},
-        {3, 34, "  1000.00", Highlighted},
-        {5, 1, "Add to checkbook:", Normal},
-        {6, 1, " 2) Interest", Normal},
-        {6, 46, "$     50.00", Normal},
-        {11, 1, " 7) ", Normal},
-        {11, 46, "$      0.00", Normal},
-        {13, 1, "Less:", Normal},
-        {14, 1, " 8) Fee", Normal},
-        {14, 46, "$     30.00", Normal},
-        {19, 1, " 13)Last", Normal},
-        {19, 46, "$      0.00", Normal},
-        {22, 1, "Adjusted checkbook balance: $", Highlighted},
-        {22, 31, "  1020.00", Highlighted},
-    };
-    expectTexts(app.console.screen(), expected, app.workspace().colours);
+    expectScreenPicture(app.console.screen(), "worksheets/pictures/checkbook_worksheet");
 }
 
 TEST_F(CheckbookWorksheetDrawing, LeavesTheRowsBetweenTheBlocksBlank)

@@ -1,6 +1,6 @@
-#include "support/headless_console.h"
-#include "worksheets/bank_worksheet.h"
+#include "support/headless_app.h"
 #include "worksheet_keys.h"
+#include "worksheets/bank_worksheet.h"
 
 #include <gtest/gtest.h>
 

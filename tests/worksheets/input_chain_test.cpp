@@ -1,8 +1,8 @@
 #include "numbers/number_text.h"
-#include "support/headless_console.h"
+#include "support/headless_app.h"
+#include "worksheet_keys.h"
 #include "worksheets/bank_worksheet.h"
 #include "worksheets/checkbook_worksheet.h"
-#include "worksheet_keys.h"
 
 #include <gtest/gtest.h>
 

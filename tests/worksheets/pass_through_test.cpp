@@ -1,7 +1,7 @@
-#include "support/headless_console.h"
+#include "support/headless_app.h"
+#include "worksheet_keys.h"
 #include "worksheets/bank_worksheet.h"
 #include "worksheets/checkbook_worksheet.h"
-#include "worksheet_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -25,95 +25,100 @@ void fillBankSide(Workspace& workspace)
     items[48] = {"A  B", 999999.999};
 }
 
-void expectBankSideAsFilled(const Workspace& workspace)
+// Slots 51, 52 and 63 hold values their fields cannot show whole either.
+void fillCheckbookSide(Workspace& workspace)
 {
-    Workspace filled;
-    fillBankSide(filled);
-    EXPECT_EQ(workspace.statementDate, filled.statementDate);
-    EXPECT_EQ(workspace.accountName, filled.accountName);
-    for (int slot = 1; slot <= 48; ++slot) {
-        if (slot != Slot::TotalDeposits) {
-            EXPECT_EQ(workspace.items[slot], filled.items[slot]) << "slot " << slot;
-        }
-    }
-}
-
-TEST(PassingFields, LeavesEveryBankValueAsItWas)
-{
-    HeadlessApp app;
-    fillBankSide(app.workspace());
-    openBankWorksheet(app.keyboard);
-    app.keyboard.type("I");
-    passFields(app.keyboard, 93);
-    app.keyboard.add(std::string(keys::Esc));
-
-    runBankWorksheet(app.context);
-
-    expectBankSideAsFilled(app.workspace());
-    EXPECT_EQ(app.keyboard.remaining(), 0U);
-}
-
-TEST(PassingFields, LeavesAnItemChosenInEditModeAsItWas)
-{
-    HeadlessApp app;
-    fillBankSide(app.workspace());
-    openBankWorksheet(app.keyboard);
-    app.keyboard.type("E2\r");
-    passFields(app.keyboard, 2);
-    app.keyboard.add(std::string(keys::Esc));
-
-    runBankWorksheet(app.context);
-
-    expectBankSideAsFilled(app.workspace());
-}
-
-TEST(PassingFields, LeavesEveryCheckbookValueAsItWas)
-{
-    HeadlessApp app;
-    ItemTable& items = app.items();
+    ItemTable& items = workspace.items;
     items[51].amount = 1234567.891;
     items[52] = {Thirty + Thirty, 0.125};
     items[63] = {"x", 1000000};
-    const ItemTable before = items;
-    app.keyboard.type("I");
-    passFields(app.keyboard, 25);
-
-    runCheckbookWorksheet(app.context);
-
-    for (int slot = 51; slot <= 63; ++slot)
-        EXPECT_EQ(items[slot], before[slot]) << "slot " << slot;
 }
 
+// Passing fields with Enter stores nothing: every value stays as it was, however the fields
+// shortened it.
+TEST(PassingFields, LeavesEveryValueAsItWas)
+{
+    struct Case {
+        const char* name;
+        void (*fill)(Workspace&);
+        void (*run)(AppContext&);
+        void (*press)(ScriptedKeyboard&);
+        int firstSlot;
+        int lastSlot;
+    };
+    const Case cases[] = {
+        {"every bank field in input mode", fillBankSide, runBankWorksheet,
+         [](ScriptedKeyboard& keyboard) {
+             openBankWorksheet(keyboard);
+             keyboard.type("I");
+             passFields(keyboard, 93);
+             keyboard.add(std::string(keys::Esc));
+         },
+         1, 48},
+        {"a bank item chosen in edit mode", fillBankSide, runBankWorksheet,
+         [](ScriptedKeyboard& keyboard) {
+             openBankWorksheet(keyboard);
+             keyboard.type("E2\r");
+             passFields(keyboard, 2);
+             keyboard.add(std::string(keys::Esc));
+         },
+         1, 48},
+        {"every checkbook field in input mode", fillCheckbookSide, runCheckbookWorksheet,
+         [](ScriptedKeyboard& keyboard) {
+             keyboard.type("I");
+             passFields(keyboard, 25);
+         },
+         51, 63},
+    };
+    for (const Case& test : cases) {
+        HeadlessApp app;
+        test.fill(app.workspace());
+        test.press(app.keyboard);
+
+        test.run(app.context);
+
+        Workspace filled;
+        test.fill(filled);
+        const Workspace& workspace = app.workspace();
+        EXPECT_EQ(workspace.statementDate, filled.statementDate) << test.name;
+        EXPECT_EQ(workspace.accountName, filled.accountName) << test.name;
+        for (int slot = test.firstSlot; slot <= test.lastSlot; ++slot) {
+            if (slot != Slot::TotalDeposits) {
+                EXPECT_EQ(workspace.items[slot], filled.items[slot]) << test.name << ", slot " << slot;
+            }
+        }
+        EXPECT_EQ(app.keyboard.remaining(), 0U) << test.name;
+    }
+}
+
+// Typing into a field stores what the field's cells show, even where that is the value it held
+// shortened or rounded.
 TEST(PassingFields, TypingStoresWhatTheFieldShows)
 {
-    HeadlessApp app;
-    fillBankSide(app.workspace());
-    openBankWorksheet(app.keyboard);
-    app.keyboard.type("E2\r");
-    app.keyboard.type("X\r"); // overwrites the first character of the text
-    app.keyboard.type("5\r"); // the cells show "%1234567.8"
-    app.keyboard.add(std::string(keys::Esc));
+    struct Case {
+        const char* name;
+        const char* keys; // after choosing the item in edit mode
+        int slot;
+        ItemSlot stored;
+    };
+    const Case cases[] = {
+        // "X" overwrites the first character of the text; the amount's cells show "%1234567.8".
+        {"a typed character in each field", "E2\rX\r5\r", 2, {"X23456789012345678901", 5234567.8}},
+        // The cells show "0.01" for 0.005: its first digit typed again.
+        {"the same figure retyped", "E3\r\r0\r", 3, {"  lead", 0.01}},
+    };
+    for (const Case& test : cases) {
+        HeadlessApp app;
+        fillBankSide(app.workspace());
+        openBankWorksheet(app.keyboard);
+        app.keyboard.type(test.keys);
+        app.keyboard.add(std::string(keys::Esc));
 
-    runBankWorksheet(app.context);
+        runBankWorksheet(app.context);
 
-    EXPECT_EQ(app.items()[2].text, "X23456789012345678901");
-    EXPECT_EQ(app.items()[2].amount, 5234567.8);
-}
-
-TEST(PassingFields, RetypingTheSameFigureStoresIt)
-{
-    HeadlessApp app;
-    fillBankSide(app.workspace());
-    openBankWorksheet(app.keyboard);
-    app.keyboard.type("E3\r");
-    app.keyboard.type("\r");
-    app.keyboard.type("0\r"); // the cells show "0.01" for 0.005: its first digit typed again
-    app.keyboard.add(std::string(keys::Esc));
-
-    runBankWorksheet(app.context);
-
-    EXPECT_EQ(app.items()[3].text, "  lead");
-    EXPECT_EQ(app.items()[3].amount, 0.01);
+        EXPECT_EQ(app.items()[test.slot].text, test.stored.text) << test.name;
+        EXPECT_EQ(app.items()[test.slot].amount, test.stored.amount) << test.name;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/headless_console.h"
+#include "support/headless_app.h"
 #include "worksheets/worksheet_header.h"
 
 #include <gtest/gtest.h>
