@@ -2,6 +2,7 @@
 
 #include <string>
 
-// Key texts of what curses' get_wch delivers. Keys the program has no use for give "".
-std::string keyTextOfKeyCode(int keyCode);        // a KEY_ code (get_wch returned KEY_CODE_YES)
-std::string keyTextOfCharacter(char32_t character); // a character (get_wch returned OK)
+// The key text of a typed character: Enter, Backspace, Esc, Tab and the Ctrl+letter codes as the
+// PC delivers them, a printable character as its code page 437 code; "" for a character outside
+// the PC set.
+std::string keyTextOfCharacter(char32_t character);
