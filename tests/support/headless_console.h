@@ -7,14 +7,17 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 // A display that shows nothing and counts what it was asked to do.
 class RecordingDisplay : public Display {
 public:
     void present(const Screen&) override { ++presents; }
     void beep() override { ++beeps; }
+    void useNormalColours(int foreground, int background) override { normalColours = {foreground, background}; }
     int presents = 0;
     int beeps = 0;
+    std::pair<int, int> normalColours{7, 0};
 };
 
 // The console of the unit tests: the screen model, a scripted keyboard and no terminal.
