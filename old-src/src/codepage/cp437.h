@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The PC character set: every code 0-255 has a visible glyph (code 0 shows as a blank).
+char32_t cp437Glyph(std::uint8_t code);
+
+// The code whose glyph is this printable character, for typed keys: the printable ASCII range
+// and codes 128-255. Characters outside the character set have none.
+std::optional<std::uint8_t> cp437Code(char32_t character);
+
+// How a code is drawn where the terminal's character set is not Unicode: a printable ASCII
+// character, or a letter of the VT100 line-drawing set (lineDrawing true).
+struct FallbackGlyph {
+    char character;
+    bool lineDrawing;
+    bool operator==(const FallbackGlyph&) const = default;
+};
+FallbackGlyph cp437Fallback(std::uint8_t code);

@@ -1,0 +1,11 @@
+#pragma once
+
+class Screen;
+
+// Shows the screen model somewhere: the real terminal, or nowhere at all in tests.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual void present(const Screen& screen) = 0;
+    virtual void beep() = 0;
+};

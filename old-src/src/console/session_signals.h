@@ -1,0 +1,25 @@
+#pragma once
+
+#include <csignal>
+#include <optional>
+
+// Catches SIGHUP, SIGTERM and SIGINT (the session has to end) and SIGWINCH (the terminal was
+// resized). The handlers only record the signal and write a byte to a pipe, so that a poll()
+// on wakeDescriptor() wakes up. One instance at a time; destruction puts the previous handlers
+// back.
+class SessionSignals {
+public:
+    SessionSignals();
+    ~SessionSignals();
+    SessionSignals(const SessionSignals&) = delete;
+    SessionSignals& operator=(const SessionSignals&) = delete;
+
+    int wakeDescriptor() const;
+    void clearWakeups();
+    std::optional<int> endingSignal() const;
+    bool takeResize(); // true once per resize notice
+
+private:
+    static constexpr int CaughtCount = 4;
+    struct sigaction previous_[CaughtCount];
+};

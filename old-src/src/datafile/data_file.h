@@ -1,0 +1,30 @@
+#pragma once
+
+#include "files/file_channel.h"
+#include "workspace/workspace.h"
+
+#include <istream>
+#include <string>
+#include <string_view>
+
+// The data file: 35 delimited lines, the signature, the statement date, the account name and
+// then slots 1 to 64 two to a line (text, amount, text, amount), computed totals included.
+inline constexpr std::string_view DataFileSignature = "KIF";
+
+// The bytes of lines 1 to 35 for the workspace.
+std::string dataFileText(const Workspace& workspace);
+
+// Writes lines 1 to 35 from the workspace onto the channel, open for writing.
+void writeDataFile(FileChannel& channel, const Workspace& workspace);
+
+// Reads the 130 fields after an accepted signature into the workspace, each stored the moment
+// it is read; fields are taken one after another whatever line they stand on, and nothing after
+// the last one is read. Throws the Failure of a field that cannot be read.
+void readDataFileBody(std::istream& in, Workspace& workspace);
+
+// Reads a whole data file: false, with the workspace untouched, when the first field is not the
+// signature; otherwise the body as readDataFileBody does.
+bool readDataFile(std::istream& in, Workspace& workspace);
+
+// Puts what a data file holds (date, name, slots 1 to 64) from one workspace into another.
+void takeStoredFigures(Workspace& into, const Workspace& from);

@@ -1,0 +1,262 @@
+#include "editor/field_editor.h"
+
+#include "console/keyboard.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int LastFieldRow = 24;
+constexpr int LastColumn = 80;
+constexpr int IndicatorRow = 25;
+constexpr int IndicatorColumn = 70;
+constexpr std::string_view IndicatorText = "INSERT";
+constexpr std::string_view IndicatorBlanks = "      ";
+
+constexpr std::string_view ClearRequest = "ERASE ALL";
+constexpr std::string_view BeepRequest = "BEEP";
+
+// The allowed set; "" stands for every character from code 32 to code 126.
+std::string allowedSet(std::string_view allowed)
+{
+    if (!allowed.empty())
+        return std::string(allowed);
+    std::string printable;
+    for (int code = 32; code <= 126; ++code)
+        printable += static_cast<char>(code);
+    return printable;
+}
+
+// Insert mode is off whenever a call ends, also when a wait for a key is abandoned.
+struct InsertModeOffOnExit {
+    bool& insertMode;
+    ~InsertModeOffOnExit() { insertMode = false; }
+};
+
+} // namespace
+
+std::size_t FieldEditor::Field::position() const
+{
+    return static_cast<std::size_t>(cursorColumn - geometry.startColumn);
+}
+
+FieldEditor::Geometry FieldEditor::fixGeometry(int row, int column, int width)
+{
+    Geometry geometry{};
+    geometry.row = std::clamp(row, 1, LastFieldRow);
+    geometry.startColumn = std::clamp(column, 1, LastColumn);
+    geometry.width = std::max(std::abs(width), 1);
+    geometry.endColumn = geometry.startColumn + geometry.width - 1;
+    if (geometry.endColumn > LastColumn) {
+        geometry.endColumn = LastColumn;
+        geometry.width = LastColumn + 1 - geometry.startColumn;
+    }
+    return geometry;
+}
+
+// The characters the field's cells show that are in the allowed set, closed up, with the blanks
+// at the end removed.
+std::string FieldEditor::startText(const Console& console, const Geometry& geometry, std::string_view allowed)
+{
+    std::string text;
+    for (int column = geometry.startColumn; column <= geometry.endColumn; ++column) {
+        const char c = static_cast<char>(console.readCell(geometry.row, column));
+        if (allowed.find(c) != std::string_view::npos)
+            text += c;
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The text followed by blanks up to the width, written from the start column with the cursor
+// hidden; the cursor is then shown at its column.
+void FieldEditor::drawText(Console& console, const Field& field)
+{
+    const Geometry& g = field.geometry;
+    std::string shown = field.text;
+    shown.resize(static_cast<std::size_t>(g.width), ' ');
+    console.placeCursor(g.row, g.startColumn, false);
+    console.write(shown);
+    console.placeCursor(g.row, field.cursorColumn, true);
+}
+
+std::string FieldEditor::editField(Console& console, int row, int column, std::string_view clearText,
+                                   std::string_view beepText, std::string_view allowed, int width)
+{
+    const InsertModeOffOnExit insertModeOff{insertMode_};
+
+    Field field{fixGeometry(row, column, width), allowedSet(allowed), "", 0};
+    const Geometry& g = field.geometry;
+    if (clearText == ClearRequest)
+        console.clearScreen();
+    if (beepText == BeepRequest)
+        console.beep();
+    if (width < 0)
+        field.text = startText(console, g, field.allowed);
+    field.cursorColumn = g.startColumn;
+    drawText(console, field); // the first draw does not count as the last drawn
+
+    // A polling loop would settle on every pass that finds no key, so the field is settled once
+    // before the first wait; after that only a key can change anything.
+    settle(console, field);
+    for (;;) {
+        const std::string key = console.waitKey();
+        if (key == keys::Enter) {
+            onEnter(console, g);
+            typedIntoLastField_ = field.typedInto;
+            return field.text;
+        }
+        onKey(console, field, key);
+        settle(console, field);
+    }
+}
+
+// Every key but Enter. An empty key text (no key after all) changes nothing, as an empty poll.
+void FieldEditor::onKey(Console& console, Field& field, std::string_view key)
+{
+    if (key.empty())
+        return;
+    if (key == keys::Backspace)
+        onBackspace(console, field);
+    else if (key.size() == 1)
+        onCharacter(console, field, key[0]);
+    else
+        onTwoCharacterKey(console, field, key.size() == 2 ? static_cast<unsigned char>(key[1]) : -1);
+}
+
+void FieldEditor::settle(Console& console, Field& field)
+{
+    if (field.text.size() > static_cast<std::size_t>(field.geometry.width))
+        field.text.resize(static_cast<std::size_t>(field.geometry.width));
+    if (field.text != lastText_ || field.cursorColumn != lastColumn_)
+        drawText(console, field);
+    lastText_ = field.text;
+    lastColumn_ = field.cursorColumn;
+}
+
+void FieldEditor::onBackspace(Console& console, Field& field)
+{
+    if (field.inFirstColumn()) {
+        if (field.text.empty()) {
+            console.beep();
+        } else {
+            field.text.erase(0, 1);
+            field.typedInto = true;
+        }
+        return;
+    }
+    field.typedInto = true;
+    if (field.onCharacter())
+        field.text.erase(field.position() - 1, 1);
+    else
+        field.text.back() = ' '; // just past the end: the text keeps its length
+    --field.cursorColumn;
+}
+
+void FieldEditor::onCharacter(Console& console, Field& field, char c)
+{
+    if (!field.allows(c)) {
+        console.beep();
+        return;
+    }
+    field.typedInto = true;
+    if (insertMode_)
+        field.text.insert(field.position(), 1, c);
+    else if (field.onCharacter())
+        field.text[field.position()] = c;
+    else
+        field.text += c;
+    if (!field.inEndColumn())
+        ++field.cursorColumn;
+}
+
+void FieldEditor::onTwoCharacterKey(Console& console, Field& field, int scanCode)
+{
+    if (scanCode == keys::ScanInsert) {
+        onInsert(console, field);
+        return;
+    }
+    switchInsertOff(console, field);
+    switch (scanCode) {
+    case keys::ScanLeft:
+        onCursorLeft(console, field);
+        break;
+    case keys::ScanRight:
+        onCursorRight(console, field);
+        break;
+    case keys::ScanDelete:
+        onDelete(console, field);
+        break;
+    default:
+        console.beep();
+        break;
+    }
+}
+
+void FieldEditor::onInsert(Console& console, const Field& field)
+{
+    if (insertMode_) {
+        switchInsertOff(console, field);
+        return;
+    }
+    insertMode_ = true;
+    writeIndicator(console, IndicatorText);
+    console.placeCursor(field.geometry.row, field.cursorColumn, true);
+}
+
+void FieldEditor::onCursorLeft(Console& console, Field& field)
+{
+    if (field.inFirstColumn())
+        console.beep();
+    else
+        --field.cursorColumn;
+}
+
+void FieldEditor::onCursorRight(Console& console, Field& field)
+{
+    if (!field.inEndColumn() && field.onCharacter())
+        ++field.cursorColumn;
+    else
+        console.beep();
+}
+
+void FieldEditor::onDelete(Console& console, Field& field)
+{
+    if (field.onCharacter()) {
+        field.text.erase(field.position(), 1);
+        field.typedInto = true;
+    } else {
+        console.beep();
+    }
+}
+
+// Erases the indicator and leaves the cursor hidden just after the field: on the same row, or
+// at column 1 of the next row when the field ends in column 80 (row 1 after row 24).
+void FieldEditor::onEnter(Console& console, const Geometry& geometry)
+{
+    writeIndicator(console, IndicatorBlanks);
+    if (geometry.endColumn < LastColumn)
+        console.placeCursor(geometry.row, geometry.endColumn + 1, false);
+    else if (geometry.row < LastFieldRow)
+        console.placeCursor(geometry.row + 1, 1, false);
+    else
+        console.placeCursor(1, 1, false);
+    insertMode_ = false;
+}
+
+// Erases the indicator whether or not it was shown, and shows the cursor back in the field.
+void FieldEditor::switchInsertOff(Console& console, const Field& field)
+{
+    insertMode_ = false;
+    writeIndicator(console, IndicatorBlanks);
+    console.placeCursor(field.geometry.row, field.cursorColumn, true);
+}
+
+// Writes the indicator (or its six blanks) at row 25, column 70, the cursor hidden.
+void FieldEditor::writeIndicator(Console& console, std::string_view text)
+{
+    console.placeCursor(IndicatorRow, IndicatorColumn, false);
+    console.write(text);
+}

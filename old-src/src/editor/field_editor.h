@@ -1,0 +1,75 @@
+#pragma once
+
+#include "console/console.h"
+
+#include <string>
+#include <string_view>
+
+// The one-line input field of the data-entry screens. editField shows an editable
+// field of fixed width, lets the user type, overwrite, insert, move and delete within it while
+// refusing characters outside the allowed set, and returns the text when Enter is pressed.
+//
+// The object keeps what lasts from one call to the next: insert mode (always off between calls)
+// and the text and cursor column last drawn by the settle step.
+class FieldEditor {
+public:
+    // row and column are clamped to 1..24 and 1..80. clearText "ERASE ALL" clears the screen
+    // first; beepText "BEEP" beeps once at the start. allowed "" stands for codes 32 to 126. A
+    // negative width starts from the characters the field's cells show; a positive one starts
+    // empty. The field and the insert indicator are drawn in the caller's colours.
+    std::string editField(Console& console, int row, int column, std::string_view clearText,
+                          std::string_view beepText, std::string_view allowed, int width);
+
+    // Whether the last completed call took a character, a Backspace or a Delete, even one that
+    // left the text as it started (the same figure typed again).
+    bool typedIntoLastField() const { return typedIntoLastField_; }
+
+private:
+    // Where the field lies, fixed at entry: the clamped row, start and end columns and width.
+    struct Geometry {
+        int row;
+        int startColumn;
+        int endColumn;
+        int width;
+    };
+
+    // The state of one call: its geometry, allowed set, current text and cursor column.
+    struct Field {
+        Geometry geometry;
+        std::string allowed;
+        std::string text;
+        int cursorColumn;
+        bool typedInto = false; // a character typed, or Backspace or Delete acting
+
+        // The cursor's place in the text counted from 0; equal to the length just past the end.
+        std::size_t position() const;
+        bool inFirstColumn() const { return cursorColumn == geometry.startColumn; }
+        bool inEndColumn() const { return cursorColumn == geometry.endColumn; }
+        bool onCharacter() const { return position() < text.size(); }
+        bool allows(char c) const { return allowed.find(c) != std::string::npos; }
+    };
+
+    static Geometry fixGeometry(int row, int column, int width);
+    static std::string startText(const Console& console, const Geometry& geometry, std::string_view allowed);
+
+    static void drawText(Console& console, const Field& field);
+    void settle(Console& console, Field& field);
+
+    void onKey(Console& console, Field& field, std::string_view key);
+    static void onBackspace(Console& console, Field& field);
+    void onCharacter(Console& console, Field& field, char c);
+    void onTwoCharacterKey(Console& console, Field& field, int scanCode);
+    void onInsert(Console& console, const Field& field);
+    static void onCursorLeft(Console& console, Field& field);
+    static void onCursorRight(Console& console, Field& field);
+    static void onDelete(Console& console, Field& field);
+    void onEnter(Console& console, const Geometry& geometry);
+
+    void switchInsertOff(Console& console, const Field& field);
+    static void writeIndicator(Console& console, std::string_view text);
+
+    bool insertMode_ = false;
+    bool typedIntoLastField_ = false;
+    std::string lastText_;
+    int lastColumn_ = 0; // no column yet: the first settle step always redraws
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// Where the bytes of a file opened for writing go. Nothing is final until commit(); a sink
+// destroyed without commit() leaves the world as it was before it was opened, as far as it can.
+class OutputSink {
+public:
+    virtual ~OutputSink() = default;
+    virtual void write(std::string_view bytes) = 0;
+    virtual void commit() = 0;
+    // A printer ends a line by itself right after its 80th character.
+    virtual bool endsLongLines() const { return false; }
+};

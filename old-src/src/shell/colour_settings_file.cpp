@@ -1,0 +1,43 @@
+#include "shell/colour_settings_file.h"
+
+#include "files/delimited_line.h"
+#include "failure/failure.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool isUsableColour(double value, double highest)
+{
+    return value >= 0 && value <= highest && std::floor(value) == value;
+}
+
+} // namespace
+
+void readColourSettings(std::istream& in, ColourSettings& colours)
+{
+    struct Setting {
+        float ColourSettings::*field;
+        double highest;
+    };
+    constexpr Setting settings[] = {
+        {&ColourSettings::normal, 15}, {&ColourSettings::highlight, 15}, {&ColourSettings::screen, 7}};
+    for (const Setting& setting : settings) {
+        const double value = readNumberField(in, Precision::Single);
+        if (isUsableColour(value, setting.highest))
+            colours.*setting.field = static_cast<float>(value);
+    }
+}
+
+void loadColourSettings(AppContext& context)
+{
+    ColourSettings& colours = context.workspace.colours;
+    colours = ColourSettings{};
+    try {
+        readColourSettings(context.channel.openForReading(std::string(ColourSettingsFileName)), colours);
+    } catch (const Failure&) {
+        // What was read stands; the rest keeps its defaults.
+    }
+    context.channel.abandon();
+}

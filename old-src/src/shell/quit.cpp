@@ -1,0 +1,29 @@
+#include "shell/quit.h"
+
+#include "shell/main_screen.h"
+#include "shell/wait_for_answer.h"
+
+void confirmQuit(AppContext& context)
+{
+    Console& console = context.console;
+    console.clearScreen();
+    console.writeLineAt(12, 22, "Are you sure you want to quit? (Y/N)");
+    if (waitForAnswer(console, "YyNn") == 'N') {
+        drawMainScreen(context);
+        return;
+    }
+    console.clearScreen();
+    console.writeLineAt(12, 22, ClosingText);
+    context.exitStatus = 0;
+}
+
+void endOnFailure(AppContext& context, const Failure& failure)
+{
+    Console& console = context.console;
+    context.channel.abandon();
+    console.endLine();
+    console.writeLine(failure.what());
+    console.writeLine("Hit any key to return to system");
+    console.waitKey();
+    context.exitStatus = 1;
+}

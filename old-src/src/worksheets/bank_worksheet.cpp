@@ -1,0 +1,77 @@
+#include "worksheets/bank_worksheet.h"
+
+#include "shell/main_screen.h"
+#include "shell/screen_colours.h"
+#include "workspace/recompute.h"
+#include "worksheets/bank_field_groups.h"
+#include "worksheets/date_and_name.h"
+#include "worksheets/item_drawing.h"
+#include "worksheets/item_label.h"
+#include "worksheets/placed_text.h"
+#include "worksheets/worksheet_header.h"
+#include "worksheets/worksheet_loop.h"
+
+#include <string>
+
+namespace {
+
+// A deposit: "n)" three columns before its text, "$" just before its amount.
+ItemLook depositLook(const FieldGroup& group, int item)
+{
+    return {std::to_string(item) + ")", group.text->column - 3, group.amount.column - 1};
+}
+
+// An outstanding item of the grid: its label four columns before its text, no "$".
+ItemLook outstandingLook(const FieldGroup& group, int item)
+{
+    return {itemLabel(item), group.text->column - 4, std::nullopt};
+}
+
+} // namespace
+
+void drawBankWorksheet(AppContext& context)
+{
+    Console& console = context.console;
+    ItemTable& items = context.workspace.items;
+    const std::vector<FieldGroup> groups = bankFieldGroups();
+    const auto groupOf = [&](int item) -> const FieldGroup& { return groups[static_cast<std::size_t>(item - 1)]; };
+
+    useNormalColour(context);
+    console.clearScreen();
+    drawWorksheetHeader(context);
+
+    useHighlightColour(context);
+    console.writeLineAt(3, 1, "Balance shown on bank statement: 1) $");
+    writeAmountAt(console, 3, 38, items[Slot::StatementBalance].amount);
+
+    useNormalColour(context);
+    console.writeLineAt(4, 1, "Add deposits not credited:");
+    for (int item = BankItem::FirstDeposit; item <= BankItem::LastDeposit; ++item)
+        drawItem(console, groupOf(item), depositLook(groupOf(item), item), items[groupOf(item).slot]);
+
+    recomputeTotalDeposits(items);
+    useHighlightColour(context);
+    console.writeLineAt(7, 1, "Total deposits: $");
+    writeAmountAt(console, 7, 18, items[Slot::TotalDeposits].amount);
+
+    useNormalColour(context);
+    console.writeLineAt(8, 1, "Less outstanding checks/withdrawals:");
+    for (int item = BankItem::FirstOutstanding; item <= BankItem::Last; ++item)
+        drawItem(console, groupOf(item), outstandingLook(groupOf(item), item), items[groupOf(item).slot]);
+
+    recomputeTotalOutstanding(items);
+    useHighlightColour(context);
+    console.writeLineAt(23, 1, "Total outstanding checks/withdrawals $");
+    writeAmountAt(console, 23, 40, items[Slot::TotalOutstanding].amount);
+    console.writeLineAt(23, 51, "Adjusted balance $");
+    writeAmountAt(console, 23, 70, adjustedBankBalance(items));
+    useNormalColour(context);
+}
+
+void runBankWorksheet(AppContext& context)
+{
+    FieldEditor editor;
+    if (confirmDateAndName(context, editor))
+        runWorksheetLoop(context, editor, {bankFieldGroups(), drawBankWorksheet, false});
+    drawMainScreen(context);
+}

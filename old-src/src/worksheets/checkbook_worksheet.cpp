@@ -1,0 +1,54 @@
+#include "worksheets/checkbook_worksheet.h"
+
+#include "shell/main_screen.h"
+#include "shell/screen_colours.h"
+#include "workspace/recompute.h"
+#include "worksheets/checkbook_field_groups.h"
+#include "worksheets/item_drawing.h"
+#include "worksheets/item_label.h"
+#include "worksheets/placed_text.h"
+#include "worksheets/worksheet_header.h"
+#include "worksheets/worksheet_loop.h"
+
+void drawCheckbookWorksheet(AppContext& context)
+{
+    Console& console = context.console;
+    ItemTable& items = context.workspace.items;
+    const std::vector<FieldGroup> groups = checkbookFieldGroups();
+    const auto drawEntries = [&](int first, int last) {
+        for (int item = first; item <= last; ++item) {
+            const FieldGroup& group = groups[static_cast<std::size_t>(item - 1)];
+            // An addition or deduction: label in column 1, "$" two columns before the amount.
+            drawItem(console, group, {itemLabel(item), 1, group.amount.column - 2}, items[group.slot]);
+        }
+    };
+
+    useNormalColour(context);
+    console.clearScreen();
+    drawWorksheetHeader(context);
+
+    useHighlightColour(context);
+    console.writeLineAt(3, 1, "Balance shown in checkbook: 1) $");
+    writeAmountAt(console, 3, 34, items[Slot::CheckbookBalance].amount);
+
+    useNormalColour(context);
+    console.writeLineAt(5, 1, "Add to checkbook:");
+    drawEntries(CheckbookItem::FirstAddition, CheckbookItem::LastAddition);
+    console.writeLineAt(13, 1, "Less:");
+    drawEntries(CheckbookItem::FirstDeduction, CheckbookItem::Last);
+
+    useHighlightColour(context);
+    console.writeLineAt(22, 1, "Adjusted checkbook balance: $");
+    recomputeAdjustedCheckbookBalance(items);
+    writeAmountAt(console, 22, 31, items[Slot::AdjustedCheckbookBalance].amount);
+    useNormalColour(context);
+}
+
+void runCheckbookWorksheet(AppContext& context)
+{
+    FieldEditor editor;
+    runWorksheetLoop(context, editor, {checkbookFieldGroups(), drawCheckbookWorksheet, true});
+    // Leaving always draws the worksheet once more, so slot 64 agrees with its items.
+    drawCheckbookWorksheet(context);
+    drawMainScreen(context);
+}

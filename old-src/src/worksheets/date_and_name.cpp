@@ -1,0 +1,44 @@
+#include "worksheets/date_and_name.h"
+
+#include "shell/screen_colours.h"
+#include "shell/wait_for_answer.h"
+#include "worksheets/field_entry.h"
+#include "worksheets/placed_text.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr FieldPlace DateField{2, 12, -25};
+constexpr FieldPlace NameField{3, 32, -30};
+
+// The label, then the current text from the field's column on the same row.
+void writeLabelledText(Console& console, const FieldPlace& field, std::string_view label, std::string_view text)
+{
+    console.placeCursor(field.row, 1);
+    console.write(label);
+    console.moveToColumn(field.column);
+    console.writeLine(text);
+}
+
+} // namespace
+
+bool confirmDateAndName(AppContext& context, FieldEditor& editor)
+{
+    Console& console = context.console;
+    Workspace& workspace = context.workspace;
+    for (;;) {
+        useNormalColour(context);
+        console.clearScreen();
+        writeLabelledText(console, DateField, "ENTER DATE", workspace.statementDate);
+        editTextField(console, editor, DateField, workspace.statementDate);
+        writeLabelledText(console, NameField, "ENTER NAME ON CHECKING ACCOUNT ", workspace.accountName);
+        editTextField(console, editor, NameField, workspace.accountName);
+        console.writeLineAt(5, 1, "Is the name and date correct? (Y/N)");
+        const char answer = waitForAnswer(console, "YyNn\x1b");
+        if (answer == 'Y')
+            return true;
+        if (answer == keys::Esc[0])
+            return false;
+    }
+}

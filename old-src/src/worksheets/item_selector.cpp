@@ -1,0 +1,29 @@
+#include "worksheets/item_selector.h"
+
+#include "numbers/number_reading.h"
+#include "shell/screen_colours.h"
+#include "worksheets/placed_text.h"
+
+namespace {
+
+constexpr int ItemRow = 2;
+constexpr int ItemColumn = 20;
+constexpr int ItemWidth = 2; // starts empty
+constexpr std::string_view Digits = "1234567890";
+
+} // namespace
+
+const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups)
+{
+    Console& console = context.console;
+    for (;;) {
+        useHighlightColour(context);
+        blankRow(console, ItemRow);
+        console.writeLineAt(ItemRow, 1, "Enter item to edit:");
+        const std::string typed = editor.editField(console, ItemRow, ItemColumn, "", "", Digits, ItemWidth);
+        useNormalColour(context);
+        const double item = numericValue(typed);
+        if (item >= 1 && item <= static_cast<double>(groups.size()))
+            return groups[static_cast<std::size_t>(item) - 1];
+    }
+}

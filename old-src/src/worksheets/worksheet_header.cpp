@@ -1,0 +1,19 @@
+#include "worksheets/worksheet_header.h"
+
+#include "shell/centring.h"
+
+HeaderLine worksheetHeader(const Workspace& workspace)
+{
+    std::string text = workspace.accountName + "   " + workspace.statementDate;
+    const int column = centredColumn(text.size());
+    return {column, std::move(text)};
+}
+
+void drawWorksheetHeader(AppContext& context)
+{
+    Console& console = context.console;
+    const HeaderLine header = worksheetHeader(context.workspace);
+    console.placeCursor(1, 1);
+    console.moveToColumn(header.column);
+    console.writeLine(header.text);
+}

@@ -1,0 +1,43 @@
+#include "worksheets/worksheet_loop.h"
+
+#include "shell/screen_colours.h"
+#include "shell/wait_for_answer.h"
+#include "worksheets/item_selector.h"
+#include "worksheets/placed_text.h"
+
+namespace {
+
+constexpr int PromptRow = 2;
+
+void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
+{
+    useNormalColour(context);
+    blankRow(context.console, PromptRow);
+    for (const FieldGroup& group : worksheet.groups)
+        editFieldGroup(context.console, editor, group, context.workspace.items);
+}
+
+} // namespace
+
+void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
+{
+    Console& console = context.console;
+    for (;;) {
+        worksheet.draw(context);
+        useHighlightColour(context);
+        console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
+        const char mode = waitForAnswer(console, "EeIi\x1b");
+        if (mode == keys::Esc[0]) {
+            useNormalColour(context);
+            return;
+        }
+        if (mode == 'E') {
+            const FieldGroup& group = selectItem(context, editor, worksheet.groups);
+            editFieldGroup(console, editor, group, context.workspace.items);
+            continue;
+        }
+        editWholeChain(context, editor, worksheet);
+        if (worksheet.inputEndsWorksheet)
+            return;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/field_editor.h"
+#include "shell/app_context.h"
+#include "worksheets/field_group.h"
+
+#include <vector>
+
+// What tells one worksheet from the other to the prompt-and-mode loop.
+struct WorksheetDescription {
+    std::vector<FieldGroup> groups; // in chain order; item n is groups[n - 1]
+    void (*draw)(AppContext&);
+    bool inputEndsWorksheet; // whether walking the whole chain leaves the loop
+};
+
+// Draws the worksheet and asks for Edit, Input or Esc, again after every edit, until Esc (or
+// the end of the chain where that leaves). Returns with the normal colour set.
+void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet);

@@ -1,0 +1,111 @@
+#include "support/headless_console.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+constexpr std::string_view Prompt = "Enter the name of the file you are about to SAVE. ";
+
+// Remembers whether the cursor was shown each time a key was taken.
+class CursorWatchingKeyboard : public ScriptedKeyboard {
+public:
+    void watch(const Screen& screen) { screen_ = &screen; }
+    std::string pollKey() override
+    {
+        std::string key = ScriptedKeyboard::pollKey();
+        if (!key.empty())
+            cursorShown.push_back(screen_->cursorShown());
+        return key;
+    }
+    std::vector<bool> cursorShown;
+
+private:
+    const Screen* screen_ = nullptr;
+};
+
+TEST(ReadLineTest, EchoesAfterThePromptAndReturnsTheWholeLine)
+{
+    HeadlessConsole headless;
+    headless.console.placeCursor(5, 3);
+    headless.keyboard.type(" a, b c \r");
+
+    EXPECT_EQ(headless.console.readLine("Name? "), " a, b c ");
+    const Screen& screen = headless.console.screen();
+    EXPECT_EQ(trimmedRow(screen, 5), "  Name?  a, b c");
+    EXPECT_EQ(screen.row(), 6);
+    EXPECT_EQ(screen.column(), 1);
+    EXPECT_FALSE(screen.cursorShown());
+    EXPECT_EQ(headless.keyboard.remaining(), 0U);
+}
+
+TEST(ReadLineTest, ShowsTheCursorWhileTyping)
+{
+    RecordingDisplay display;
+    CursorWatchingKeyboard keyboard;
+    Console console(display, keyboard);
+    keyboard.watch(console.screen());
+    keyboard.type("ab\r");
+
+    console.readLine(">");
+    EXPECT_EQ(keyboard.cursorShown, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(console.screen().cursorShown());
+}
+
+struct EditingCase {
+    const char* name;
+    std::vector<std::string> keys;
+    std::string line;
+};
+
+void PrintTo(const EditingCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+class ReadLineEditingTest : public ::testing::TestWithParam<EditingCase> {};
+
+TEST_P(ReadLineEditingTest, KeepsOnScreenWhatItReturns)
+{
+    HeadlessConsole headless;
+    headless.console.placeCursor(3, 1);
+    for (const std::string& key : GetParam().keys)
+        headless.keyboard.add(key);
+    headless.keyboard.add(std::string(keys::Enter));
+
+    EXPECT_EQ(headless.console.readLine("> "), GetParam().line);
+    EXPECT_EQ(headless.console.screen().rowText(3), "> " + GetParam().line + std::string(78 - GetParam().line.size(), ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReadLineEditingTest,
+    ::testing::Values(EditingCase{"BackspaceRemovesTheLastCharacter", {"a", "b", "\b", "c"}, "ac"},
+                      EditingCase{"BackspaceStopsAtThePrompt", {"\b", "x", "\b", "\b", "y"}, "y"},
+                      EditingCase{"OtherKeysAreIgnored",
+                                  {"a", keys::extended(keys::ScanLeft), "\x1b", "\t", std::string(1, '\0'), "b"},
+                                  "ab"},
+                      EditingCase{"CodesAbove127AreTyped", {"\xe9", "\x7f", "\xff"}, "\xe9\x7f\xff"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)
+{
+    HeadlessConsole headless;
+    headless.console.placeCursor(24, 1);
+    const std::size_t afterPrompt = Screen::Columns - Prompt.size(); // the rest of the prompt's row
+    headless.keyboard.type(std::string(afterPrompt + Screen::Columns + 3, 'w')); // scrolls twice
+    for (int erased = 0; erased < 4; ++erased)
+        headless.keyboard.add(std::string(keys::Backspace));
+    headless.keyboard.type("Z\r");
+
+    const std::string kept(afterPrompt + Screen::Columns - 1, 'w');
+    EXPECT_EQ(headless.console.readLine(Prompt), kept + "Z");
+    const Screen& screen = headless.console.screen();
+    EXPECT_EQ(screen.rowText(22), std::string(Prompt) + std::string(afterPrompt, 'w'));
+    EXPECT_EQ(screen.rowText(23), std::string(Screen::Columns - 1, 'w') + "Z");
+    EXPECT_EQ(trimmedRow(screen, 24), "");
+    EXPECT_EQ(screen.row(), 24);
+    EXPECT_EQ(screen.column(), 1);
+}
+
+} // namespace

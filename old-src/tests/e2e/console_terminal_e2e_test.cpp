@@ -1,0 +1,177 @@
+// The terminal layer on its own, through a probe program that draws every character code and
+// colour pair and shows the key text of each key it reads (see console_probe.cpp for its layout).
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <variant>
+
+using e2e::CellColours;
+using e2e::Key;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+constexpr int CodesPerRow = 32;
+
+SessionOptions probeOptions(const std::string& term = "xterm-256color", const std::string& lang = "C.UTF-8")
+{
+    SessionOptions options;
+    options.program = CONSOLE_PROBE;
+    options.environment["TERM"] = term;
+    options.environment["LANG"] = lang;
+    return options;
+}
+
+bool probeShown(TerminalSession& session)
+{
+    // The last cell drawn: background 15 shown as 7.
+    return session.waitUntil([&] { return session.character(19, 8) == U'G'; });
+}
+
+char32_t glyphOfCode(const TerminalSession& session, int code)
+{
+    return session.character(code / CodesPerRow + 1, code % CodesPerRow + 1);
+}
+
+// The emulator's palette index of a PC colour 0-15.
+int paletteIndex(int pcColour)
+{
+    constexpr int Ansi[] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return Ansi[pcColour % 8] + (pcColour >= 8 ? 8 : 0);
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+TEST(TerminalCharacters, EveryCodeShowsItsOwnPrintableGlyph)
+{
+    TerminalSession session(probeOptions());
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    std::set<char32_t> glyphs;
+    for (int code = 1; code < 256; ++code) {
+        const char32_t glyph = glyphOfCode(session, code);
+        EXPECT_FALSE(isControl(glyph)) << "code " << code;
+        glyphs.insert(glyph);
+    }
+    EXPECT_EQ(glyphs.size(), 255U);
+    EXPECT_EQ(glyphOfCode(session, 0), U' ');
+    EXPECT_EQ(glyphOfCode(session, 'A'), U'A');
+    EXPECT_EQ(glyphOfCode(session, 175), U'\u00BB');
+    EXPECT_EQ(glyphOfCode(session, 219), U'\u2588');
+    EXPECT_EQ(glyphOfCode(session, 1), U'\u263A');
+    EXPECT_EQ(glyphOfCode(session, 201), U'\u2554');
+    // Nothing spilled over: the row after the codes is still blank.
+    EXPECT_EQ(session.rowText(9), std::string(80, ' '));
+}
+
+TEST(TerminalCharacters, WithoutUtf8CodesFallBackToAsciiAndLineDrawing)
+{
+    TerminalSession session(probeOptions("xterm-256color", "C"));
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    for (char byte : session.received())
+        ASSERT_LT(static_cast<unsigned char>(byte), 0x80);
+    struct Expected {
+        int code;
+        char32_t glyph;
+    };
+    // The emulator shows the line-drawing set's letters as their box characters.
+    constexpr Expected cases[] = {
+        {'A', U'A'},      {0, U' '},        {175, U'>'},      {219, U'#'},
+        {179, U'\u2502'}, {196, U'\u2500'}, {218, U'\u250C'}, {130, U'?'},
+    };
+    for (const Expected& expected : cases)
+        EXPECT_EQ(glyphOfCode(session, expected.code), expected.glyph) << "code " << expected.code;
+    for (int code = 1; code < 256; ++code)
+        EXPECT_FALSE(isControl(glyphOfCode(session, code))) << "code " << code;
+}
+
+TEST(TerminalColours, SixteenForegroundsOnEightBackgrounds)
+{
+    TerminalSession session(probeOptions());
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    for (int background = 0; background < 8; ++background) {
+        for (int foreground = 0; foreground < 16; ++foreground) {
+            EXPECT_EQ(session.colours(10 + background, 1 + foreground),
+                      (CellColours{paletteIndex(foreground), paletteIndex(background), false, false}))
+                << "foreground " << foreground << " background " << background;
+        }
+    }
+}
+
+TEST(TerminalColours, HighForegroundsBlinkAndHighBackgroundsShowTheirLowHalf)
+{
+    TerminalSession session(probeOptions());
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    for (int colour = 0; colour < 16; ++colour) {
+        EXPECT_EQ(session.colours(18, 1 + colour), (CellColours{paletteIndex(colour), 0, false, true}))
+            << "foreground " << colour + 16;
+    }
+    for (int colour = 0; colour < 8; ++colour) {
+        EXPECT_EQ(session.colours(19, 1 + colour), (CellColours{7, paletteIndex(colour), false, false}))
+            << "background " << colour + 8;
+    }
+}
+
+TEST(TerminalColours, EightColourTerminalShowsBrightForegroundsInBold)
+{
+    TerminalSession session(probeOptions("xterm"));
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    EXPECT_EQ(session.colours(11, 1 + 9), (CellColours{paletteIndex(1), paletteIndex(1), true, false}));
+    EXPECT_EQ(session.colours(10, 1 + 15), (CellColours{paletteIndex(7), 0, true, false}));
+    EXPECT_EQ(session.colours(10, 1 + 7), (CellColours{paletteIndex(7), 0, false, false}));
+}
+
+TEST(TerminalCursor, ShownWhereTheScreenPlacedIt)
+{
+    TerminalSession session(probeOptions());
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+    ASSERT_TRUE(session.waitUntil([&] { return session.cursor().row == 22 && session.cursor().column == 5; }));
+    EXPECT_TRUE(session.cursor().visible);
+}
+
+struct KeyCase {
+    std::variant<Key, const char*> input; // a key of the emulator, or bytes typed as they are
+    const char* keyText;                  // as the probe shows it
+};
+
+TEST(TerminalKeys, DecodedIntoKeyTexts)
+{
+    // clang-format off
+    const KeyCase cases[] = {
+        {Key::Up, "00 48"},     {Key::Down, "00 50"},   {Key::Left, "00 4B"},    {Key::Right, "00 4D"},
+        {Key::Insert, "00 52"}, {Key::Delete, "00 53"}, {Key::Home, "00 47"},    {Key::End, "00 4F"},
+        {Key::PageUp, "00 49"}, {Key::PageDown, "00 51"}, {Key::F1, "00 3B"},    {Key::F10, "00 44"},
+        {Key::F11, "00 85"},    {Key::F12, "00 86"},    {Key::Enter, "0D"},      {Key::Backspace, "08"},
+        {Key::Escape, "1B"},    {Key::Tab, "09"},       {"a", "61"},             {"\xC3\xA9", "82"},
+        {"\x1b[A", "00 48"},    {"\x1bOD", "00 4B"},    {"\n", "0D"},            {"\x08", "08"},
+        {"\xE2\x82\xAC" "b", "62"}, // a character outside the PC set is dropped
+    };
+    // clang-format on
+    TerminalSession session(probeOptions());
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    int count = 0;
+    for (const KeyCase& keyCase : cases) {
+        if (const Key* key = std::get_if<Key>(&keyCase.input))
+            session.press(*key);
+        else
+            session.type(std::get<const char*>(keyCase.input));
+        const std::string expected = "KEY " + std::to_string(++count) + ": " + keyCase.keyText + " ";
+        EXPECT_TRUE(session.waitForText(24, 1, expected)) << "expected " << expected << session.screenDump();
+    }
+    session.type("q");
+    EXPECT_EQ(session.waitForExit(), 0);
+}
+
+} // namespace

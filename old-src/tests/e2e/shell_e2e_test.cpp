@@ -1,0 +1,239 @@
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+using e2e::CellColours;
+using e2e::Key;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+constexpr std::string_view Title = "TALLORANDIVEX";
+constexpr std::string_view QuitPrompt = "Are you sure you want to quit? (Y/N)";
+constexpr std::string_view EnlargeRequest = "Please enlarge the terminal to at least 80 x 25";
+
+// Palette indices of the emulator for the PC colours used below.
+constexpr int Black = 0;
+constexpr int Blue = 4;
+constexpr int LightGrey = 7;
+constexpr int Yellow = 11;
+constexpr int White = 15;
+
+// Everything a cell shows, for comparing whole screens.
+struct ScreenImage {
+    std::vector<std::string> rows;
+    std::vector<CellColours> colours;
+    bool operator==(const ScreenImage&) const = default;
+};
+
+ScreenImage imageOf(const TerminalSession& session)
+{
+    ScreenImage image;
+    for (int row = 1; row <= 25; ++row) {
+        image.rows.push_back(session.rowText(row));
+        for (int column = 1; column <= 80; ++column)
+            image.colours.push_back(session.colours(row, column));
+    }
+    return image;
+}
+
+bool mainScreenShown(TerminalSession& session)
+{
+    return session.waitForText(1, 34, Title) && session.waitForIdle();
+}
+
+SessionOptions withEnvironment(const std::string& name, const std::string& value)
+{
+    SessionOptions options;
+    options.environment[name] = value;
+    return options;
+}
+
+TEST(MainScreen, WithoutConfigFileShowsMenuAndSummaryInDefaultColours)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+
+    EXPECT_EQ(session.colours(1, 34), (CellColours{White, Black, false, false}));
+    EXPECT_EQ(session.colours(1, 1).background, Black);
+    const std::vector<std::pair<int, std::string>> menu = {
+        {6, "1) Balance Bank Statement"}, {8, "2) Balance Checkbook"}, {10, "3) Print report"},
+        {12, "4) Save data"},             {14, "5) Load data"},        {16, "6) Configuration screen"},
+        {18, "7) Exit program"},
+    };
+    for (const auto& [row, text] : menu)
+        EXPECT_EQ(session.text(row, 1, static_cast<int>(text.size())), text) << "row " << row;
+    EXPECT_EQ(session.colours(6, 1), (CellColours{LightGrey, Black, false, false}));
+    EXPECT_EQ(session.text(20, 1, 38), "Adjusted balance per bank statement: $");
+    EXPECT_EQ(session.text(20, 40, 9), "     0.00");
+    EXPECT_EQ(session.text(21, 1, 38), "Adjusted checkbook balance:          $");
+    EXPECT_EQ(session.text(20, 53, 28), std::string(28, ' '));
+}
+
+TEST(MainScreen, ConfigFileColoursAreUsed)
+{
+    SessionOptions options;
+    options.files = {{"CONFIG.DAT", "14\r\n15\r\n1\r\n"}};
+    TerminalSession session(options);
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+
+    EXPECT_EQ(session.colours(6, 1), (CellColours{Yellow, Blue, false, false}));
+    EXPECT_EQ(session.colours(1, 34), (CellColours{White, Blue, false, false}));
+    EXPECT_EQ(session.colours(1, 1).background, Blue);
+    EXPECT_EQ(session.colours(24, 80).background, Blue);
+}
+
+TEST(MainScreen, KeysWithoutMeaningChangeNothing)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    const ScreenImage before = imageOf(session);
+
+    const auto bytesBefore = session.bytesReceived();
+
+    for (Key key : {Key::Up, Key::Left, Key::F1, Key::Escape, Key::Enter, Key::Delete})
+        session.press(key);
+    session.type("x08");
+    session.type("\x1b[A"); // the cursor key in the terminal's other cursor-key mode
+    ASSERT_TRUE(session.waitForIdle());
+    EXPECT_EQ(session.bytesReceived(), bytesBefore);
+    EXPECT_EQ(imageOf(session), before) << session.screenDump();
+    session.type("7");
+    EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+}
+
+TEST(QuitPrompt, OtherKeysAreIgnoredAndNReturnsToTheMainScreen)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    const ScreenImage mainScreen = imageOf(session);
+
+    session.type("7");
+    ASSERT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+    session.type("x");
+    session.press(Key::Escape);
+    ASSERT_TRUE(session.waitForIdle());
+    for (int row = 1; row <= 24; ++row) {
+        if (row != 12) {
+            EXPECT_EQ(session.rowText(row), std::string(80, ' ')) << "row " << row;
+        }
+    }
+    session.type("n");
+    ASSERT_TRUE(session.waitForIdle());
+    EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
+    session.type("7");
+    EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+}
+
+TEST(QuitPrompt, YEndsWithStatusZeroAndTheClosingText)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    session.type("7");
+    ASSERT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+    session.type("y");
+
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(session.waitUntil([&] { return session.screenContains("Thank you for using TALLORANDIVEX."); }))
+        << session.screenDump();
+    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+}
+
+class EndingSignal : public testing::TestWithParam<int> {};
+
+TEST_P(EndingSignal, EndsWithStatusOneAndRestoresTheTerminal)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_FALSE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+
+    session.sendSignal(GetParam());
+    EXPECT_EQ(session.waitForExit(), 1);
+    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+TEST(HangUp, EndsTheProgramWithStatusOne)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    session.closeMaster();
+    EXPECT_EQ(session.waitForExit(), 1);
+}
+
+TEST(HangUp, EndsTheProgramAlsoWhenHangUpSignalsAreIgnored)
+{
+    SessionOptions options;
+    options.ignoredSignals = {SIGHUP};
+    TerminalSession session(options);
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    session.closeMaster();
+    EXPECT_EQ(session.waitForExit(), 1);
+}
+
+struct UnusableTerminal {
+    const char* name; // of the case
+    const char* term;
+    const char* message;
+};
+
+class UnusableTerminalType : public testing::TestWithParam<UnusableTerminal> {};
+
+TEST_P(UnusableTerminalType, GivesOneLineAndStatusOne)
+{
+    TerminalSession session(withEnvironment("TERM", GetParam().term));
+    EXPECT_EQ(session.waitForExit(), 1);
+    EXPECT_TRUE(session.waitUntil([&] { return session.rowText(1).find(GetParam().message) == 0; }))
+        << session.screenDump();
+    EXPECT_EQ(session.rowText(2), std::string(80, ' '));
+    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, UnusableTerminalType,
+    testing::Values(
+        UnusableTerminal{"Unknown", "no-such-terminal", "tallorandivex: unknown terminal type 'no-such-terminal'"},
+        UnusableTerminal{"WithoutCursorMotion", "dumb", "tallorandivex: terminal type 'dumb' cannot move the cursor"}),
+    [](const testing::TestParamInfo<UnusableTerminal>& terminal) { return std::string(terminal.param.name); });
+
+TEST(Locale, WithoutUtf8TheScreenIsDrawnInPlainAscii)
+{
+    TerminalSession session(withEnvironment("LANG", "C"));
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    EXPECT_EQ(session.text(20, 1, 38), "Adjusted balance per bank statement: $");
+    for (char byte : session.received())
+        ASSERT_LT(static_cast<unsigned char>(byte), 0x80);
+}
+
+TEST(Resize, SmallTerminalAsksToBeEnlargedAndTheScreenComesBackWhole)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    const ScreenImage mainScreen = imageOf(session);
+
+    session.resize(60, 20);
+    ASSERT_TRUE(session.waitForText(1, 1, EnlargeRequest)) << session.screenDump();
+    session.resize(80, 25);
+    ASSERT_TRUE(session.waitForText(1, 34, Title) && session.waitForIdle());
+    EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
+}
+
+TEST(Resize, KeysTypedWhileTooSmallTakeEffect)
+{
+    TerminalSession session;
+    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    session.resize(79, 25);
+    ASSERT_TRUE(session.waitForText(1, 1, EnlargeRequest)) << session.screenDump();
+    session.type("7");
+    session.resize(80, 25);
+    EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <termios.h>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace e2e {
+
+// Generous: the machine running the tests may be busy. These are not timing tests.
+inline constexpr std::chrono::milliseconds DefaultTimeout{10'000};
+
+std::filesystem::path defaultProgram(); // the built program
+
+struct SessionOptions {
+    std::filesystem::path program = defaultProgram();
+    // The child's whole environment: TERM=xterm-256color, LANG=C.UTF-8, PATH as the tests' own
+    // and HOME set to the working directory. Change or erase entries as a test needs.
+    std::map<std::string, std::string> environment;
+    // Files written into the fresh working directory before the program starts: name, bytes.
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<int> ignoredSignals; // set to SIG_IGN in the child, as nohup does for SIGHUP
+    int columns = 80;
+    int rows = 25;
+
+    SessionOptions();
+};
+
+// Keys the way the emulated terminal sends them (its cursor-key and keypad modes included).
+enum class Key {
+    Enter, Tab, Backspace, Escape, Up, Down, Left, Right, Insert, Delete, Home, End, PageUp, PageDown,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+struct CellColours {
+    int foreground; // palette index; -1 for the terminal's default colour
+    int background;
+    bool bold;
+    bool blink;
+    bool operator==(const CellColours&) const = default;
+};
+
+// What the emulator reports through its callbacks.
+struct EmulatorEvents {
+    int master = -1; // where the terminal's answers to the program's queries go
+    bool cursorVisible = true;
+    int bells = 0;
+};
+
+struct CursorState {
+    int row;
+    int column;
+    bool visible;
+};
+
+// The program running in a pseudo-terminal whose output is read by a terminal emulator. Rows
+// and columns count from 1, as the program's own screen does. Every wait reads the output as
+// it comes; the session ends the program (SIGKILL) if a test leaves it running.
+class TerminalSession {
+public:
+    explicit TerminalSession(SessionOptions options = {});
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    const std::filesystem::path& directory() const { return directory_; }
+    pid_t pid() const { return child_; }
+
+    void type(std::string_view bytes); // bytes as the keyboard sends them
+    void press(Key key);
+
+    // Reads output until the condition holds; false when the timeout passes first.
+    bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = DefaultTimeout);
+    bool waitForText(int row, int column, std::string_view text,
+                     std::chrono::milliseconds timeout = DefaultTimeout);
+    // Waits until the program has read every key typed and is blocked waiting for more, with
+    // all it wrote read into the emulator: the screen is then complete and stays as it is.
+    bool waitForIdle(std::chrono::milliseconds timeout = DefaultTimeout);
+    // Reads the output that has arrived so far without waiting.
+    void readOutput();
+
+    // Cell contents in UTF-8; an empty cell reads as a blank.
+    std::string text(int row, int column, int length) const;
+    std::string rowText(int row) const;
+    bool screenContains(std::string_view text) const;
+    char32_t character(int row, int column) const;
+    CellColours colours(int row, int column) const;
+    CursorState cursor() const;
+    int bells() const { return events_.bells; }
+    std::string screenDump() const; // every row, for failure messages
+
+    void resize(int columns, int rows); // the program gets SIGWINCH from the kernel
+    void sendSignal(int signal);
+    void closeMaster(); // hangs the terminal up
+
+    // The exit code, or 128 + the signal that ended the program; nothing if still running.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = DefaultTimeout);
+
+    std::uint64_t bytesReceived() const { return bytesReceived_; }
+    const std::string& received() const { return received_; }
+
+    // The pseudo-terminal's settings before the program started, and as they are now.
+    const termios& settingsBefore() const { return settingsBefore_; }
+    termios settingsNow() const;
+
+private:
+    void start(const SessionOptions& options);
+    void feedTerminal(const char* bytes, std::size_t length);
+    bool waitForOutput(std::chrono::milliseconds timeout);
+    bool blockedWaitingForInput() const;
+    void collectExit(int status);
+
+    std::filesystem::path directory_;
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t child_ = -1;
+    std::optional<int> exitStatus_;
+    VTerm* terminal_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+    termios settingsBefore_{};
+    std::uint64_t bytesReceived_ = 0;
+    std::string received_;
+    EmulatorEvents events_;
+};
+
+// The settings that matter to a program's user: modes and control characters.
+bool sameSettings(const termios& a, const termios& b);
+
+} // namespace e2e

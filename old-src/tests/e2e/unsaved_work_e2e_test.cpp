@@ -1,0 +1,147 @@
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using e2e::Key;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void waitIdle(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
+}
+
+void startAtMainMenu(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
+    waitIdle(session);
+}
+
+// Types a statement balance and a named account, and stays on the worksheet prompt.
+void typeUnsavedWork(TerminalSession& session)
+{
+    startAtMainMenu(session);
+    session.type("1");
+    waitIdle(session);
+    session.type("12/31\rJo\ry");
+    waitIdle(session);
+    session.type("e1\r1234.56\r");
+    ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
+    waitIdle(session);
+}
+
+// What an emergency file must hold for that work: an ordinary data file.
+void expectSavedWork(const std::filesystem::path& file)
+{
+    const std::string bytes = fileBytes(file);
+    EXPECT_EQ(bytes.size(), 367u + 5 + 2 + 6) << file;
+    EXPECT_EQ(bytes.substr(0, 7 + 9 + 6), "\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n");
+    EXPECT_EQ(bytes.substr(7 + 9 + 6, 17), "\"\",1234.56,\"\",0\r\n");
+}
+
+struct EndingSignal {
+    const char* name;
+    void (*end)(TerminalSession&);
+};
+
+class SessionEndedWithUnsavedWork : public testing::TestWithParam<EndingSignal> {};
+
+TEST_P(SessionEndedWithUnsavedWork, WritesTheWorkAndEndsWithStatusOne)
+{
+    TerminalSession session;
+    typeUnsavedWork(session);
+    GetParam().end(session);
+
+    EXPECT_EQ(session.waitForExit(), 1);
+    expectSavedWork(session.directory() / "TALLORANDIVEX.save");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, SessionEndedWithUnsavedWork,
+    testing::Values(EndingSignal{"Hangup", [](TerminalSession& s) { s.sendSignal(SIGHUP); }},
+                    EndingSignal{"Terminate", [](TerminalSession& s) { s.sendSignal(SIGTERM); }},
+                    EndingSignal{"TerminalClosed", [](TerminalSession& s) { s.closeMaster(); }}),
+    [](const testing::TestParamInfo<EndingSignal>& ending) { return ending.param.name; });
+
+TEST(UnsavedWork, LoadsBackWithMenuKeyFive)
+{
+    std::string saved;
+    {
+        TerminalSession session;
+        typeUnsavedWork(session);
+        session.sendSignal(SIGHUP);
+        ASSERT_EQ(session.waitForExit(), 1);
+        saved = fileBytes(session.directory() / "TALLORANDIVEX.save");
+    }
+    SessionOptions options;
+    options.files.emplace_back("TALLORANDIVEX.save", saved);
+    TerminalSession session(options);
+    startAtMainMenu(session);
+    session.type("5");
+    waitIdle(session);
+    session.type("TALLORANDIVEX.save\r");
+    ASSERT_TRUE(session.waitForText(20, 40, "  1234.56")) << session.screenDump();
+}
+
+TEST(UnsavedWork, NothingUnsavedWritesNothing)
+{
+    TerminalSession session;
+    startAtMainMenu(session);
+    session.sendSignal(SIGHUP);
+    EXPECT_EQ(session.waitForExit(), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(session.directory())) << "no file was written";
+}
+
+TEST(UnsavedWork, AnEarlierSaveFileIsNotOverwritten)
+{
+    SessionOptions options;
+    options.files.emplace_back("TALLORANDIVEX.save", "earlier work");
+    TerminalSession session(options);
+    typeUnsavedWork(session);
+    session.sendSignal(SIGTERM);
+    EXPECT_EQ(session.waitForExit(), 1);
+    EXPECT_EQ(fileBytes(session.directory() / "TALLORANDIVEX.save"), "earlier work");
+    expectSavedWork(session.directory() / "TALLORANDIVEX.save.1");
+}
+
+TEST(UnsavedWork, TerminalSettingsAreRestoredAfterTerminate)
+{
+    TerminalSession session;
+    typeUnsavedWork(session);
+    session.sendSignal(SIGTERM);
+    ASSERT_EQ(session.waitForExit(), 1);
+    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+}
+
+TEST(UnsavedWork, AResizeDuringAWorksheetKeepsItsState)
+{
+    TerminalSession session;
+    typeUnsavedWork(session);
+    const std::string before = session.screenDump();
+
+    session.resize(60, 20);
+    ASSERT_TRUE(session.waitUntil([&] { return session.screenContains("enlarge"); })) << session.screenDump();
+    session.resize(80, 25);
+    ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(session.screenDump(), before);
+
+    session.type("e1\r7.00\r");
+    EXPECT_TRUE(session.waitForText(3, 38, "     7.00")) << "the worksheet still answers its keys";
+}
+
+} // namespace

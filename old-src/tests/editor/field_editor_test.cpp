@@ -1,0 +1,419 @@
+#include "editor/field_editor.h"
+
+#include "console/keyboard.h"
+#include "support/headless_console.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A key script in a short notation: plain characters are typed as they stand; <E> Enter,
+// <B> Backspace, <Esc>, <Tab>, <L> cursor left, <R> cursor right, <U> cursor up, <Home>,
+// <I> Insert, <D> Delete.
+std::vector<std::string> parseKeys(std::string_view script)
+{
+    static const std::vector<std::pair<std::string_view, std::string>> named = {
+        {"E", std::string(keys::Enter)},     {"B", std::string(keys::Backspace)},
+        {"Esc", std::string(keys::Esc)},     {"Tab", "\t"},
+        {"L", keys::extended(keys::ScanLeft)}, {"R", keys::extended(keys::ScanRight)},
+        {"U", keys::extended(keys::ScanUp)}, {"Home", keys::extended(71)},
+        {"I", keys::extended(keys::ScanInsert)}, {"D", keys::extended(keys::ScanDelete)},
+    };
+    std::vector<std::string> result;
+    for (std::size_t i = 0; i < script.size();) {
+        if (script[i] != '<') {
+            result.emplace_back(1, script[i++]);
+            continue;
+        }
+        const std::size_t close = script.find('>', i);
+        const std::string_view name = script.substr(i + 1, close - i - 1);
+        bool found = false;
+        for (const auto& [key, text] : named) {
+            if (key == name) {
+                result.push_back(text);
+                found = true;
+            }
+        }
+        if (!found)
+            throw std::invalid_argument("unknown key <" + std::string(name) + ">");
+        i = close + 1;
+    }
+    return result;
+}
+
+// Runs one call on the scripted keys; no result when the keys ran out before Enter, the call
+// then left waiting in the state its last settle step drew.
+std::optional<std::string> drive(HeadlessConsole& h, FieldEditor& editor, std::string_view script, int row,
+                                 int column, std::string_view allowed, int width, std::string_view clearText = "",
+                                 std::string_view beepText = "")
+{
+    for (std::string& key : parseKeys(script))
+        h.keyboard.add(std::move(key));
+    try {
+        return editor.editField(h.console, row, column, clearText, beepText, allowed, width);
+    } catch (const KeyScriptExhausted&) {
+        return std::nullopt;
+    }
+}
+
+struct Case {
+    const char* name;
+    int row = 5;
+    int column = 10;
+    int width = 5;
+    std::string_view allowed = "";
+    std::string_view preset = ""; // written at row, column before the call
+    std::string_view keys = "";
+    std::optional<std::string_view> result = std::nullopt; // none: the keys end before Enter
+    int cellsRow = 5;
+    int cellsColumn = 10;
+    std::string_view cells = ""; // expected from cellsRow, cellsColumn on
+    int cursorRow = 5;
+    int cursorColumn = 10;
+    bool cursorShown = true;
+    int beeps = 0;
+    std::string_view indicator = "      "; // row 25, columns 70 to 75
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
+// The field is at row 5, column 10, width 5 unless a case says otherwise.
+const Case cases[] = {
+    // Clamping of row and column.
+    {.name = "RowZeroIsRowOne", .row = 0, .keys = "AB<E>", .result = "AB", .cellsRow = 1, .cells = "AB   ",
+     .cursorRow = 1, .cursorColumn = 15, .cursorShown = false},
+    {.name = "NegativeRowIsRowOne", .row = -3, .keys = "AB<E>", .result = "AB", .cellsRow = 1, .cells = "AB   ",
+     .cursorRow = 1, .cursorColumn = 15, .cursorShown = false},
+    {.name = "RowThirtyIsRow24", .row = 30, .keys = "AB<E>", .result = "AB", .cellsRow = 24, .cells = "AB   ",
+     .cursorRow = 24, .cursorColumn = 15, .cursorShown = false},
+    {.name = "ColumnZeroIsColumnOne", .column = 0, .keys = "AB<E>", .result = "AB", .cellsColumn = 1,
+     .cells = "AB   ", .cursorColumn = 6, .cursorShown = false},
+    {.name = "Column99IsColumn80", .column = 99, .keys = "AB<E>", .result = "B", .cellsColumn = 79, .cells = " B",
+     .cursorRow = 6, .cursorColumn = 1, .cursorShown = false},
+
+    // Width and end column.
+    {.name = "WidthTenAtColumn75IsSix", .column = 75, .width = 10, .keys = "ABCDEFGH<E>", .result = "ABCDEH",
+     .cellsColumn = 75, .cells = "ABCDEH", .cursorRow = 6, .cursorColumn = 1, .cursorShown = false},
+    {.name = "WidthTenAtColumn75StopsInColumn80", .column = 75, .width = 10, .keys = "ABCDEFGH", .cellsColumn = 75,
+     .cells = "ABCDEH", .cursorColumn = 80},
+    {.name = "EnterAfterColumn80OnRow24GoesToRow1", .row = 24, .column = 75, .width = 10, .keys = "X<E>",
+     .result = "X", .cellsRow = 24, .cellsColumn = 75, .cells = "X     ", .cursorRow = 1, .cursorColumn = 1,
+     .cursorShown = false},
+    {.name = "WidthZeroIsOne", .width = 0, .keys = "AB<E>", .result = "B", .cells = "B ", .cursorColumn = 11,
+     .cursorShown = false},
+    {.name = "NegativeWidthZeroIsOne", .width = -1, .preset = "QR", .keys = "<E>", .result = "Q", .cells = "QR",
+     .cursorColumn = 11, .cursorShown = false},
+
+    // Starting from the cells.
+    {.name = "CellsSkipCharactersNotAllowed", .width = -10, .allowed = "1234567890.", .preset = "  123.45  ",
+     .keys = "<E>", .result = "123.45", .cells = "123.45    ", .cursorColumn = 20, .cursorShown = false},
+    {.name = "CellsSkipCharactersNotAllowedCursorAtStart", .width = -10, .allowed = "1234567890.",
+     .preset = "  123.45  ", .cells = "123.45    "},
+    {.name = "CellsKeepInnerBlanksDropTrailingOnes", .width = -10, .preset = "A  B      ", .keys = "<E>",
+     .result = "A  B", .cells = "A  B      ", .cursorColumn = 20, .cursorShown = false},
+    {.name = "CellsOnlyWithinTheField", .width = -3, .preset = "ABCDE", .keys = "<E>", .result = "ABC",
+     .cells = "ABCDE", .cursorColumn = 13, .cursorShown = false},
+    {.name = "PositiveWidthStartsEmpty", .width = 2, .allowed = "1234567890", .preset = "12", .keys = "<E>",
+     .result = "", .cells = "  ", .cursorColumn = 12, .cursorShown = false},
+
+    // Overwrite and insert.
+    {.name = "OverwriteOnTheTwo", .width = 6, .keys = "1234<L><L><L>9", .cells = "1934  ", .cursorColumn = 12},
+    {.name = "OverwriteOnTheTwoResult", .width = 6, .keys = "1234<L><L><L>9<E>", .result = "1934",
+     .cells = "1934  ", .cursorColumn = 16, .cursorShown = false},
+    {.name = "InsertAtFullFieldCutsTheLast", .width = 4, .keys = "1234<L><L><I>9", .cells = "1923",
+     .cursorColumn = 12, .indicator = "INSERT"},
+    {.name = "InsertAtFullFieldResult", .width = 4, .keys = "1234<L><L><I>9<E>", .result = "1923",
+     .cells = "1923", .cursorColumn = 14, .cursorShown = false},
+    {.name = "InsertInTheMiddle", .keys = "ABC<L><L><I>X<E>", .result = "AXBC", .cells = "AXBC ",
+     .cursorColumn = 15, .cursorShown = false},
+    {.name = "InsertPastTheEndAppends", .keys = "AB<I>C<E>", .result = "ABC", .cells = "ABC  ", .cursorColumn = 15,
+     .cursorShown = false},
+    {.name = "FullFieldOverwriteReplacesTheLast", .width = 3, .keys = "ABCDE", .cells = "ABE ", .cursorColumn = 12},
+    {.name = "FullFieldOverwriteResult", .width = 3, .keys = "ABCDE<E>", .result = "ABE", .cells = "ABE",
+     .cursorColumn = 13, .cursorShown = false},
+    {.name = "CharacterOutsideTheSetBeeps", .allowed = "0123456789", .keys = "1a2<Tab>3<E>", .result = "123",
+     .cells = "123  ", .cursorColumn = 15, .cursorShown = false, .beeps = 2},
+
+    // Backspace.
+    {.name = "BackspacePastTheEndBlanksTheLast", .keys = "AB<B>", .cells = "A    ", .cursorColumn = 11},
+    {.name = "BackspacePastTheEndKeepsTheLength", .keys = "AB<B><E>", .result = "A ", .cells = "A    ",
+     .cursorColumn = 15, .cursorShown = false},
+    {.name = "BackspaceTwice", .keys = "AB<B><B>", .cells = "     ", .cursorColumn = 10},
+    {.name = "BackspaceTwiceLeavesOneBlank", .keys = "AB<B><B><E>", .result = " ", .cursorColumn = 15,
+     .cursorShown = false},
+    {.name = "BackspaceThriceEmpties", .keys = "AB<B><B><B><E>", .result = "", .cursorColumn = 15,
+     .cursorShown = false},
+    {.name = "BackspaceFourTimesBeeps", .keys = "AB<B><B><B><B>", .cells = "     ", .cursorColumn = 10,
+     .beeps = 1},
+    {.name = "BackspaceInTheFirstColumnFromCells", .width = -5, .preset = "AB", .keys = "<B>", .cells = "B    ",
+     .cursorColumn = 10},
+    {.name = "BackspaceInTheFirstColumnTyped", .keys = "AB<L><L><B><E>", .result = "B", .cells = "B    ",
+     .cursorColumn = 15, .cursorShown = false},
+    {.name = "BackspaceOnACharacter", .keys = "ABC<L><B>", .cells = "AC   ", .cursorColumn = 11},
+    {.name = "BackspaceKeepsInsertMode", .keys = "AB<I><B>", .cells = "A    ", .cursorColumn = 11,
+     .indicator = "INSERT"},
+
+    // Delete.
+    {.name = "DeletePastTheEndBeeps", .keys = "AB<D>", .cells = "AB   ", .cursorColumn = 12, .beeps = 1},
+    {.name = "DeleteUnderTheCursor", .keys = "ABC<L><L><D>", .cells = "AC   ", .cursorColumn = 11},
+    {.name = "DeleteSwitchesInsertOff", .keys = "ABC<L><I><D>X<E>", .result = "ABX", .cursorColumn = 15,
+     .cursorShown = false},
+
+    // Cursor keys, Insert and the other keys.
+    {.name = "InsertShowsTheIndicator", .keys = "AB<I>", .cells = "AB   ", .cursorColumn = 12,
+     .indicator = "INSERT"},
+    {.name = "InsertTwiceSwitchesOff", .keys = "AB<I><I>", .cells = "AB   ", .cursorColumn = 12},
+    {.name = "InsertTwiceThenOverwrites", .keys = "AB<I><I><L>X<E>", .result = "AX", .cursorColumn = 15,
+     .cursorShown = false},
+    {.name = "CursorRightInInsertModeSwitchesOffAndMoves", .keys = "AB<L><I><R>", .cells = "AB   ",
+     .cursorColumn = 12},
+    {.name = "CursorRightInInsertModeThenOverwrites", .keys = "ABC<L><L><I><R>X<E>", .result = "ABX",
+     .cursorColumn = 15, .cursorShown = false},
+    {.name = "CursorRightInInsertModeSwitchesOffAndBeeps", .keys = "AB<I><R>", .cells = "AB   ",
+     .cursorColumn = 12, .beeps = 1},
+    {.name = "CursorRightPastTheEndBeeps", .keys = "AB<L><R><R>", .cursorColumn = 12, .beeps = 1},
+    {.name = "CursorRightInTheEndColumnBeeps", .width = 3, .keys = "ABC<R>", .cells = "ABC", .cursorColumn = 12,
+     .beeps = 1},
+    {.name = "CursorLeftInTheFirstColumnBeeps", .keys = "A<L><L>", .cells = "A    ", .cursorColumn = 10,
+     .beeps = 1},
+    {.name = "OtherTwoCharacterKeysBeepAndSwitchInsertOff", .keys = "AB<L><I><U><Home>X<E>", .result = "AX",
+     .cursorColumn = 15, .cursorShown = false, .beeps = 2},
+    {.name = "EscOnlyBeeps", .keys = "AB<Esc>", .cells = "AB   ", .cursorColumn = 12, .beeps = 1},
+    {.name = "EscDoesNotLeave", .keys = "AB<Esc><Esc><E>", .result = "AB", .cells = "AB   ", .cursorColumn = 15,
+     .cursorShown = false, .beeps = 2},
+    {.name = "EnterErasesTheIndicator", .keys = "AB<I><E>", .result = "AB", .cursorColumn = 15,
+     .cursorShown = false},
+};
+
+class FieldEditorCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FieldEditorCase, Behaves)
+{
+    const Case& c = GetParam();
+    HeadlessConsole h;
+    if (!c.preset.empty()) {
+        h.console.placeCursor(c.row, c.column);
+        h.console.write(c.preset);
+    }
+    FieldEditor editor;
+    const std::optional<std::string> result = drive(h, editor, c.keys, c.row, c.column, c.allowed, c.width);
+
+    ASSERT_EQ(result.has_value(), c.result.has_value()) << "Enter " << (result ? "returned" : "was not reached");
+    if (c.result) {
+        EXPECT_EQ(*result, *c.result);
+    }
+    if (!c.cells.empty()) {
+        EXPECT_EQ(screenText(h.console.screen(), c.cellsRow, c.cellsColumn, static_cast<int>(c.cells.size())),
+                  c.cells);
+    }
+    EXPECT_EQ(h.console.screen().row(), c.cursorRow);
+    EXPECT_EQ(h.console.screen().column(), c.cursorColumn);
+    EXPECT_EQ(h.console.screen().cursorShown(), c.cursorShown);
+    EXPECT_EQ(h.display.beeps, c.beeps);
+    EXPECT_EQ(screenText(h.console.screen(), 25, 70, 6), c.indicator);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, FieldEditorCase, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(FieldEditor, InsertIndicatorIsAtRow25Column70)
+{
+    HeadlessConsole h;
+    FieldEditor editor;
+    drive(h, editor, "<I>", 5, 10, "", 5);
+    EXPECT_EQ(trimmedRow(h.console.screen(), 25), std::string(69, ' ') + "INSERT");
+    EXPECT_EQ(h.console.screen().row(), 5);
+    EXPECT_EQ(h.console.screen().column(), 10);
+    EXPECT_TRUE(h.console.screen().cursorShown());
+}
+
+TEST(FieldEditor, EveryCallStartsInOverwriteMode)
+{
+    HeadlessConsole h;
+    FieldEditor editor;
+    EXPECT_EQ(drive(h, editor, "AB<I><E>", 5, 10, "", 5), "AB");
+    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", 6, 10, "", 5), "XZ");
+    // Also after a call abandoned in insert mode while waiting for a key.
+    EXPECT_EQ(drive(h, editor, "AB<L><I>", 7, 10, "", 5), std::nullopt);
+    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", 8, 10, "", 5), "XZ");
+}
+
+TEST(FieldEditor, LastDrawnValuesOfAnEarlierCallOnlySaveARedraw)
+{
+    HeadlessConsole h;
+    FieldEditor editor;
+    // The first call's settle step remembers the text "A" with the cursor in column 11.
+    EXPECT_EQ(drive(h, editor, "A<E>", 5, 10, "", 5), "A");
+    // The second call starts from the cells, "A" with the cursor in column 10; cursor right gives
+    // exactly the values the first call drew last, and the cursor must still show in column 11.
+    EXPECT_EQ(drive(h, editor, "<R>", 5, 10, "", -5), std::nullopt);
+    EXPECT_EQ(screenText(h.console.screen(), 5, 10, 5), "A    ");
+    EXPECT_EQ(h.console.screen().column(), 11);
+    EXPECT_TRUE(h.console.screen().cursorShown());
+}
+
+TEST(FieldEditor, EraseAllClearsTheScreenFirst)
+{
+    HeadlessConsole h;
+    h.console.placeCursor(1, 1);
+    h.console.write("old text");
+    h.console.placeCursor(25, 1);
+    h.console.write("row 25");
+    FieldEditor editor;
+    EXPECT_EQ(drive(h, editor, "<E>", 3, 1, "", -10, "ERASE ALL"), "");
+    EXPECT_EQ(trimmedRow(h.console.screen(), 1), "");
+    EXPECT_EQ(trimmedRow(h.console.screen(), 25), "row 25");
+}
+
+TEST(FieldEditor, OnlyTheExactClearTextClears)
+{
+    HeadlessConsole h;
+    h.console.placeCursor(1, 1);
+    h.console.write("old text");
+    FieldEditor editor;
+    drive(h, editor, "<E>", 3, 1, "", 5, "erase all");
+    drive(h, editor, "<E>", 4, 1, "", 5, "ERASE ALL ");
+    EXPECT_EQ(trimmedRow(h.console.screen(), 1), "old text");
+}
+
+TEST(FieldEditor, BeepTextBeepsOnceAtTheStart)
+{
+    HeadlessConsole h;
+    FieldEditor editor;
+    drive(h, editor, "", 3, 1, "", 5, "", "BEEP");
+    EXPECT_EQ(h.display.beeps, 1);
+    drive(h, editor, "<E>", 3, 1, "", 5, "", "beep");
+    EXPECT_EQ(h.display.beeps, 1);
+}
+
+TEST(FieldEditor, KeepsTheCallersColours)
+{
+    HeadlessConsole h;
+    h.console.setColours(14, 1);
+    FieldEditor editor;
+    drive(h, editor, "AB<I><E>", 5, 10, "", 3);
+    const Screen& screen = h.console.screen();
+    EXPECT_EQ(screen.foreground(), 14);
+    EXPECT_EQ(screen.background(), 1);
+    for (int column = 10; column <= 12; ++column)
+        EXPECT_EQ(screen.cell(5, column), (Cell{screen.cell(5, column).code, 14, 1}));
+    for (int column = 70; column <= 75; ++column)
+        EXPECT_EQ(screen.cell(25, column), (Cell{' ', 14, 1}));
+    EXPECT_EQ(screen.cell(5, 13), Cell{}); // nothing past the field
+}
+
+TEST(FieldEditor, WritesNowhereElse)
+{
+    HeadlessConsole h;
+    for (int row = 1; row <= 24; ++row) {
+        h.console.placeCursor(row, 1);
+        h.console.write(std::string(79, '.'));
+    }
+    FieldEditor editor;
+    drive(h, editor, "AB<I>C<L><D><E>", 5, 10, "", 4);
+    for (int row = 1; row <= 24; ++row) {
+        std::string expected(79, '.');
+        if (row == 5)
+            expected.replace(9, 4, "AB  ");
+        EXPECT_EQ(trimmedRow(h.console.screen(), row), expected) << "row " << row;
+    }
+}
+
+// Delivers scripted keys and, for the marked ones, scribbles "ZZ" over the field's first cells
+// just before handing the key over, so a test can tell a redraw from none.
+class ScribblingKeyboard : public Keyboard {
+public:
+    void add(std::string key, bool scribble = false) { keys_.emplace_back(std::move(key), scribble); }
+    std::string pollKey() override
+    {
+        if (keys_.empty())
+            return "";
+        auto [key, scribble] = std::move(keys_.front());
+        keys_.pop_front();
+        if (scribble) {
+            screen->placeCursor(5, 10);
+            screen->write("ZZ");
+        }
+        return key;
+    }
+    std::string waitKey() override
+    {
+        if (keys_.empty())
+            throw KeyScriptExhausted{};
+        return pollKey();
+    }
+    Screen* screen = nullptr;
+
+private:
+    std::deque<std::pair<std::string, bool>> keys_;
+};
+
+struct ScribblingConsole {
+    ScribblingKeyboard keyboard;
+    RecordingDisplay display;
+    Console console{display, keyboard};
+    ScribblingConsole() { keyboard.screen = &console.screen(); }
+
+    std::string run(FieldEditor& editor)
+    {
+        try {
+            editor.editField(console, 5, 10, "", "", "", 5);
+        } catch (const KeyScriptExhausted&) {
+        }
+        return screenText(console.screen(), 5, 10, 5);
+    }
+};
+
+TEST(FieldEditor, KeyThatChangesNothingDoesNotRedraw)
+{
+    ScribblingConsole s;
+    s.keyboard.add("A");
+    s.keyboard.add(std::string(keys::Esc), true);
+    FieldEditor editor;
+    EXPECT_EQ(s.run(editor), "ZZ   ");
+}
+
+TEST(FieldEditor, KeyThatMovesTheCursorRedraws)
+{
+    ScribblingConsole s;
+    s.keyboard.add("A");
+    s.keyboard.add(keys::extended(keys::ScanLeft), true);
+    FieldEditor editor;
+    EXPECT_EQ(s.run(editor), "A    ");
+    EXPECT_EQ(s.console.screen().column(), 10);
+    EXPECT_TRUE(s.console.screen().cursorShown());
+}
+
+TEST(FieldEditor, KeyThatChangesTheTextRedraws)
+{
+    ScribblingConsole s;
+    s.keyboard.add("A");
+    s.keyboard.add(keys::extended(keys::ScanLeft));
+    s.keyboard.add("B", true);
+    FieldEditor editor;
+    EXPECT_EQ(s.run(editor), "B    ");
+}
+
+TEST(FieldEditor, TheFirstDrawComesBeforeAnyKey)
+{
+    HeadlessConsole h;
+    h.console.placeCursor(5, 10);
+    h.console.write("x.yz.more");
+    FieldEditor editor;
+    drive(h, editor, "", 5, 10, "xyz", -7);
+    EXPECT_EQ(screenText(h.console.screen(), 5, 10, 9), "xyz    re");
+    EXPECT_EQ(h.console.screen().column(), 10);
+    EXPECT_TRUE(h.console.screen().cursorShown());
+    EXPECT_EQ(h.display.presents, 1);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "numbers/number_text.h"
+#include "support/headless_console.h"
+#include "worksheets/bank_worksheet.h"
+#include "worksheets/checkbook_worksheet.h"
+#include "worksheet_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ChainItem {
+    int item;
+    int slot;
+    bool hasText;
+};
+
+// Items in the order Input mode walks them.
+std::vector<ChainItem> bankChain()
+{
+    std::vector<ChainItem> chain{{1, 1, false}};
+    for (int item = 2; item <= 47; ++item)
+        chain.push_back({item, item <= 5 ? item : item + 1, true});
+    return chain;
+}
+
+std::vector<ChainItem> checkbookChain()
+{
+    std::vector<ChainItem> chain{{1, 51, false}};
+    for (int item = 2; item <= 13; ++item)
+        chain.push_back({item, item + 50, true});
+    return chain;
+}
+
+// Types "T<item>" into every text field and "<item>.25" into every amount field.
+int typeWholeChain(ScriptedKeyboard& keyboard, const std::vector<ChainItem>& chain)
+{
+    int fields = 0;
+    for (const ChainItem& entry : chain) {
+        if (entry.hasText) {
+            retypeField(keyboard, "T" + std::to_string(entry.item));
+            ++fields;
+        }
+        retypeField(keyboard, std::to_string(entry.item) + ".25");
+        ++fields;
+    }
+    return fields;
+}
+
+void expectChainStored(const ItemTable& items, const std::vector<ChainItem>& chain)
+{
+    for (const ChainItem& entry : chain) {
+        SCOPED_TRACE(testing::Message() << "item " << entry.item);
+        EXPECT_EQ(items[entry.slot].text, entry.hasText ? "T" + std::to_string(entry.item) : "");
+        EXPECT_EQ(items[entry.slot].amount, entry.item + 0.25);
+    }
+}
+
+TEST(InputChain, BankWalksAllNinetyThreeFieldsThenPromptsAgain)
+{
+    HeadlessApp app;
+    openBankWorksheet(app.keyboard);
+    app.keyboard.type("i");
+    EXPECT_EQ(typeWholeChain(app.keyboard, bankChain()), 93);
+    app.keyboard.add(std::string(keys::Esc)); // answers the prompt that comes back
+
+    runBankWorksheet(app.context);
+
+    expectChainStored(app.items(), bankChain());
+    EXPECT_EQ(app.items()[Slot::TotalDeposits].amount, 15); // the worksheet was drawn after the chain
+    EXPECT_EQ(app.keyboard.remaining(), 0U);
+}
+
+TEST(InputChain, BankPromptReturnsAfterTheLastField)
+{
+    HeadlessApp app;
+    openBankWorksheet(app.keyboard);
+    app.keyboard.type("I");
+    passFields(app.keyboard, 93);
+    EXPECT_THROW(runBankWorksheet(app.context), KeyScriptExhausted);
+    EXPECT_EQ(trimmedRow(app.console.screen(), 2), "Edit data or Input data. Press E, I or the Esc key");
+}
+
+TEST(InputChain, CheckbookWalksAllTwentyFiveFieldsThenLeavesWithTheNewBalanceOnTheMainScreen)
+{
+    HeadlessApp app;
+    app.keyboard.type("I");
+    EXPECT_EQ(typeWholeChain(app.keyboard, checkbookChain()), 25);
+
+    runCheckbookWorksheet(app.context);
+
+    expectChainStored(app.items(), checkbookChain());
+    // 1.25 + (2.25 + ... + 7.25) - (8.25 + ... + 13.25)
+    EXPECT_EQ(app.items()[Slot::AdjustedCheckbookBalance].amount, -34.75);
+    const Screen& screen = app.console.screen();
+    EXPECT_EQ(trimmedRow(screen, 6), "1) Balance Bank Statement");
+    EXPECT_EQ(screenText(screen, 21, 40, 9), "   -34.75");
+    EXPECT_EQ(app.keyboard.remaining(), 0U);
+}
+
+TEST(InputChain, CheckbookEscAtThePromptLeavesForTheMainScreen)
+{
+    HeadlessApp app;
+    app.items()[51].amount = 1000;
+    app.items()[58].amount = 30;
+    app.keyboard.type("x");
+    app.keyboard.add(keys::extended(keys::ScanDown));
+    app.keyboard.add(std::string(keys::Esc));
+
+    runCheckbookWorksheet(app.context);
+
+    EXPECT_EQ(screenText(app.console.screen(), 21, 40, 9), "   970.00");
+    EXPECT_EQ(app.keyboard.remaining(), 0U);
+}
+
+} // namespace
