@@ -67,6 +67,14 @@ void openBankWorksheet(TerminalSession& session)
     waitIdle(session);
 }
 
+// A terminal description whose keypad lists none of the application keypad's sequences.
+SessionOptions underScreen()
+{
+    SessionOptions options;
+    options.environment["TERM"] = "screen";
+    return options;
+}
+
 std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream in(path);
@@ -88,7 +96,7 @@ TEST(KeySequences, AnSgrMouseReportAtTheMainMenuChangesNothing)
 
 TEST(KeySequences, KeypadEnterConfirmsTheDateField)
 {
-    TerminalSession session;
+    TerminalSession session(underScreen());
     startAtMainMenu(session);
     session.type("1");
     waitIdle(session);
@@ -102,7 +110,7 @@ TEST(KeySequences, KeypadEnterConfirmsTheDateField)
 
 TEST(KeySequences, KeypadDigitsAndPointTypeIntoAnAmountField)
 {
-    TerminalSession session;
+    TerminalSession session(underScreen());
     openBankWorksheet(session);
     session.type("e1\r");
     waitIdle(session);

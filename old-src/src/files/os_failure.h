@@ -1,6 +1,0 @@
-#pragma once
-
-#include "failure/failure.h"
-
-// The Failure for an operating-system error number from an operation on a file.
-Failure failureFromErrno(int error);
