@@ -131,6 +131,34 @@ TEST(KeySequences, AltAAtTheWorksheetPromptStaysOnTheWorksheet)
     EXPECT_TRUE(session.waitForText(3, 38, "     5.00")) << session.screenDump();
 }
 
+TEST(KeySequences, CtrlCAndCtrlBackslashAreOrdinaryKeys)
+{
+    TerminalSession session;
+    startAtMainMenu(session);
+    const ScreenImage menu = imageOf(session);
+
+    session.type("\x03\x1c");
+    waitIdle(session);
+    EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(200)));
+    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
+}
+
+TEST(JobControl, WithoutJobControlAboveItCtrlZIsAnOrdinaryKey)
+{
+    // Started with SIGTSTP ignored, as a shell without job control starts its commands.
+    SessionOptions options;
+    options.ignoredSignals = {SIGTSTP};
+    TerminalSession session(options);
+    startAtMainMenu(session);
+    const ScreenImage menu = imageOf(session);
+
+    session.type("\x1a");
+    waitIdle(session);
+    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
+    session.type("7");
+    EXPECT_TRUE(session.waitForText(12, 22, "Are you sure you want to quit? (Y/N)")) << session.screenDump();
+}
+
 // A shell with job control in the pseudo-terminal; the program is started from it.
 class UnderJobControlShell : public testing::Test {
 protected:
