@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 using e2e::CellColours;
@@ -159,6 +160,21 @@ TEST(JobControl, WithoutJobControlAboveItCtrlZIsAnOrdinaryKey)
     EXPECT_TRUE(session.waitForText(12, 22, "Are you sure you want to quit? (Y/N)")) << session.screenDump();
 }
 
+TEST(JobControl, StoppedAndContinuedFromOutsideTheScreenIsDrawnAgainWhole)
+{
+    TerminalSession session;
+    openBankWorksheet(session);
+    const ScreenImage worksheet = imageOf(session);
+
+    session.sendSignal(SIGSTOP);
+    session.sendSignal(SIGCONT);
+    // Whatever the terminal showed meanwhile is drawn over: every row comes again.
+    const std::uint64_t before = session.bytesReceived();
+    ASSERT_TRUE(session.waitUntil([&] { return session.bytesReceived() > before + 1000; })) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(imageOf(session), worksheet) << session.screenDump();
+}
+
 // A shell with job control in the pseudo-terminal; the program is started from it.
 class UnderJobControlShell : public testing::Test {
 protected:
@@ -253,6 +269,20 @@ TEST(TerminalSize, ALargerTerminalShowsTheScreenCentred)
     EXPECT_TRUE(session.waitForText(8, 21 + 33, Title)) << session.screenDump();
     waitIdle(session);
     EXPECT_EQ(session.text(3, 44, 13), std::string(13, ' ')) << "nothing left where it stood";
+}
+
+TEST(TerminalSize, AroundTheScreenIsTheScreenColour)
+{
+    SessionOptions options;
+    options.columns = 100;
+    options.rows = 30;
+    options.files = {{"CONFIG.DAT", "14\r\n15\r\n1\r\n"}};
+    TerminalSession session(options);
+    ASSERT_TRUE(session.waitForText(3, 44, Title)) << session.screenDump();
+    waitIdle(session);
+    constexpr int Blue = 4;
+    for (const auto& [row, column] : {std::pair{1, 1}, {30, 100}, {8, 5}, {8, 95}, {2, 50}})
+        EXPECT_EQ(session.colours(row, column).background, Blue) << row << ", " << column;
 }
 
 TEST(TerminalSize, ASmallerTerminalIsToldBothSizes)
