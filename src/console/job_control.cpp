@@ -105,12 +105,18 @@ void JobControl::suspend(const std::function<void()>& giveBack)
     // The whole foreground job stops, as the terminal's own Ctrl-Z would stop it: a parent that
     // waits for the program (make, a script) must not keep the terminal from the shell. In an
     // orphaned process group the stop is ignored and the program carries on at once.
-    setHandler(SIGTSTP, SIG_DFL);
+    // The signal is held back until the default action is in place and then let through once: a
+    // SIGTSTP from outside in between merges with it instead of stopping the program twice.
     sigset_t stop;
+    sigset_t previousMask;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
-    ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    ::sigprocmask(SIG_BLOCK, &stop, &previousMask);
+    setHandler(SIGTSTP, SIG_DFL);
     ::kill(0, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    // Stopped here until SIGCONT.
+    ::sigprocmask(SIG_SETMASK, &previousMask, nullptr);
     setHandler(SIGTSTP, recordJobSignal);
     stopRequested = 0;
     continued = 0;
