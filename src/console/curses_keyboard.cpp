@@ -108,6 +108,10 @@ void CursesKeyboard::readAvailableBytes()
 
 void CursesKeyboard::endHeldKeyWhenDue()
 {
+    if (!decoder_.holdsPartialKey() || millisecondsUntilHeldKeyIsDue() > 0)
+        return;
+    // Bytes that came while the program was busy elsewhere still belong to the held key.
+    awaitActivity(NoWait);
     if (decoder_.holdsPartialKey() && millisecondsUntilHeldKeyIsDue() == 0)
         decoder_.endOfInput(keys_);
 }
