@@ -5,6 +5,7 @@
 #include "figure_table.h"
 #include "process_usage.h"
 #include "terminal_measures.h"
+#include "whole_reconciliation.h"
 
 #include <chrono>
 #include <iostream>
@@ -29,6 +30,8 @@ constexpr int UserEscapeDelay = 100; // milliseconds
 constexpr int EscapeDelayAllowance = 30; // our own wait on top of it
 
 constexpr std::string_view ClearScreen = "\x1b[2J";
+// Yellow on blue, highlighted white: colours other than curses' own white on black.
+constexpr std::string_view ColouredConfiguration = "14\r\n15\r\n1\r\n";
 constexpr std::string_view WorksheetPrompt = "Edit data or Input data. Press E, I or the Esc key";
 
 // The samples of every figure, for the program and for the raw echo.
@@ -37,6 +40,7 @@ struct Measurements {
     Samples menuIdleCpu, menuIdleWakeUps, fieldIdleCpu, fieldIdleWakeUps;
     Samples digitAtEnd, digitAtEndBytes, cursorRight, cursorRightBytes, digitInserted, digitInsertedBytes;
     Samples worksheet, worksheetBytes, escape, userEscape, peakMemory;
+    Samples colouredDigitAtEndBytes, reconciliationBytes, reconciliationChangedCells;
 
     Samples floorStartup, floorIdleCpu, floorIdleWakeUps, floorKey, floorKeyBytes, floorCursorKey,
         floorCursorKeyBytes, floorWorksheet, floorEscape, floorPeakMemory;
@@ -78,6 +82,32 @@ void add(const Response& response, Samples& milliseconds, Samples& bytes)
 {
     milliseconds.add(response.milliseconds);
     bytes.add(response.bytes);
+}
+
+// From the amount field of item 1 showing "0.00", its cursor just past the end: a digit typed
+// there and taken back, KeyRepeats times.
+void measureDigitsAtEnd(TerminalSession& session, Samples& milliseconds, Samples& bytes)
+{
+    for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
+        add(timeResponse(session, [&] { session.type("5"); },
+                         [&] { return session.text(3, 38, 5) == "0.005" && cursorAt(session, 3, 43); },
+                         "a digit at the end of the field"),
+            milliseconds, bytes);
+        // Backspace just past the end blanks the last character: "0.00 ", and the next digit
+        // goes where the blank is.
+        session.press(Key::Backspace);
+        require(session, [&] { return session.text(3, 38, 5) == "0.00 " && cursorAt(session, 3, 42); },
+                "the digit taken back");
+    }
+}
+
+void quit(TerminalSession& session)
+{
+    session.type("7");
+    require(session, [&] { return session.text(12, 22, 4) == "Are "; }, "the quit question");
+    session.type("y");
+    if (session.waitForExit() != 0)
+        throw std::runtime_error("the program did not end with status 0");
 }
 
 // Main menu, date and name, the worksheet, the amount field of item 1; then back and out.
@@ -125,17 +155,7 @@ void measureProgram(Measurements& m)
         moveCursor(session, 38);
     }
     moveCursor(session, 38 + CursorRightPresses);
-    for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
-        add(timeResponse(session, [&] { session.type("5"); },
-                         [&] { return session.text(3, 38, 5) == "0.005" && cursorAt(session, 3, 43); },
-                         "a digit at the end of the field"),
-            m.digitAtEnd, m.digitAtEndBytes);
-        // Backspace just past the end blanks the last character: "0.00 ", and the next digit
-        // goes where the blank is.
-        session.press(Key::Backspace);
-        require(session, [&] { return session.text(3, 38, 5) == "0.00 " && cursorAt(session, 3, 42); },
-                "the digit taken back");
-    }
+    measureDigitsAtEnd(session, m.digitAtEnd, m.digitAtEndBytes);
     session.type("5");
     require(session, [&] { return cursorAt(session, 3, 43); }, "the digit typed again");
     moveCursor(session, 38);
@@ -162,12 +182,37 @@ void measureProgram(Measurements& m)
                      .milliseconds);
 
     m.peakMemory.add(static_cast<double>(peakResidentBytes(session.pid())) / BytesPerMegabyte);
+    quit(session);
+}
 
-    session.type("7");
-    require(session, [&] { return session.text(12, 22, 4) == "Are "; }, "the quit question");
-    session.type("y");
-    if (session.waitForExit() != 0)
-        throw std::runtime_error("the program did not end with status 0");
+// The digit at the end of a field again, with colours of CONFIG.DAT.
+void measureColouredDigit(Measurements& m)
+{
+    SessionOptions options;
+    options.files = {{"CONFIG.DAT", std::string(ColouredConfiguration)}};
+    TerminalSession session(options);
+    require(session, [&] { return mainScreenShown(session); }, "the first main screen");
+    session.type("1\r\ry");
+    require(session, [&] { return worksheetShown(session); }, "the worksheet");
+    session.type("E1\r");
+    require(session, [&] { return cursorAt(session, 3, 38) && session.text(3, 38, 5) == "0.00 "; },
+            "the amount field of item 1");
+    moveCursor(session, 38 + CursorRightPresses);
+    Samples latency;
+    measureDigitsAtEnd(session, latency, m.colouredDigitAtEndBytes);
+    session.type("\r\x1b");
+    require(session, [&] { return mainScreenShown(session); }, "the main screen");
+    quit(session);
+}
+
+void measureWholeReconciliation(Measurements& m)
+{
+    TerminalSession session;
+    require(session, [&] { return mainScreenShown(session); }, "the first main screen");
+    const ReconciliationCost cost = typeWholeReconciliation(session);
+    m.reconciliationBytes.add(cost.bytes);
+    m.reconciliationChangedCells.add(cost.changedCells);
+    quit(session);
 }
 
 // Esc at the worksheet prompt when the user has chosen an escape delay of their own.
@@ -244,6 +289,8 @@ std::vector<Figure> figuresOf(const Measurements& m)
         {"Digit typed at the end of a field: bytes", "B", 0, m.digitAtEndBytes, m.floorKeyBytes, "1 B", limit(1)},
         {"Digit typed at the end of a field: latency", "ms", 3, m.digitAtEnd, m.floorKey, "<= floor + 0.1 ms",
          withinFloor(0.1)},
+        {"Digit typed at the end of a field, colours 14 and 15 on 1 (CONFIG.DAT): bytes", "B", 0,
+         m.colouredDigitAtEndBytes, m.floorKeyBytes, "1 B", limit(1)},
         {"Cursor right: bytes", "B", 0, m.cursorRightBytes, m.floorCursorKeyBytes, "", {}},
         {"Cursor right: latency", "ms", 3, m.cursorRight, m.floorCursorKey, "<= floor + 0.1 ms", withinFloor(0.1)},
         {"Digit inserted before text: bytes", "B", 0, m.digitInsertedBytes, m.floorKeyBytes, "<= 20 B", limit(20)},
@@ -252,6 +299,8 @@ std::vector<Figure> figuresOf(const Measurements& m)
         {"Whole worksheet drawing: bytes", "B", 0, m.worksheetBytes, noFloor, "", {}},
         {"Whole worksheet drawing: latency (floor: echo of as many bytes)", "ms", 3, m.worksheet, m.floorWorksheet,
          "", {}},
+        {"Whole reconciliation typed key by key: bytes (floor: one a changed cell)", "B", 0, m.reconciliationBytes,
+         m.reconciliationChangedCells, "", {}},
         {"Esc at the worksheet prompt", "ms", 1, m.escape, m.floorEscape, "<= 30 ms", limit(30)},
         {"Esc at the worksheet prompt, ESCDELAY=" + std::to_string(UserEscapeDelay) + " set by the user", "ms", 1,
          m.userEscape, m.floorEscape,
@@ -275,6 +324,8 @@ int main(int argc, char** argv)
             std::cerr << "terminal run " << run << " of " << runs << '\n';
             measureProgram(m);
             measureUserEscapeDelay(m);
+            measureColouredDigit(m);
+            measureWholeReconciliation(m);
             measureFloor(m, static_cast<std::size_t>(m.worksheetBytes.median()));
         }
         printFigureTable(std::cout, figuresOf(m));

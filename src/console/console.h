@@ -24,13 +24,16 @@ public:
     void placeCursor(int row, int column) { screen_.placeCursor(row, column); }
     void placeCursor(int row, int column, bool shown) { screen_.placeCursor(row, column, shown); }
     void setColours(int foreground, int background) { screen_.setColours(foreground, background); }
+    // The colours most of every screen is drawn in; the display makes them the cheapest to show.
+    void useNormalColours(int foreground, int background) { display_.useNormalColours(foreground, background); }
     void write(std::string_view text, bool lineEnd = false) { screen_.write(text, lineEnd); }
     void writeLine(std::string_view text) { screen_.write(text, true); }
-    // Places the print position, then writes the text followed by a line end.
+    // Places the print position, then writes the text followed by a line end. A text wider than
+    // the columns left on the row is cut at column 80, so that it neither wraps nor scrolls.
     void writeLineAt(int row, int column, std::string_view text)
     {
         screen_.placeCursor(row, column);
-        screen_.write(text, true);
+        screen_.write(text.substr(0, static_cast<std::size_t>(Screen::Columns - column + 1)), true);
     }
     void endLine() { screen_.endLine(); }
     void moveToColumn(int column) { screen_.moveToColumn(column); }

@@ -8,22 +8,22 @@
 #include <array>
 #include <cstring>
 #include <curses.h>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view EnlargeRequest = "Please enlarge the terminal to at least 80 x 25";
 constexpr int CursorHidden = 0;
 constexpr int CursorShown = 1;
 constexpr int BackgroundCount = 8;
-constexpr int PlainForeground = 7; // light grey: curses' own pair 0 on black
 
 using RowForegrounds = std::array<int, Screen::Columns>;
 
 // A blank shows only its background, so it takes the foreground of the text on both sides when
-// they agree, and light grey otherwise: gaps in a text and the empty rest of a row then cost the
-// terminal no colour changes.
-RowForegrounds drawnForegrounds(const Cell* row)
+// they agree, and the normal foreground otherwise: gaps in a text and the empty rest of a row
+// then cost the terminal no colour changes.
+RowForegrounds drawnForegrounds(const Cell* row, int normalForeground)
 {
     RowForegrounds foregrounds{};
     int left = -1;
@@ -37,7 +37,7 @@ RowForegrounds drawnForegrounds(const Cell* row)
         if (row[c].code != ' ')
             right = row[c].foreground;
         else if (foregrounds[c] < 0 || foregrounds[c] != right)
-            foregrounds[c] = PlainForeground;
+            foregrounds[c] = normalForeground;
     }
     return foregrounds;
 }
@@ -62,9 +62,48 @@ Glyph glyphOf(std::uint8_t code, bool unicode)
     return {character, lineDrawing & A_ATTRIBUTES};
 }
 
+std::string sizeRequest(int columns, int rows)
+{
+    return "TALLORANDIVEX needs a terminal of " + std::to_string(Screen::Columns) + " x " +
+           std::to_string(Screen::Rows) + "; this one is " + std::to_string(columns) + " x " + std::to_string(rows) +
+           ".";
+}
+
+// The text in lines of at most width characters, broken after blanks where it can be.
+std::vector<std::string_view> wrapped(std::string_view text, int width)
+{
+    std::vector<std::string_view> lines;
+    const auto limit = static_cast<std::size_t>(std::max(width, 1));
+    while (text.size() > limit) {
+        std::size_t cut = text.rfind(' ', limit);
+        const bool atBlank = cut != std::string_view::npos && cut > 0;
+        if (!atBlank)
+            cut = limit;
+        lines.push_back(text.substr(0, cut));
+        text.remove_prefix(atBlank ? cut + 1 : cut);
+    }
+    lines.push_back(text);
+    return lines;
+}
+
 } // namespace
 
 CursesDisplay::CursesDisplay(bool unicode) : unicode_(unicode) {}
+
+void CursesDisplay::useNormalColours(int foreground, int background)
+{
+    if (foreground == normalForeground_ && background == normalBackground_)
+        return;
+    normalForeground_ = foreground;
+    normalBackground_ = background;
+    if (!has_colors())
+        return;
+    const CursesColours colours = cursesColours(foreground, background, COLORS);
+    if (assume_default_colors(colours.foreground, colours.background) == OK)
+        pairZero_ = {colours.foreground, colours.background};
+    // Everything drawn in pair 0 changes colour: the next update draws the whole terminal.
+    shownRows_ = -1;
+}
 
 void CursesDisplay::present(const Screen& screen)
 {
@@ -74,13 +113,16 @@ void CursesDisplay::present(const Screen& screen)
         werase(stdscr);
         clearok(curscr, TRUE);
         drawnValid_ = false;
+        // A larger terminal shows the screen in its middle, the rest blank in pair 0.
+        top_ = std::max(LINES - Screen::Rows, 0) / 2;
+        left_ = std::max(COLS - Screen::Columns, 0) / 2;
     }
     shown_ = &screen;
     shownVersion_ = screen.version();
     shownRows_ = LINES;
     shownColumns_ = COLS;
     if (LINES < Screen::Rows || COLS < Screen::Columns)
-        drawEnlargeRequest();
+        drawSizeRequest();
     else
         drawScreen(screen);
     wnoutrefresh(stdscr);
@@ -118,7 +160,7 @@ void CursesDisplay::drawScreen(const Screen& screen)
             while (cells[last] == drawn[last])
                 --last;
         }
-        const RowForegrounds foregrounds = drawnForegrounds(cells);
+        const RowForegrounds foregrounds = drawnForegrounds(cells, normalForeground_);
         for (int c = first; c <= last; ++c) {
             const auto column = static_cast<std::size_t>(c);
             const Cell& cell = cells[column];
@@ -133,18 +175,24 @@ void CursesDisplay::drawScreen(const Screen& screen)
             const wchar_t text[] = {glyph.character, L'\0'};
             setcchar(&row[c - first], text, attributes, pairFor(colours), nullptr);
         }
-        mvwadd_wchnstr(stdscr, r - 1, first, row, last - first + 1);
+        mvwadd_wchnstr(stdscr, top_ + r - 1, left_ + first, row, last - first + 1);
     }
     drawnValid_ = true;
-    wmove(stdscr, screen.row() - 1, std::min(screen.column(), Screen::Columns) - 1);
+    wmove(stdscr, top_ + screen.row() - 1, left_ + std::min(screen.column(), Screen::Columns) - 1);
     setCursorVisibility(screen.cursorShown() ? CursorShown : CursorHidden);
 }
 
-void CursesDisplay::drawEnlargeRequest()
+void CursesDisplay::drawSizeRequest()
 {
     drawnValid_ = false;
     werase(stdscr);
-    mvwaddnstr(stdscr, 0, 0, EnlargeRequest.data(), std::min(static_cast<int>(EnlargeRequest.size()), COLS));
+    const std::string request = sizeRequest(COLS, LINES);
+    int row = 0;
+    for (std::string_view line : wrapped(request, COLS)) {
+        if (row == LINES)
+            break;
+        mvwaddnstr(stdscr, row++, 0, line.data(), static_cast<int>(line.size()));
+    }
     setCursorVisibility(CursorHidden);
 }
 
@@ -158,9 +206,9 @@ void CursesDisplay::setCursorVisibility(int visibility)
 
 short CursesDisplay::pairFor(const CursesColours& colours)
 {
-    // Pair 0 is what curses puts the terminal back to after every update: using it for its own
-    // colours spares each update a colour change.
-    if (!has_colors() || (colours.foreground == COLOR_WHITE && colours.background == COLOR_BLACK))
+    // Pair 0 is what curses puts the terminal back to after every update: it holds the normal
+    // colours, so that text in them costs each update no colour change.
+    if (!has_colors() || (colours.foreground == pairZero_.foreground && colours.background == pairZero_.background))
         return 0;
     short& pair = pairs_[static_cast<std::size_t>(colours.foreground * BackgroundCount + colours.background)];
     if (pair == 0 && nextPair_ < COLOR_PAIRS && init_pair(nextPair_, colours.foreground, colours.background) == OK)

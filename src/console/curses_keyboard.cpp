@@ -1,7 +1,7 @@
 #include "console/curses_keyboard.h"
 
 #include "console/curses_display.h"
-#include "console/key_decoding.h"
+#include "console/job_control.h"
 #include "console/session_signals.h"
 
 #include <cerrno>
@@ -9,45 +9,25 @@
 #include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int NoWait = 0;
 constexpr int WaitForever = -1;
-
-struct KeySequence {
-    const char* sequence;
-    int keyCode;
-};
-
-// A terminal's description names the cursor keys of one cursor-key mode only; knowing both
-// modes' sequences also serves terminals that ignore the switch to the described mode.
-constexpr KeySequence CursorKeySequences[] = {
-    {"\033[A", KEY_UP},   {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
-    {"\033[H", KEY_HOME}, {"\033[F", KEY_END},  {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},
-    {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT}, {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
-};
-
-void defineBothCursorKeyModes()
-{
-    for (const KeySequence& key : CursorKeySequences) {
-        if (key_defined(key.sequence) == 0)
-            define_key(key.sequence, key.keyCode);
-    }
-}
+constexpr std::string_view CtrlZ = "\x1a";
 
 } // namespace
 
-CursesKeyboard::CursesKeyboard(int terminalDescriptor, SessionSignals& signals, CursesDisplay& display)
-    : terminal_(terminalDescriptor), signals_(signals), display_(display)
+CursesKeyboard::CursesKeyboard(Links links, KeyStreamDecoder::Encoding encoding, std::chrono::milliseconds escapeDelay)
+    : links_(std::move(links)), decoder_(encoding), escapeDelay_(escapeDelay)
 {
-    defineBothCursorKeyModes();
 }
 
 std::string CursesKeyboard::pollKey()
 {
     awaitActivity(NoWait);
-    readAvailableKeys();
+    endHeldKeyWhenDue();
     return takeKey();
 }
 
@@ -55,71 +35,104 @@ std::string CursesKeyboard::waitKey()
 {
     for (;;) {
         answerSignals();
-        readAvailableKeys();
-        if (!keys_.empty())
-            return takeKey();
-        awaitActivity(WaitForever);
+        endHeldKeyWhenDue();
+        if (std::string key = takeKey(); !key.empty())
+            return key;
+        awaitActivity(decoder_.holdsPartialKey() ? millisecondsUntilHeldKeyIsDue() : WaitForever);
     }
 }
 
 void CursesKeyboard::awaitActivity(int timeoutMilliseconds)
 {
-    pollfd watched[] = {{terminal_, POLLIN, 0}, {signals_.wakeDescriptor(), POLLIN, 0}};
-    const int ready = ::poll(watched, 2, timeoutMilliseconds);
+    pollfd watched[] = {{links_.terminalDescriptor, POLLIN, 0},
+                        {links_.signals.wakeDescriptor(), POLLIN, 0},
+                        {links_.jobControl.wakeDescriptor(), POLLIN, 0}};
+    const int ready = ::poll(watched, 3, timeoutMilliseconds);
     if (ready < 0 && errno != EINTR)
         throw SessionEnded{SIGHUP};
     if (watched[1].revents != 0)
-        signals_.clearWakeups();
+        links_.signals.clearWakeups();
+    if (watched[2].revents != 0)
+        links_.jobControl.clearWakeups();
     answerSignals();
     const short terminalEvents = watched[0].revents;
-    if ((terminalEvents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-        throw SessionEnded{SIGHUP};
-    // Readable with nothing to read: the terminal is at its end.
-    if ((terminalEvents & POLLIN) != 0 && terminalAtEnd())
+    if ((terminalEvents & POLLIN) != 0)
+        readAvailableBytes();
+    else if ((terminalEvents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
         throw SessionEnded{SIGHUP};
 }
 
 void CursesKeyboard::answerSignals()
 {
-    if (const auto signal = signals_.endingSignal())
+    if (const auto signal = links_.signals.endingSignal())
         throw SessionEnded{*signal};
-    if (signals_.takeResize())
+    if (links_.jobControl.takeSuspendRequest())
+        suspend();
+    if (links_.jobControl.takeContinued()) {
+        // Stopped from outside without a suspension (SIGSTOP): the terminal may have been used
+        // meanwhile, so its modes are set again and the screen drawn whole.
+        reset_prog_mode();
         followTerminalSize();
+    }
+    if (links_.signals.takeResize())
+        followTerminalSize();
+}
+
+void CursesKeyboard::suspend()
+{
+    links_.jobControl.suspend(links_.giveTerminalBack);
+    // The size may have changed while the program was stopped; drawing resumes curses' mode.
+    followTerminalSize();
 }
 
 void CursesKeyboard::followTerminalSize()
 {
     winsize size{};
-    if (::ioctl(terminal_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    if (::ioctl(links_.terminalDescriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
-    display_.presentAgain();
+    links_.display.presentAgain();
 }
 
-void CursesKeyboard::readAvailableKeys()
+void CursesKeyboard::readAvailableBytes()
 {
-    wint_t received = 0;
-    for (int result = wget_wch(stdscr, &received); result != ERR; result = wget_wch(stdscr, &received)) {
-        std::string key;
-        if (result == KEY_CODE_YES)
-            key = keyTextOfKeyCode(static_cast<int>(received));
-        else
-            key = keyTextOfCharacter(static_cast<char32_t>(received));
-        if (!key.empty())
-            keys_.push_back(std::move(key));
-    }
+    char bytes[4096];
+    const ssize_t count = ::read(links_.terminalDescriptor, bytes, sizeof bytes);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    // End of file or an error: the terminal is gone.
+    if (count <= 0)
+        throw SessionEnded{SIGHUP};
+    lastByteTime_ = Clock::now();
+    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), keys_);
 }
 
-bool CursesKeyboard::terminalAtEnd() const
+void CursesKeyboard::endHeldKeyWhenDue()
 {
-    int waiting = 0;
-    return ::ioctl(terminal_, FIONREAD, &waiting) != 0 || waiting == 0;
+    if (!decoder_.holdsPartialKey() || millisecondsUntilHeldKeyIsDue() > 0)
+        return;
+    // Bytes that came while the program was busy elsewhere still belong to the held key.
+    awaitActivity(NoWait);
+    if (decoder_.holdsPartialKey() && millisecondsUntilHeldKeyIsDue() == 0)
+        decoder_.endOfInput(keys_);
+}
+
+int CursesKeyboard::millisecondsUntilHeldKeyIsDue() const
+{
+    const auto left = lastByteTime_ + escapeDelay_ - Clock::now();
+    if (left <= Clock::duration::zero())
+        return 0;
+    // Rounded up, so that the wait never ends just before the moment.
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
 std::string CursesKeyboard::takeKey()
 {
-    if (keys_.empty())
-        return {};
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
+    while (!keys_.empty()) {
+        std::string key = std::move(keys_.front());
+        keys_.pop_front();
+        if (key != CtrlZ || !links_.jobControl.available())
+            return key;
+        suspend();
+    }
+    return {};
 }

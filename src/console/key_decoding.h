@@ -2,8 +2,7 @@
 
 #include <string>
 
-// Key texts of what curses' get_wch delivers. Keys the program has no use for give "".
-std::string keyTextOfKeyCode(int keyCode);        // a KEY_ code (get_wch returned KEY_CODE_YES)
-// A character (get_wch returned OK): its code page 437 code, keys::Unrepresentable beyond ASCII
-// where the code page lacks it.
+// The key text of a typed character: Enter, Backspace, Esc, Tab and the Ctrl+letter codes as the
+// PC delivers them, a printable character as its code page 437 code, keys::Unrepresentable for a
+// character beyond ASCII that the code page lacks; "" for any other character.
 std::string keyTextOfCharacter(char32_t character);

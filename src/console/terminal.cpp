@@ -3,6 +3,7 @@
 #include "console/curses_display.h"
 #include "console/curses_keyboard.h"
 #include "console/fatal_signal_restore.h"
+#include "console/job_control.h"
 #include "console/session_signals.h"
 
 #include <cstdio>
@@ -47,8 +48,9 @@ bool localeIsUnicode()
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
-// The whole screen for the program: keys unprocessed and unechoed, reads never blocking inside
-// curses (the keyboard blocks in poll()), Esc answered quickly unless the user chose a delay.
+// The whole screen for the program: keys unprocessed and unechoed (the keyboard reads and decodes
+// them itself; the keypad is put in the mode the description asks for), Esc answered quickly
+// unless the user chose a delay.
 void takeOverTerminal()
 {
     raw();
@@ -56,7 +58,6 @@ void takeOverTerminal()
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    nodelay(stdscr, TRUE);
     if (std::getenv("ESCDELAY") == nullptr)
         set_escdelay(DefaultEscapeDelayMilliseconds);
     if (has_colors())
@@ -87,11 +88,21 @@ struct Terminal::Parts {
     termios original = currentSettings();
     // Caught before curses starts, so that curses leaves these signals to the program.
     std::optional<SessionSignals> signals{std::in_place};
+    JobControl jobControl;
     SCREEN* screen = openCurses(terminalName());
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display{localeIsUnicode()};
-    CursesKeyboard keyboard{STDIN_FILENO, *signals, display};
+    CursesKeyboard keyboard{{STDIN_FILENO, *signals, jobControl, display, [this] { giveBack(); }},
+                            localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8 : KeyStreamDecoder::Encoding::SingleByte,
+                            std::chrono::milliseconds(get_escdelay())};
     bool restored = false;
+
+    // For a suspension: the terminal as it was found, curses to be resumed by the next drawing.
+    void giveBack()
+    {
+        endwin();
+        ::tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+    }
 };
 
 Terminal::Terminal()

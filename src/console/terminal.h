@@ -16,7 +16,8 @@ public:
 
 // The real terminal through ncursesw. Constructing it takes the terminal over; restore() (or
 // destruction) gives it back exactly as it was. SIGHUP, SIGTERM and SIGINT are only recorded by
-// their handlers; the keyboard then throws SessionEnded from its next wait.
+// their handlers; the keyboard then throws SessionEnded from its next wait. Ctrl-Z or SIGTSTP
+// gives the terminal back the same way for as long as the program is stopped.
 class Terminal {
 public:
     Terminal();

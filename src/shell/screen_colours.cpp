@@ -11,6 +11,7 @@ void useNormalColour(AppContext& context)
 {
     const ColourSettings& colours = context.workspace.colours;
     context.console.setColours(wholeColour(colours.normal), wholeColour(colours.screen));
+    context.console.useNormalColours(wholeColour(colours.normal), wholeColour(colours.screen));
 }
 
 void useHighlightColour(AppContext& context)

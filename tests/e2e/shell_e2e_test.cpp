@@ -15,7 +15,12 @@ namespace {
 
 constexpr std::string_view Title = "TALLORANDIVEX";
 constexpr std::string_view QuitPrompt = "Are you sure you want to quit? (Y/N)";
-constexpr std::string_view EnlargeRequest = "Please enlarge the terminal to at least 80 x 25";
+
+std::string sizeRequest(int columns, int rows)
+{
+    return "TALLORANDIVEX needs a terminal of 80 x 25; this one is " + std::to_string(columns) + " x " +
+           std::to_string(rows) + ".";
+}
 
 // Palette indices of the emulator for the PC colours used below.
 constexpr int Black = 0;
@@ -219,7 +224,10 @@ TEST(Resize, SmallTerminalAsksToBeEnlargedAndTheScreenComesBackWhole)
     const ScreenImage mainScreen = imageOf(session);
 
     session.resize(60, 20);
-    ASSERT_TRUE(session.waitForText(1, 1, EnlargeRequest)) << session.screenDump();
+    // Too long for 60 columns: broken at the last blank that fits.
+    ASSERT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal of 80 x 25; this one is 60 x"))
+        << session.screenDump();
+    EXPECT_EQ(session.text(2, 1, 4), "20. ");
     session.resize(80, 25);
     ASSERT_TRUE(session.waitForText(1, 34, Title) && session.waitForIdle());
     EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
@@ -230,7 +238,7 @@ TEST(Resize, KeysTypedWhileTooSmallTakeEffect)
     TerminalSession session;
     ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
     session.resize(79, 25);
-    ASSERT_TRUE(session.waitForText(1, 1, EnlargeRequest)) << session.screenDump();
+    ASSERT_TRUE(session.waitForText(1, 1, sizeRequest(79, 25))) << session.screenDump();
     session.type("7");
     session.resize(80, 25);
     EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();

@@ -5,6 +5,7 @@
 #include "console/scripted_keyboard.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A display that shows nothing and counts what it was asked to do.
@@ -12,8 +13,10 @@ class RecordingDisplay : public Display {
 public:
     void present(const Screen&) override { ++presents; }
     void beep() override { ++beeps; }
+    void useNormalColours(int foreground, int background) override { normalColours = {foreground, background}; }
     int presents = 0;
     int beeps = 0;
+    std::pair<int, int> normalColours{7, 0};
 };
 
 // A scripted keyboard that keeps a copy of the screen as it stood whenever it handed out a key.

@@ -1,0 +1,322 @@
+// The program at the edges of a real terminal: key sequences its description does not list,
+// job control, terminals of other sizes, and figures too wide for their place.
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+using e2e::CellColours;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+
+namespace {
+
+constexpr std::string_view Title = "TALLORANDIVEX";
+constexpr std::string_view WorksheetPrompt = "Edit data or Input data. Press E, I or the Esc key";
+
+// Everything a terminal of 80 x 25 shows, colours and cursor included.
+struct ScreenImage {
+    std::vector<std::string> rows;
+    std::vector<CellColours> colours;
+    int cursorRow;
+    int cursorColumn;
+    bool cursorVisible;
+    bool operator==(const ScreenImage&) const = default;
+};
+
+ScreenImage imageOf(const TerminalSession& session)
+{
+    ScreenImage image;
+    for (int row = 1; row <= 25; ++row) {
+        image.rows.push_back(session.rowText(row));
+        for (int column = 1; column <= 80; ++column)
+            image.colours.push_back(session.colours(row, column));
+    }
+    const e2e::CursorState cursor = session.cursor();
+    image.cursorRow = cursor.row;
+    image.cursorColumn = cursor.column;
+    image.cursorVisible = cursor.visible;
+    return image;
+}
+
+void waitIdle(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
+}
+
+void startAtMainMenu(TerminalSession& session)
+{
+    ASSERT_TRUE(session.waitForText(1, 34, Title)) << session.screenDump();
+    waitIdle(session);
+}
+
+// Date and name typed and confirmed: the bank statement worksheet waits at its prompt.
+void openBankWorksheet(TerminalSession& session)
+{
+    startAtMainMenu(session);
+    session.type("1");
+    waitIdle(session);
+    session.type("12/31\rJo\ry");
+    ASSERT_TRUE(session.waitForText(2, 1, WorksheetPrompt)) << session.screenDump();
+    waitIdle(session);
+}
+
+// A terminal description whose keypad lists none of the application keypad's sequences.
+SessionOptions underScreen()
+{
+    SessionOptions options;
+    options.environment["TERM"] = "screen";
+    return options;
+}
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(KeySequences, AnSgrMouseReportAtTheMainMenuChangesNothing)
+{
+    TerminalSession session;
+    startAtMainMenu(session);
+    const ScreenImage menu = imageOf(session);
+
+    session.type("\x1b[<0;10;7M\x1b[<0;10;7m");
+    waitIdle(session);
+    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
+    session.type("7");
+    EXPECT_TRUE(session.waitForText(12, 22, "Are you sure you want to quit? (Y/N)")) << "the menu still answers";
+}
+
+TEST(KeySequences, KeypadEnterConfirmsTheDateField)
+{
+    TerminalSession session(underScreen());
+    startAtMainMenu(session);
+    session.type("1");
+    waitIdle(session);
+    session.type("12/31\x1bOM");
+    // The name field follows the confirmed date.
+    ASSERT_TRUE(session.waitForText(3, 1, "ENTER NAME ON CHECKING ACCOUNT")) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(session.text(2, 12, 6), "12/31 ");
+    EXPECT_EQ(session.cursor().row, 3);
+}
+
+TEST(KeySequences, KeypadDigitsAndPointTypeIntoAnAmountField)
+{
+    TerminalSession session(underScreen());
+    openBankWorksheet(session);
+    session.type("e1\r");
+    waitIdle(session);
+    session.type("\x1bOq\x1bOr\x1bOn\x1bOs\x1bOM");
+    EXPECT_TRUE(session.waitForText(3, 38, "    12.30")) << session.screenDump();
+}
+
+TEST(KeySequences, AltAAtTheWorksheetPromptStaysOnTheWorksheet)
+{
+    TerminalSession session;
+    openBankWorksheet(session);
+    const ScreenImage worksheet = imageOf(session);
+
+    session.type("\x1b" "a");
+    waitIdle(session);
+    EXPECT_EQ(imageOf(session), worksheet) << session.screenDump();
+    session.type("e1\r5\r");
+    EXPECT_TRUE(session.waitForText(3, 38, "     5.00")) << session.screenDump();
+}
+
+TEST(KeySequences, CtrlCAndCtrlBackslashAreOrdinaryKeys)
+{
+    TerminalSession session;
+    startAtMainMenu(session);
+    const ScreenImage menu = imageOf(session);
+
+    session.type("\x03\x1c");
+    waitIdle(session);
+    EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(200)));
+    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
+}
+
+TEST(JobControl, WithoutJobControlAboveItCtrlZIsAnOrdinaryKey)
+{
+    // Started with SIGTSTP ignored, as a shell without job control starts its commands.
+    SessionOptions options;
+    options.ignoredSignals = {SIGTSTP};
+    TerminalSession session(options);
+    startAtMainMenu(session);
+    const ScreenImage menu = imageOf(session);
+
+    session.type("\x1a");
+    waitIdle(session);
+    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
+    session.type("7");
+    EXPECT_TRUE(session.waitForText(12, 22, "Are you sure you want to quit? (Y/N)")) << session.screenDump();
+}
+
+TEST(JobControl, StoppedAndContinuedFromOutsideTheScreenIsDrawnAgainWhole)
+{
+    TerminalSession session;
+    openBankWorksheet(session);
+    const ScreenImage worksheet = imageOf(session);
+
+    session.sendSignal(SIGSTOP);
+    session.sendSignal(SIGCONT);
+    // Whatever the terminal showed meanwhile is drawn over: every row comes again.
+    const std::uint64_t before = session.bytesReceived();
+    ASSERT_TRUE(session.waitUntil([&] { return session.bytesReceived() > before + 1000; })) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(imageOf(session), worksheet) << session.screenDump();
+}
+
+// A shell with job control in the pseudo-terminal; the program is started from it.
+class UnderJobControlShell : public testing::Test {
+protected:
+    static SessionOptions shellOptions()
+    {
+        SessionOptions options;
+        options.program = "/bin/sh";
+        options.environment["PS1"] = "$ ";
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.waitForText(1, 1, "$ ")) << session.screenDump();
+        session.type("stty -g > before.txt\r");
+        ASSERT_TRUE(session.waitForText(2, 1, "$ ")) << session.screenDump();
+        session.type(e2e::defaultProgram().string() + "\r");
+        ASSERT_TRUE(session.waitForText(1, 34, Title)) << session.screenDump();
+        // The date field of the bank statement worksheet, with an edit going on.
+        session.type("1");
+        ASSERT_TRUE(session.waitForText(2, 1, "ENTER DATE")) << session.screenDump();
+        session.type("12/3");
+        ASSERT_TRUE(session.waitForText(2, 12, "12/3")) << session.screenDump();
+        ASSERT_TRUE(session.waitUntil([&] { return session.cursor().column == 16; })) << session.screenDump();
+        editing = imageOf(session);
+    }
+
+    // The shell's own screen is back, with the terminal's settings as the program found them.
+    void expectShellWithSettingsRestored()
+    {
+        ASSERT_TRUE(session.waitUntil([&] { return session.screenContains("Stopped"); })) << session.screenDump();
+        EXPECT_TRUE(session.screenContains("stty -g > before.txt")) << session.screenDump();
+        session.type("stty -g > after.txt; echo saved\r");
+        ASSERT_TRUE(session.waitUntil([&] { return !fileText(session.directory() / "after.txt").empty(); }));
+        EXPECT_EQ(fileText(session.directory() / "after.txt"), fileText(session.directory() / "before.txt"));
+    }
+
+    void expectSameScreenAfterFg()
+    {
+        session.type("fg\r");
+        EXPECT_TRUE(session.waitUntil([&] { return imageOf(session) == editing; })) << session.screenDump();
+        // The edit goes on where it was.
+        session.type("1\r");
+        ASSERT_TRUE(session.waitForText(3, 1, "ENTER NAME ON CHECKING ACCOUNT")) << session.screenDump();
+        EXPECT_EQ(session.text(2, 12, 6), "12/31 ");
+    }
+
+    pid_t programPid() const
+    {
+        const std::string shell = std::to_string(session.pid());
+        std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+        pid_t pid = -1;
+        children >> pid;
+        return pid;
+    }
+
+    TerminalSession session{shellOptions()};
+    ScreenImage editing;
+};
+
+TEST_F(UnderJobControlShell, CtrlZGivesTheTerminalBackAndFgShowsTheSameScreen)
+{
+    session.type("\x1a");
+    expectShellWithSettingsRestored();
+    expectSameScreenAfterFg();
+}
+
+TEST_F(UnderJobControlShell, SigtstpFromOutsideDoesTheSame)
+{
+    const pid_t program = programPid();
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(::kill(program, SIGTSTP), 0);
+    expectShellWithSettingsRestored();
+    expectSameScreenAfterFg();
+}
+
+TEST(TerminalSize, ALargerTerminalShowsTheScreenCentred)
+{
+    SessionOptions options;
+    options.columns = 100;
+    options.rows = 30;
+    TerminalSession session(options);
+    ASSERT_TRUE(session.waitForText(3, 44, Title)) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(session.text(8, 11, 25), "1) Balance Bank Statement");
+    EXPECT_EQ(session.rowText(1), std::string(100, ' '));
+    EXPECT_EQ(session.rowText(30), std::string(100, ' '));
+    EXPECT_EQ(session.text(8, 1, 10), std::string(10, ' '));
+
+    // Redrawn on a resize: (120 - 80) / 2 + 1 = 21, (40 - 25) / 2 + 1 = 8.
+    session.resize(120, 40);
+    EXPECT_TRUE(session.waitForText(8, 21 + 33, Title)) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(session.text(3, 44, 13), std::string(13, ' ')) << "nothing left where it stood";
+}
+
+TEST(TerminalSize, AroundTheScreenIsTheScreenColour)
+{
+    SessionOptions options;
+    options.columns = 100;
+    options.rows = 30;
+    options.files = {{"CONFIG.DAT", "14\r\n15\r\n1\r\n"}};
+    TerminalSession session(options);
+    ASSERT_TRUE(session.waitForText(3, 44, Title)) << session.screenDump();
+    waitIdle(session);
+    constexpr int Blue = 4;
+    for (const auto& [row, column] : {std::pair{1, 1}, {30, 100}, {8, 5}, {8, 95}, {2, 50}})
+        EXPECT_EQ(session.colours(row, column).background, Blue) << row << ", " << column;
+}
+
+TEST(TerminalSize, ASmallerTerminalIsToldBothSizes)
+{
+    SessionOptions options;
+    options.rows = 24;
+    TerminalSession session(options);
+    EXPECT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal of 80 x 25; this one is 80 x 24."))
+        << session.screenDump();
+    session.resize(80, 25);
+    EXPECT_TRUE(session.waitForText(1, 34, Title)) << session.screenDump();
+}
+
+TEST(WideFigures, AMillionAsCheck6LeavesTheWorksheetInPlace)
+{
+    TerminalSession session;
+    openBankWorksheet(session);
+    std::vector<std::string> before;
+    for (int row = 1; row <= 22; ++row)
+        before.push_back(session.rowText(row));
+
+    session.type("e6\r\r1000000\r");
+    ASSERT_TRUE(session.waitForText(2, 1, WorksheetPrompt)) << session.screenDump();
+    ASSERT_TRUE(session.waitForText(23, 70, "%-1000000.0")) << session.screenDump();
+    waitIdle(session);
+    for (int row = 1; row <= 22; ++row) {
+        if (row != 9) {
+            EXPECT_EQ(session.rowText(row), before[static_cast<std::size_t>(row - 1)]) << "row " << row;
+        }
+    }
+    EXPECT_EQ(session.rowText(24), std::string(80, ' '));
+    // The next edit reads the rows it wrote.
+    session.type("e1\r250.00\r");
+    EXPECT_TRUE(session.waitForText(23, 70, "%-999750.00")) << session.screenDump();
+}
+
+} // namespace
