@@ -1,7 +1,7 @@
 #include "bench_statistics.h"
+#include "datafile/data_file.h"
 #include "files/file_channel.h"
 #include "files/safe_file_writer.h"
-#include "datafile/data_file.h"
 #include "filled_workspace.h"
 
 #include <cstdlib>

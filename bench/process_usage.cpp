@@ -34,7 +34,8 @@ ProcessUsage processUsage(pid_t process)
         throw std::runtime_error("cannot read " + procFile(process, "schedstat"));
     ProcessUsage usage;
     usage.cpuTime = std::chrono::nanoseconds(runNanoseconds);
-    usage.wakeUps = statusValue(process, "voluntary_ctxt_switches") + statusValue(process, "nonvoluntary_ctxt_switches");
+    usage.wakeUps =
+        statusValue(process, "voluntary_ctxt_switches") + statusValue(process, "nonvoluntary_ctxt_switches");
     return usage;
 }
 

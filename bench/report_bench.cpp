@@ -4,7 +4,6 @@
 #include "filled_workspace.h"
 #include "report/report_writer.h"
 
-
 #include <memory>
 #include <string>
 

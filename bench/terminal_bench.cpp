@@ -26,7 +26,7 @@ constexpr std::chrono::seconds IdlePeriod{5};
 constexpr int CursorRightPresses = 4; // from the start of "0.00" to just past it
 constexpr int KeyRepeats = 5;         // samples of each key figure in one run
 constexpr double BytesPerMegabyte = 1e6;
-constexpr int UserEscapeDelay = 100; // milliseconds
+constexpr int UserEscapeDelay = 100;     // milliseconds
 constexpr int EscapeDelayAllowance = 30; // our own wait on top of it
 
 constexpr std::string_view ClearScreen = "\x1b[2J";
@@ -42,8 +42,8 @@ struct Measurements {
     Samples worksheet, worksheetBytes, escape, userEscape, peakMemory;
     Samples colouredDigitAtEndBytes, reconciliationBytes, reconciliationChangedCells;
 
-    Samples floorStartup, floorIdleCpu, floorIdleWakeUps, floorKey, floorKeyBytes, floorCursorKey,
-        floorCursorKeyBytes, floorWorksheet, floorEscape, floorPeakMemory;
+    Samples floorStartup, floorIdleCpu, floorIdleWakeUps, floorKey, floorKeyBytes, floorCursorKey, floorCursorKeyBytes,
+        floorWorksheet, floorEscape, floorPeakMemory;
 };
 
 bool mainScreenShown(const TerminalSession& session)
@@ -74,7 +74,8 @@ void moveCursor(TerminalSession& session, int column)
         const bool left = session.cursor().column > column;
         const int expected = session.cursor().column + (left ? -1 : 1);
         session.press(left ? Key::Left : Key::Right);
-        require(session, [&] { return session.cursor().column == expected; }, "the cursor moved");
+        require(
+            session, [&] { return session.cursor().column == expected; }, "the cursor moved");
     }
 }
 
@@ -89,22 +90,25 @@ void add(const Response& response, Samples& milliseconds, Samples& bytes)
 void measureDigitsAtEnd(TerminalSession& session, Samples& milliseconds, Samples& bytes)
 {
     for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
-        add(timeResponse(session, [&] { session.type("5"); },
-                         [&] { return session.text(3, 38, 5) == "0.005" && cursorAt(session, 3, 43); },
-                         "a digit at the end of the field"),
+        add(timeResponse(
+                session, [&] { session.type("5"); },
+                [&] { return session.text(3, 38, 5) == "0.005" && cursorAt(session, 3, 43); },
+                "a digit at the end of the field"),
             milliseconds, bytes);
         // Backspace just past the end blanks the last character: "0.00 ", and the next digit
         // goes where the blank is.
         session.press(Key::Backspace);
-        require(session, [&] { return session.text(3, 38, 5) == "0.00 " && cursorAt(session, 3, 42); },
-                "the digit taken back");
+        require(
+            session, [&] { return session.text(3, 38, 5) == "0.00 " && cursorAt(session, 3, 42); },
+            "the digit taken back");
     }
 }
 
 void quit(TerminalSession& session)
 {
     session.type("7");
-    require(session, [&] { return session.text(12, 22, 4) == "Are "; }, "the quit question");
+    require(
+        session, [&] { return session.text(12, 22, 4) == "Are "; }, "the quit question");
     session.type("y");
     if (session.waitForExit() != 0)
         throw std::runtime_error("the program did not end with status 0");
@@ -115,7 +119,8 @@ void measureProgram(Measurements& m)
 {
     const BenchClock::time_point started = BenchClock::now();
     TerminalSession session;
-    require(session, [&] { return mainScreenShown(session); }, "the first main screen");
+    require(
+        session, [&] { return mainScreenShown(session); }, "the first main screen");
     m.startup.add(millisecondsOf(BenchClock::now() - started));
     awaitQuiet(session);
     m.startupBytes.add(static_cast<double>(session.bytesReceived()));
@@ -128,28 +133,35 @@ void measureProgram(Measurements& m)
     idleFor(session, m.menuIdleCpu, m.menuIdleWakeUps);
 
     session.type("1");
-    require(session, [&] { return cursorAt(session, 2, 12); }, "the date field");
+    require(
+        session, [&] { return cursorAt(session, 2, 12); }, "the date field");
     session.type("\r");
-    require(session, [&] { return cursorAt(session, 3, 32); }, "the name field");
+    require(
+        session, [&] { return cursorAt(session, 3, 32); }, "the name field");
     session.type("\r");
-    require(session, [&] { return session.text(5, 1, 7) == "Is the "; }, "the date and name question");
+    require(
+        session, [&] { return session.text(5, 1, 7) == "Is the "; }, "the date and name question");
 
-    add(timeResponse(session, [&] { session.type("y"); }, [&] { return worksheetShown(session); }, "the worksheet"),
+    add(timeResponse(
+            session, [&] { session.type("y"); }, [&] { return worksheetShown(session); }, "the worksheet"),
         m.worksheet, m.worksheetBytes);
 
     session.type("E");
-    require(session, [&] { return cursorAt(session, 2, 20); }, "the item field");
+    require(
+        session, [&] { return cursorAt(session, 2, 20); }, "the item field");
     session.type("1\r");
-    require(session, [&] { return cursorAt(session, 3, 38) && session.text(3, 38, 5) == "0.00 "; },
-            "the amount field of item 1");
+    require(
+        session, [&] { return cursorAt(session, 3, 38) && session.text(3, 38, 5) == "0.00 "; },
+        "the amount field of item 1");
 
     idleFor(session, m.fieldIdleCpu, m.fieldIdleWakeUps);
 
     // The field shows "0.00" with the cursor on its first character.
     for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
         for (int column = 39; column < 39 + CursorRightPresses; ++column) {
-            add(timeResponse(session, [&] { session.press(Key::Right); },
-                             [&] { return cursorAt(session, 3, column); }, "the cursor moved right"),
+            add(timeResponse(
+                    session, [&] { session.press(Key::Right); }, [&] { return cursorAt(session, 3, column); },
+                    "the cursor moved right"),
                 m.cursorRight, m.cursorRightBytes);
         }
         moveCursor(session, 38);
@@ -157,28 +169,35 @@ void measureProgram(Measurements& m)
     moveCursor(session, 38 + CursorRightPresses);
     measureDigitsAtEnd(session, m.digitAtEnd, m.digitAtEndBytes);
     session.type("5");
-    require(session, [&] { return cursorAt(session, 3, 43); }, "the digit typed again");
+    require(
+        session, [&] { return cursorAt(session, 3, 43); }, "the digit typed again");
     moveCursor(session, 38);
     for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
         session.press(Key::Insert);
-        require(session, [&] { return session.text(25, 70, 6) == "INSERT"; }, "insert mode");
-        add(timeResponse(session, [&] { session.type("1"); },
-                         [&] { return session.text(3, 38, 6) == "10.005" && cursorAt(session, 3, 39); },
-                         "a digit inserted before the text"),
+        require(
+            session, [&] { return session.text(25, 70, 6) == "INSERT"; }, "insert mode");
+        add(timeResponse(
+                session, [&] { session.type("1"); },
+                [&] { return session.text(3, 38, 6) == "10.005" && cursorAt(session, 3, 39); },
+                "a digit inserted before the text"),
             m.digitInserted, m.digitInsertedBytes);
         // Cursor left also ends insert mode.
         moveCursor(session, 38);
-        require(session, [&] { return session.text(25, 70, 6) == "      "; }, "overwrite mode");
+        require(
+            session, [&] { return session.text(25, 70, 6) == "      "; }, "overwrite mode");
         if (repeat + 1 < KeyRepeats) {
             session.press(Key::Delete);
-            require(session, [&] { return session.text(3, 38, 6) == "0.005 "; }, "the digit deleted");
+            require(
+                session, [&] { return session.text(3, 38, 6) == "0.005 "; }, "the digit deleted");
         }
     }
 
     session.type("\r");
-    require(session, [&] { return worksheetShown(session); }, "the worksheet after the edit");
-    m.escape.add(timeResponse(session, [&] { session.press(Key::Escape); }, [&] { return mainScreenShown(session); },
-                              "the main screen after Esc")
+    require(
+        session, [&] { return worksheetShown(session); }, "the worksheet after the edit");
+    m.escape.add(timeResponse(
+                     session, [&] { session.press(Key::Escape); }, [&] { return mainScreenShown(session); },
+                     "the main screen after Esc")
                      .milliseconds);
 
     m.peakMemory.add(static_cast<double>(peakResidentBytes(session.pid())) / BytesPerMegabyte);
@@ -191,24 +210,29 @@ void measureColouredDigit(Measurements& m)
     SessionOptions options;
     options.files = {{"CONFIG.DAT", std::string(ColouredConfiguration)}};
     TerminalSession session(options);
-    require(session, [&] { return mainScreenShown(session); }, "the first main screen");
+    require(
+        session, [&] { return mainScreenShown(session); }, "the first main screen");
     session.type("1\r\ry");
-    require(session, [&] { return worksheetShown(session); }, "the worksheet");
+    require(
+        session, [&] { return worksheetShown(session); }, "the worksheet");
     session.type("E1\r");
-    require(session, [&] { return cursorAt(session, 3, 38) && session.text(3, 38, 5) == "0.00 "; },
-            "the amount field of item 1");
+    require(
+        session, [&] { return cursorAt(session, 3, 38) && session.text(3, 38, 5) == "0.00 "; },
+        "the amount field of item 1");
     moveCursor(session, 38 + CursorRightPresses);
     Samples latency;
     measureDigitsAtEnd(session, latency, m.colouredDigitAtEndBytes);
     session.type("\r\x1b");
-    require(session, [&] { return mainScreenShown(session); }, "the main screen");
+    require(
+        session, [&] { return mainScreenShown(session); }, "the main screen");
     quit(session);
 }
 
 void measureWholeReconciliation(Measurements& m)
 {
     TerminalSession session;
-    require(session, [&] { return mainScreenShown(session); }, "the first main screen");
+    require(
+        session, [&] { return mainScreenShown(session); }, "the first main screen");
     const ReconciliationCost cost = typeWholeReconciliation(session);
     m.reconciliationBytes.add(cost.bytes);
     m.reconciliationChangedCells.add(cost.changedCells);
@@ -221,19 +245,23 @@ void measureUserEscapeDelay(Measurements& m)
     SessionOptions options;
     options.environment["ESCDELAY"] = std::to_string(UserEscapeDelay);
     TerminalSession session(options);
-    require(session, [&] { return mainScreenShown(session); }, "the first main screen");
+    require(
+        session, [&] { return mainScreenShown(session); }, "the first main screen");
     session.type("1\r\ry");
-    require(session, [&] { return worksheetShown(session); }, "the worksheet");
-    m.userEscape.add(timeResponse(session, [&] { session.press(Key::Escape); },
-                                  [&] { return mainScreenShown(session); }, "the main screen after Esc")
+    require(
+        session, [&] { return worksheetShown(session); }, "the worksheet");
+    m.userEscape.add(timeResponse(
+                         session, [&] { session.press(Key::Escape); }, [&] { return mainScreenShown(session); },
+                         "the main screen after Esc")
                          .milliseconds);
 }
 
 Response echoOf(TerminalSession& session, const std::string& bytes)
 {
     const std::uint64_t expected = session.bytesReceived() + bytes.size();
-    return timeResponse(session, [&] { session.type(bytes); }, [&] { return session.bytesReceived() >= expected; },
-                        "the echo of " + std::to_string(bytes.size()) + " bytes");
+    return timeResponse(
+        session, [&] { session.type(bytes); }, [&] { return session.bytesReceived() >= expected; },
+        "the echo of " + std::to_string(bytes.size()) + " bytes");
 }
 
 // The same steps with the raw echo: what the pseudo-terminal itself costs.
@@ -243,7 +271,8 @@ void measureFloor(Measurements& m, std::size_t worksheetBytes)
     options.program = RAW_ECHO;
     const BenchClock::time_point started = BenchClock::now();
     TerminalSession session(options);
-    require(session, [&] { return session.character(1, 1) == U'*'; }, "the echo program's start");
+    require(
+        session, [&] { return session.character(1, 1) == U'*'; }, "the echo program's start");
     m.floorStartup.add(millisecondsOf(BenchClock::now() - started));
 
     idleFor(session, m.floorIdleCpu, m.floorIdleWakeUps);
@@ -280,8 +309,13 @@ std::vector<Figure> figuresOf(const Measurements& m)
         {"First complete main screen", "ms", 2, m.startup, m.floorStartup, "<= 6 ms", limit(6)},
         {"First main screen: bytes (floor: one a visible character)", "B", 0, m.startupBytes, oneBytePerCharacter,
          "<= 1.3 x floor: 1.3 B a visible character", perCharacter(1.3)},
-        {"First main screen: bytes after the terminal's set-up and clear", "B", 0, m.startupDrawingBytes,
-         oneBytePerCharacter, "", {}},
+        {"First main screen: bytes after the terminal's set-up and clear",
+         "B",
+         0,
+         m.startupDrawingBytes,
+         oneBytePerCharacter,
+         "",
+         {}},
         {"Idle 5 s at the main menu: CPU", "ms", 3, m.menuIdleCpu, m.floorIdleCpu, "0 ms", limit(0)},
         {"Idle 5 s at the main menu: wake-ups", "", 0, m.menuIdleWakeUps, m.floorIdleWakeUps, "0", limit(0)},
         {"Idle 5 s in an amount field: CPU", "ms", 3, m.fieldIdleCpu, m.floorIdleCpu, "0 ms", limit(0)},
@@ -297,10 +331,20 @@ std::vector<Figure> figuresOf(const Measurements& m)
         {"Digit inserted before text: latency", "ms", 3, m.digitInserted, m.floorKey, "<= floor + 0.1 ms",
          withinFloor(0.1)},
         {"Whole worksheet drawing: bytes", "B", 0, m.worksheetBytes, noFloor, "", {}},
-        {"Whole worksheet drawing: latency (floor: echo of as many bytes)", "ms", 3, m.worksheet, m.floorWorksheet,
-         "", {}},
-        {"Whole reconciliation typed key by key: bytes (floor: one a changed cell)", "B", 0, m.reconciliationBytes,
-         m.reconciliationChangedCells, "", {}},
+        {"Whole worksheet drawing: latency (floor: echo of as many bytes)",
+         "ms",
+         3,
+         m.worksheet,
+         m.floorWorksheet,
+         "",
+         {}},
+        {"Whole reconciliation typed key by key: bytes (floor: one a changed cell)",
+         "B",
+         0,
+         m.reconciliationBytes,
+         m.reconciliationChangedCells,
+         "",
+         {}},
         {"Esc at the worksheet prompt", "ms", 1, m.escape, m.floorEscape, "<= 30 ms", limit(30)},
         {"Esc at the worksheet prompt, ESCDELAY=" + std::to_string(UserEscapeDelay) + " set by the user", "ms", 1,
          m.userEscape, m.floorEscape,

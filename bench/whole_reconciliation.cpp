@@ -34,15 +34,46 @@ int changedCells(const std::vector<ShownCell>& before, const std::vector<ShownCe
 
 // Each item typed through "E" and its item number; Esc at a worksheet prompt goes back to the menu.
 constexpr std::string_view Script[] = {
-    "1", "03/31/2024\r", "Pat Example\r", "y",
-    "e1\r", "1520.40\r",
-    "e2\r", "Payroll\r", "250.00\r", "e3\r", "Refund\r", "40.00\r",
-    "e6\r", "1041\r", "86.15\r", "e7\r", "1042\r", "412.00\r", "e8\r", "1043\r", "19.99\r",
-    "e9\r", "1044\r", "7.50\r", "e10\r", "1045\r", "120.00\r",
+    "1",
+    "03/31/2024\r",
+    "Pat Example\r",
+    "y",
+    "e1\r",
+    "1520.40\r",
+    "e2\r",
+    "Payroll\r",
+    "250.00\r",
+    "e3\r",
+    "Refund\r",
+    "40.00\r",
+    "e6\r",
+    "1041\r",
+    "86.15\r",
+    "e7\r",
+    "1042\r",
+    "412.00\r",
+    "e8\r",
+    "1043\r",
+    "19.99\r",
+    "e9\r",
+    "1044\r",
+    "7.50\r",
+    "e10\r",
+    "1045\r",
+    "120.00\r",
     "\x1b",
-    "2", "e1\r", "1209.26\r", "e2\r", "Interest\r", "1.25\r", "e8\r", "Service fee\r", "6.00\r",
+    "2",
+    "e1\r",
+    "1209.26\r",
+    "e2\r",
+    "Interest\r",
+    "1.25\r",
+    "e8\r",
+    "Service fee\r",
+    "6.00\r",
     "\x1b",
-    "4", "march.dat\r",
+    "4",
+    "march.dat\r",
 };
 
 } // namespace
@@ -56,12 +87,14 @@ ReconciliationCost typeWholeReconciliation(e2e::TerminalSession& session)
         for (char key : keys) {
             const std::vector<ShownCell> before = cellsOf(session);
             session.type(std::string(1, key));
-            require(session, [&] { return session.waitForIdle(); }, "the answer to a key of the reconciliation");
+            require(
+                session, [&] { return session.waitForIdle(); }, "the answer to a key of the reconciliation");
             awaitQuiet(session);
             cost.changedCells += changedCells(before, cellsOf(session));
         }
     }
-    require(session, [&] { return session.text(1, 34, 13) == "TALLORANDIVEX"; }, "the main screen after the save");
+    require(
+        session, [&] { return session.text(1, 34, 13) == "TALLORANDIVEX"; }, "the main screen after the save");
     cost.bytes = static_cast<double>(session.bytesReceived() - start);
     return cost;
 }

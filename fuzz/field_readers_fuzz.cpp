@@ -5,8 +5,8 @@
 // text, double, single, text), the rest is the stream. Reads go on until the stream is used
 // up. Nothing may escape but a Failure, and the properties below must hold; any breach traps.
 
-#include "files/delimited_line.h"
 #include "failure/failure.h"
+#include "files/delimited_line.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
 

@@ -76,10 +76,7 @@ public:
     explicit Recipe(std::string_view data) : data_(data) {}
     bool done() const { return at_ >= data_.size(); }
     unsigned char next() { return done() ? 0 : static_cast<unsigned char>(data_[at_++]); }
-    char inRange(unsigned char low, unsigned char high)
-    {
-        return static_cast<char>(low + next() % (high - low + 1));
-    }
+    char inRange(unsigned char low, unsigned char high) { return static_cast<char>(low + next() % (high - low + 1)); }
 
 private:
     std::string_view data_;
@@ -160,10 +157,18 @@ void checkComposedStream(std::string_view data)
         std::string part;
         bool sequence = true;
         switch (recipe.next() % 6) {
-        case 0: part = controlSequence(recipe); break;
-        case 1: part = singleShift(recipe); break;
-        case 2: part = controlString(recipe); break;
-        case 3: part = altKey(recipe); break;
+        case 0:
+            part = controlSequence(recipe);
+            break;
+        case 1:
+            part = singleShift(recipe);
+            break;
+        case 2:
+            part = controlString(recipe);
+            break;
+        case 3:
+            part = altKey(recipe);
+            break;
         default:
             part = plainCharacter(recipe);
             sequence = false;

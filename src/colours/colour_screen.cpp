@@ -50,8 +50,8 @@ void drawLabelsAndMarker(AppContext& context, MarkerColumn marker)
         label.useColour(context);
         console.writeLineAt(rowOf(label.setting), labelColumn(label.marker), label.text);
     }
-    const Label& marked =
-        *std::find_if(std::begin(labels), std::end(labels), [marker](const Label& label) { return label.marker == marker; });
+    const Label& marked = *std::find_if(std::begin(labels), std::end(labels),
+                                        [marker](const Label& label) { return label.marker == marker; });
     marked.useColour(context);
     console.writeLineAt(rowOf(marked.setting), static_cast<int>(marker), std::string_view(&MarkerCharacter, 1));
 }

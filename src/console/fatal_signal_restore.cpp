@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <curses.h>
+#include <exception>
 #include <iterator>
 #include <string>
 #include <term.h>

@@ -13,10 +13,22 @@ constexpr unsigned char Bell = 0x07;
 constexpr unsigned char StringTerminatorEnd = '\\';
 constexpr std::size_t LongestKnownPart = 32; // longer parameters are no key form
 
-bool isParameterByte(unsigned char byte) { return byte >= 0x30 && byte <= 0x3F; }
-bool isIntermediateByte(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
-bool isFinalByte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
-bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isParameterByte(unsigned char byte)
+{
+    return byte >= 0x30 && byte <= 0x3F;
+}
+bool isIntermediateByte(unsigned char byte)
+{
+    return byte >= 0x20 && byte <= 0x2F;
+}
+bool isFinalByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0x7E;
+}
+bool isContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 bool isPlainNumber(const std::string& parameters)
 {
@@ -57,9 +69,15 @@ void KeyStreamDecoder::endOfInput(std::deque<std::string>& keys)
 void KeyStreamDecoder::take(unsigned char byte, std::deque<std::string>& keys)
 {
     switch (state_) {
-    case State::Ground: takeInGround(byte, keys); return;
-    case State::Escape: takeAfterEscape(byte, keys); return;
-    case State::ControlSequence: takeInControlSequence(byte, keys); return;
+    case State::Ground:
+        takeInGround(byte, keys);
+        return;
+    case State::Escape:
+        takeAfterEscape(byte, keys);
+        return;
+    case State::ControlSequence:
+        takeInControlSequence(byte, keys);
+        return;
     case State::LinuxFunctionKey:
         if (isFinalByte(byte)) {
             state_ = State::Ground;
@@ -74,8 +92,12 @@ void KeyStreamDecoder::take(unsigned char byte, std::deque<std::string>& keys)
         if (--bytesLeft_ == 0)
             drop();
         return;
-    case State::SingleShift: takeInSingleShift(byte, keys); return;
-    case State::ControlString: takeInControlString(byte); return;
+    case State::SingleShift:
+        takeInSingleShift(byte, keys);
+        return;
+    case State::ControlString:
+        takeInControlString(byte);
+        return;
     case State::ControlStringEscape:
         if (byte == StringTerminatorEnd) {
             drop();
@@ -86,7 +108,9 @@ void KeyStreamDecoder::take(unsigned char byte, std::deque<std::string>& keys)
             take(byte, keys);
         }
         return;
-    case State::Utf8Character: takeInUtf8Character(byte, keys); return;
+    case State::Utf8Character:
+        takeInUtf8Character(byte, keys);
+        return;
     }
 }
 
@@ -129,9 +153,19 @@ void KeyStreamDecoder::takeInGround(unsigned char byte, std::deque<std::string>&
 void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<std::string>& keys)
 {
     switch (byte) {
-    case '[': startSequence(State::ControlSequence, byte); return;
-    case 'O': startSequence(State::SingleShift, byte); return;
-    case ']': case 'P': case '_': case '^': case 'X': startSequence(State::ControlString, byte); return;
+    case '[':
+        startSequence(State::ControlSequence, byte);
+        return;
+    case 'O':
+        startSequence(State::SingleShift, byte);
+        return;
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X':
+        startSequence(State::ControlString, byte);
+        return;
     case Escape:
         // Esc Esc: Alt+Esc, unless a sequence follows, which is then the key with Alt.
         if (alt_)

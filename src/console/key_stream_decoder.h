@@ -59,7 +59,7 @@ private:
 
     Encoding encoding_;
     State state_ = State::Ground;
-    bool alt_ = false;          // an Esc came just before the key being read
+    bool alt_ = false; // an Esc came just before the key being read
     unsigned char introducer_ = 0;
     std::size_t sequenceBytes_ = 0; // bytes after the introducer
     std::string parameters_;

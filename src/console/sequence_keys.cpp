@@ -65,10 +65,14 @@ Modifier modifierOf(int parameter)
 std::string keyText(const ModifiedCodes& codes, Modifier modifier)
 {
     switch (modifier) {
-    case Modifier::Shift: return keys::extended(codes.shift);
-    case Modifier::Ctrl: return keys::extended(codes.ctrl);
-    case Modifier::Alt: return keys::extended(codes.alt);
-    case Modifier::None: break;
+    case Modifier::Shift:
+        return keys::extended(codes.shift);
+    case Modifier::Ctrl:
+        return keys::extended(codes.ctrl);
+    case Modifier::Alt:
+        return keys::extended(codes.alt);
+    case Modifier::None:
+        break;
     }
     return keys::extended(codes.plain);
 }
@@ -99,39 +103,81 @@ std::optional<std::vector<int>> numbersOf(std::string_view parameters)
 std::optional<ModifiedCodes> codesOfLetter(char final)
 {
     switch (final) {
-    case 'A': return Up;
-    case 'B': return Down;
-    case 'C': return Right;
-    case 'D': return Left;
-    case 'H': return Home;
-    case 'F': return End;
-    case 'E': return KeypadCentre;
-    case 'P': return functionKey(1);
-    case 'Q': return functionKey(2);
-    case 'R': return functionKey(3);
-    case 'S': return functionKey(4);
-    case 'Z': return BackTab;
-    default: return std::nullopt;
+    case 'A':
+        return Up;
+    case 'B':
+        return Down;
+    case 'C':
+        return Right;
+    case 'D':
+        return Left;
+    case 'H':
+        return Home;
+    case 'F':
+        return End;
+    case 'E':
+        return KeypadCentre;
+    case 'P':
+        return functionKey(1);
+    case 'Q':
+        return functionKey(2);
+    case 'R':
+        return functionKey(3);
+    case 'S':
+        return functionKey(4);
+    case 'Z':
+        return BackTab;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<ModifiedCodes> codesOfTildeNumber(int number)
 {
     switch (number) {
-    case 1: case 7: return Home;
-    case 2: return Insert;
-    case 3: return Delete;
-    case 4: case 8: return End;
-    case 5: return PageUp;
-    case 6: return PageDown;
-    case 11: case 12: case 13: case 14: case 15: return functionKey(number - 10);
-    case 17: case 18: case 19: case 20: case 21: return functionKey(number - 11);
-    case 23: case 24: return functionKey(number - 12);
+    case 1:
+    case 7:
+        return Home;
+    case 2:
+        return Insert;
+    case 3:
+        return Delete;
+    case 4:
+    case 8:
+        return End;
+    case 5:
+        return PageUp;
+    case 6:
+        return PageDown;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return functionKey(number - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        return functionKey(number - 11);
+    case 23:
+    case 24:
+        return functionKey(number - 12);
     // VT220 F13-F20, which rxvt and the Linux console send for Shift+F3 to Shift+F10.
-    case 25: case 26: return shiftedFunctionKey(number - 22);
-    case 28: case 29: return shiftedFunctionKey(number - 23);
-    case 31: case 32: case 33: case 34: return shiftedFunctionKey(number - 24);
-    default: return std::nullopt;
+    case 25:
+    case 26:
+        return shiftedFunctionKey(number - 22);
+    case 28:
+    case 29:
+        return shiftedFunctionKey(number - 23);
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+        return shiftedFunctionKey(number - 24);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -139,11 +185,16 @@ std::optional<ModifiedCodes> codesOfTildeNumber(int number)
 std::optional<ModifiedCodes> codesOfRxvtLetter(char final)
 {
     switch (final) {
-    case 'a': return Up;
-    case 'b': return Down;
-    case 'c': return Right;
-    case 'd': return Left;
-    default: return std::nullopt;
+    case 'a':
+        return Up;
+    case 'b':
+        return Down;
+    case 'c':
+        return Right;
+    case 'd':
+        return Left;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -168,9 +219,8 @@ struct KeypadCharacter {
 };
 
 constexpr KeypadCharacter KeypadCharacters[] = {
-    {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'},
-    {'w', '7'}, {'x', '8'}, {'y', '9'}, {'n', '.'}, {'k', '+'}, {'m', '-'}, {'j', '*'},
-    {'o', '/'}, {'X', '='}, {'l', ','},
+    {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'},
+    {'y', '9'}, {'n', '.'}, {'k', '+'}, {'m', '-'}, {'j', '*'}, {'o', '/'}, {'X', '='}, {'l', ','},
 };
 
 struct AltCode {
@@ -181,14 +231,14 @@ struct AltCode {
 
 // The US layout: the Alt scan code of each key, whether Shift was held or not.
 constexpr AltCode AltCodes[] = {
-    {'q', 'Q', 16},  {'w', 'W', 17},  {'e', 'E', 18},  {'r', 'R', 19},  {'t', 'T', 20},   {'y', 'Y', 21},
-    {'u', 'U', 22},  {'i', 'I', 23},  {'o', 'O', 24},  {'p', 'P', 25},  {'[', '{', 26},   {']', '}', 27},
-    {'a', 'A', 30},  {'s', 'S', 31},  {'d', 'D', 32},  {'f', 'F', 33},  {'g', 'G', 34},   {'h', 'H', 35},
-    {'j', 'J', 36},  {'k', 'K', 37},  {'l', 'L', 38},  {';', ':', 39},  {'\'', '"', 40},  {'`', '~', 41},
-    {'\\', '|', 43}, {'z', 'Z', 44},  {'x', 'X', 45},  {'c', 'C', 46},  {'v', 'V', 47},   {'b', 'B', 48},
-    {'n', 'N', 49},  {'m', 'M', 50},  {',', '<', 51},  {'.', '>', 52},  {'/', '?', 53},   {' ', ' ', 57},
-    {'1', '!', 120}, {'2', '@', 121}, {'3', '#', 122}, {'4', '$', 123}, {'5', '%', 124},  {'6', '^', 125},
-    {'7', '&', 126}, {'8', '*', 127}, {'9', '(', 128}, {'0', ')', 129}, {'-', '_', 130},  {'=', '+', 131},
+    {'q', 'Q', 16},      {'w', 'W', 17},   {'e', 'E', 18},    {'r', 'R', 19},   {'t', 'T', 20},  {'y', 'Y', 21},
+    {'u', 'U', 22},      {'i', 'I', 23},   {'o', 'O', 24},    {'p', 'P', 25},   {'[', '{', 26},  {']', '}', 27},
+    {'a', 'A', 30},      {'s', 'S', 31},   {'d', 'D', 32},    {'f', 'F', 33},   {'g', 'G', 34},  {'h', 'H', 35},
+    {'j', 'J', 36},      {'k', 'K', 37},   {'l', 'L', 38},    {';', ':', 39},   {'\'', '"', 40}, {'`', '~', 41},
+    {'\\', '|', 43},     {'z', 'Z', 44},   {'x', 'X', 45},    {'c', 'C', 46},   {'v', 'V', 47},  {'b', 'B', 48},
+    {'n', 'N', 49},      {'m', 'M', 50},   {',', '<', 51},    {'.', '>', 52},   {'/', '?', 53},  {' ', ' ', 57},
+    {'1', '!', 120},     {'2', '@', 121},  {'3', '#', 122},   {'4', '$', 123},  {'5', '%', 124}, {'6', '^', 125},
+    {'7', '&', 126},     {'8', '*', 127},  {'9', '(', 128},   {'0', ')', 129},  {'-', '_', 130}, {'=', '+', 131},
     {'\x1b', '\x1b', 1}, {'\b', '\b', 14}, {'\t', '\t', 165}, {'\r', '\r', 28},
 };
 

@@ -93,7 +93,8 @@ struct Terminal::Parts {
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display{localeIsUnicode()};
     CursesKeyboard keyboard{{STDIN_FILENO, *signals, jobControl, display, [this] { giveBack(); }},
-                            localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8 : KeyStreamDecoder::Encoding::SingleByte,
+                            localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
+                                              : KeyStreamDecoder::Encoding::SingleByte,
                             std::chrono::milliseconds(get_escdelay())};
     bool restored = false;
 

@@ -11,7 +11,8 @@ std::string dataFileText(const Workspace& workspace)
     text += writeDelimitedLine({workspace.accountName});
     const ItemTable& items = workspace.items;
     for (int slot = 1; slot < Slot::LastStored; slot += 2)
-        text += writeDelimitedLine({items[slot].text, items[slot].amount, items[slot + 1].text, items[slot + 1].amount});
+        text +=
+            writeDelimitedLine({items[slot].text, items[slot].amount, items[slot + 1].text, items[slot + 1].amount});
     return text;
 }
 

@@ -24,8 +24,8 @@ struct Place {
 
 bool isCurrentDirectory(const std::string& directory)
 {
-    struct stat here{};
-    struct stat there{};
+    struct stat here {};
+    struct stat there {};
     return ::stat(".", &here) == 0 && ::stat(directory.c_str(), &there) == 0 && here.st_dev == there.st_dev &&
            here.st_ino == there.st_ino;
 }
@@ -45,7 +45,7 @@ std::vector<Place> placesFor(const std::string& dataFileName)
 unsigned modeFor(const std::string& dataFileName)
 {
     const unsigned mode = modeForNewFiles();
-    struct stat status{};
+    struct stat status {};
     if (!dataFileName.empty() && ::stat(dataFileName.c_str(), &status) == 0 && S_ISREG(status.st_mode))
         return mode & static_cast<unsigned>(status.st_mode);
     return mode;

@@ -18,8 +18,8 @@ public:
     // 128 to 254, every character a text holds. A negative width starts from the characters the
     // field's cells show; a positive one starts empty. The field and the insert indicator are
     // drawn in the caller's colours.
-    std::string editField(Console& console, int row, int column, std::string_view clearText,
-                          std::string_view beepText, std::string_view allowed, int width);
+    std::string editField(Console& console, int row, int column, std::string_view clearText, std::string_view beepText,
+                          std::string_view allowed, int width);
 
     // Whether the last completed call took a character, a Backspace or a Delete, even one that
     // left the text as it started (the same figure typed again).

@@ -15,7 +15,7 @@ enum class FailureKind {
     PathNotFound,        // a directory in the name does not exist
     PermissionDenied,
     DiskFull,
-    DeviceFault,         // the printer is missing, refused the job or failed
+    DeviceFault, // the printer is missing, refused the job or failed
     General,
 };
 

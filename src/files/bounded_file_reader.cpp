@@ -18,7 +18,7 @@ Failure openingFailure(const std::string& name, int error)
     const auto slash = name.find_last_of('/');
     if (error == ENOENT && slash != std::string::npos) {
         const std::string directory = slash == 0 ? "/" : name.substr(0, slash);
-        struct stat status{};
+        struct stat status {};
         if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
             return Failure(FailureKind::PathNotFound, "Path not found");
     }
@@ -37,7 +37,7 @@ BoundedFileReader::BoundedFileReader(const std::string& name, std::size_t mostBy
     if (descriptor_ < 0)
         throw openingFailure(name, errno);
     // The file itself is checked, not whatever the name named a moment before.
-    struct stat status{};
+    struct stat status {};
     if (::fstat(descriptor_, &status) != 0) {
         const int error = errno;
         ::close(descriptor_);

@@ -25,7 +25,7 @@ std::string followLinks(std::string name)
 {
     constexpr int MostLinks = 40; // the kernel's own bound before ELOOP
     for (int links = 0; links < MostLinks; ++links) {
-        struct stat status{};
+        struct stat status {};
         if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return name;
         std::vector<char> target(PATH_MAX + 1);
@@ -58,7 +58,7 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
     target_ = followLinks(name);
 
     unsigned mode = 0;
-    struct stat existing{};
+    struct stat existing {};
     if (::stat(target_.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode))
             throw Failure(FailureKind::BadFileName, "Bad file name");

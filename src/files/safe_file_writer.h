@@ -30,7 +30,7 @@ private:
         gid_t group;
     };
 
-    std::string target_; // the name with every symbolic link followed
+    std::string target_;         // the name with every symbolic link followed
     std::optional<Owner> owner_; // of the file being replaced
     std::unique_ptr<UnnamedFile> file_;
 };

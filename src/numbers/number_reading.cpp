@@ -137,8 +137,8 @@ double numericValue(std::string_view text)
     rebuilt += 'e';
     rebuilt += std::to_string(exponent);
     double value = 0.0;
-    const auto result = std::from_chars(rebuilt.data(), rebuilt.data() + rebuilt.size(), value,
-                                        std::chars_format::scientific);
+    const auto result =
+        std::from_chars(rebuilt.data(), rebuilt.data() + rebuilt.size(), value, std::chars_format::scientific);
     if (result.ec == std::errc::result_out_of_range) {
         if (leading >= 0) {
             throw overflow();

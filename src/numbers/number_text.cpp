@@ -61,8 +61,8 @@ void exactExpansion(double magnitude, std::string& digits, int& exponent)
 {
     constexpr int precision = 780;
     char buffer[precision + 32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, precision);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
     // The text is d.ddd...de[+-]xx; to_chars cannot fail with this buffer.
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
@@ -97,8 +97,7 @@ DecimalForm decimalForm(double value, Precision precision)
         return form;
     }
     if (std::isinf(value)) {
-        value = std::signbit(value) ? -std::numeric_limits<double>::max()
-                                    : std::numeric_limits<double>::max();
+        value = std::signbit(value) ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     }
     if (value == 0.0) {
         return form; // negative zero counts as non-negative
@@ -118,8 +117,7 @@ std::string numberText(double value, Precision precision)
     if (form.digits == "0") {
         return " 0";
     }
-    const int places = precision == Precision::Single ? static_cast<int>(singleDigits)
-                                                      : static_cast<int>(doubleDigits);
+    const int places = precision == Precision::Single ? static_cast<int>(singleDigits) : static_cast<int>(doubleDigits);
     const std::string& digits = form.digits;
     const int n = static_cast<int>(digits.size());
     const int e = form.exponent;

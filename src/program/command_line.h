@@ -6,8 +6,8 @@
 // What the program was asked to do by its arguments.
 struct CommandLine {
     enum class Action {
-        Session,    // the full screen, with FILE loaded when one was named
-        Report,     // the report of FILE on standard output
+        Session, // the full screen, with FILE loaded when one was named
+        Report,  // the report of FILE on standard output
         Help,
         Version,
         UsageError, // an unknown option, a missing argument or one FILE too many

@@ -15,13 +15,8 @@
 DispatchTable menuCommands()
 {
     return {
-        {"1", runBankWorksheet},
-        {"2", runCheckbookWorksheet},
-        {"3", runPrintReport},
-        {"4", runSaveData},
-        {"5", runLoadData},
-        {"6", runColourConfiguration},
-        {"7", confirmQuit},
+        {"1", runBankWorksheet}, {"2", runCheckbookWorksheet},  {"3", runPrintReport}, {"4", runSaveData},
+        {"5", runLoadData},      {"6", runColourConfiguration}, {"7", confirmQuit},
     };
 }
 

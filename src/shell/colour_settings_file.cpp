@@ -1,7 +1,7 @@
 #include "shell/colour_settings_file.h"
 
-#include "files/delimited_line.h"
 #include "failure/failure.h"
+#include "files/delimited_line.h"
 
 #include <cmath>
 #include <optional>
@@ -22,8 +22,9 @@ void readColourSettings(std::istream& in, ColourSettings& colours)
         float ColourSettings::*field;
         double highest;
     };
-    constexpr Setting settings[] = {
-        {&ColourSettings::normal, 15}, {&ColourSettings::highlight, 15}, {&ColourSettings::screen, 7}};
+    constexpr Setting settings[] = {{&ColourSettings::normal, 15},
+                                    {&ColourSettings::highlight, 15},
+                                    {&ColourSettings::screen, 7}};
     for (const Setting& setting : settings) {
         const std::optional<double> value = readNumberFieldIfAny(in, Precision::Single);
         if (value && isUsableColour(*value, setting.highest))

@@ -17,8 +17,8 @@ constexpr std::string_view Title = "TALLORANDIVEX";
 constexpr std::string_view Subtitle = "Checking Account Reconciliation";
 
 constexpr std::string_view MenuLines[] = {
-    "1) Balance Bank Statement", "2) Balance Checkbook", "3) Print report", "4) Save data",
-    "5) Load data",              "6) Configuration screen", "7) Exit program",
+    "1) Balance Bank Statement", "2) Balance Checkbook", "3) Print report", "4) Save data", "5) Load data",
+    "6) Configuration screen",   "7) Exit program",
 };
 
 void writeCentred(Console& console, int row, std::string_view text)

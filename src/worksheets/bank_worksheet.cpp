@@ -2,7 +2,6 @@
 
 #include "shell/main_screen.h"
 #include "shell/screen_colours.h"
-#include "workspace/recompute.h"
 #include "worksheets/bank_field_groups.h"
 #include "worksheets/date_and_name.h"
 #include "worksheets/item_drawing.h"
@@ -10,6 +9,7 @@
 #include "worksheets/placed_text.h"
 #include "worksheets/worksheet_header.h"
 #include "worksheets/worksheet_loop.h"
+#include "workspace/recompute.h"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 
 #include "shell/main_screen.h"
 #include "shell/screen_colours.h"
-#include "workspace/recompute.h"
 #include "worksheets/checkbook_field_groups.h"
 #include "worksheets/item_drawing.h"
 #include "worksheets/item_label.h"
 #include "worksheets/placed_text.h"
 #include "worksheets/worksheet_header.h"
 #include "worksheets/worksheet_loop.h"
+#include "workspace/recompute.h"
 
 void drawCheckbookWorksheet(AppContext& context)
 {

@@ -15,7 +15,7 @@ constexpr std::string_view AmountCharacters = "1234567890.";
 // into it. Its cells may not show the stored value whole (a long text, an amount the picture
 // cannot show), so passing must keep the value rather than read it back from the cells.
 std::optional<std::string> editedText(Console& console, FieldEditor& editor, const FieldPlace& place,
-                                       std::string_view allowed)
+                                      std::string_view allowed)
 {
     std::string typed = editor.editField(console, place.row, place.column, "", "", allowed, place.width);
     if (!editor.typedIntoLastField())

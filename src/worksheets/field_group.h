@@ -2,8 +2,8 @@
 
 #include "console/console.h"
 #include "editor/field_editor.h"
-#include "workspace/item_table.h"
 #include "worksheets/field_entry.h"
+#include "workspace/item_table.h"
 
 #include <optional>
 

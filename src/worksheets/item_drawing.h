@@ -1,8 +1,8 @@
 #pragma once
 
 #include "console/console.h"
-#include "workspace/item_table.h"
 #include "worksheets/field_group.h"
+#include "workspace/item_table.h"
 
 #include <optional>
 #include <string>

@@ -38,8 +38,8 @@ TEST(Cp437, FallbacksOfTheFormsTheProgramDraws)
         FallbackGlyph glyph;
     };
     const Case cases[] = {
-        {'A', {'A', false}}, {0, {' ', false}},   {175, {'>', false}}, {219, {'0', true}},
-        {179, {'x', true}},  {205, {'q', true}},  {201, {'l', true}},  {130, {'?', false}},
+        {'A', {'A', false}}, {0, {' ', false}},  {175, {'>', false}}, {219, {'0', true}},
+        {179, {'x', true}},  {205, {'q', true}}, {201, {'l', true}},  {130, {'?', false}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cp437Fallback(c.code), c.glyph) << "code " << int{c.code};

@@ -15,13 +15,17 @@ struct SpelledName {
 
 const SpelledName BothWays[] = {
     {"month.dat", "month.dat"},
-    {"Caf\x82.kif", "Caf\u00E9.kif"},     // é
-    {"M\x81ller", "M\u00FCller"},         // ü
-    {"Espa\xA4" "a", "Espa\u00F1a"},      // ñ
-    {"M\x84rz.kif", "M\u00E4rz.kif"},     // ä
-    {"\x9C" "5 \xAB", "\u00A35 \u00BD"},  // £ and ½
+    {"Caf\x82.kif", "Caf\u00E9.kif"}, // é
+    {"M\x81ller", "M\u00FCller"},     // ü
+    {"Espa\xA4"
+     "a",
+     "Espa\u00F1a"},                  // ñ
+    {"M\x84rz.kif", "M\u00E4rz.kif"}, // ä
+    {"\x9C"
+     "5 \xAB",
+     "\u00A35 \u00BD"},                               // £ and ½
     {"\xC9\xCD\xBB\xB3", "\u2554\u2550\u2557\u2502"}, // box drawing
-    {"\xE1\xE0\xFF", "\u00DF\u03B1\u00A0"}, // the Greek and the no-break space of the upper codes
+    {"\xE1\xE0\xFF", "\u00DF\u03B1\u00A0"},           // the Greek and the no-break space of the upper codes
     {"dir/\x82t\x82", "dir/\u00E9t\u00E9"},
 };
 
@@ -36,11 +40,13 @@ TEST(FileNameSpelling, InUtf8EachCodeBecomesTheCharacterItShowsAndBack)
 TEST(FileNameSpelling, CharactersTheCodePageLacksShowAsQuestionMarks)
 {
     const SpelledName cases[] = {
-        {"?uro", "\u20ACuro"},              // €
-        {"?\xA2" "d?", "\u0141\u00F3d\u017A"}, // Ł and ź lack, ó is 0xA2
-        {"?.kif", "\u263A.kif"},            // the glyph of code 1 is no name character
-        {"?", "\U0001F600"},                // beyond the 16-bit range
-        {"a?b", "a\u0308b"},                // a combining mark stands alone
+        {"?uro", "\u20ACuro"}, // €
+        {"?\xA2"
+         "d?",
+         "\u0141\u00F3d\u017A"}, // Ł and ź lack, ó is 0xA2
+        {"?.kif", "\u263A.kif"}, // the glyph of code 1 is no name character
+        {"?", "\U0001F600"},     // beyond the 16-bit range
+        {"a?b", "a\u0308b"},     // a combining mark stands alone
     };
     for (const SpelledName& name : cases)
         EXPECT_EQ(shownFileName(name.system, NameSpelling::Utf8), name.held) << name.system;
@@ -49,13 +55,13 @@ TEST(FileNameSpelling, CharactersTheCodePageLacksShowAsQuestionMarks)
 TEST(FileNameSpelling, ANameThatIsNotUtf8IsShownByteForByte)
 {
     const std::string notUtf8[] = {
-        "Caf\x82.kif",             // a code page 437 name written by an older program
-        "M\xE4rz.kif",             // Latin-1
-        "\xC3",                    // cut short
-        "\xC0\xAF",                // overlong "/"
-        "\xED\xA0\x80",            // a UTF-16 surrogate
-        "\xF4\x90\x80\x80",        // past U+10FFFF
-        "\xC3\xA9\xFF",            // valid until its last byte: the whole name is bytes
+        "Caf\x82.kif",      // a code page 437 name written by an older program
+        "M\xE4rz.kif",      // Latin-1
+        "\xC3",             // cut short
+        "\xC0\xAF",         // overlong "/"
+        "\xED\xA0\x80",     // a UTF-16 surrogate
+        "\xF4\x90\x80\x80", // past U+10FFFF
+        "\xC3\xA9\xFF",     // valid until its last byte: the whole name is bytes
     };
     for (const std::string& name : notUtf8)
         EXPECT_EQ(shownFileName(name, NameSpelling::Utf8), name);

@@ -100,11 +100,25 @@ const KeysCase keysCases[] = {
     {"highlight 15 wraps to 0", Defaults, {RightArrow, DownArrow}, {7, 0, 0}, 1, 31},
     {"marker stays across redraws", Defaults, {RightArrow, DownArrow, DownArrow}, {7, 1, 0}, 2, 31},
     {"screen 7 wraps to 0", {7, 15, 7}, {RightArrow, RightArrow, DownArrow}, Defaults, 1, 60},
-    {"background follows screen", Defaults, {RightArrow, RightArrow, DownArrow, DownArrow, DownArrow}, {7, 15, 3}, 4, 60},
+    {"background follows screen",
+     Defaults,
+     {RightArrow, RightArrow, DownArrow, DownArrow, DownArrow},
+     {7, 15, 3},
+     4,
+     60},
     {"normal 14 passes 15 before wrapping", {14, 15, 0}, {DownArrow, DownArrow, DownArrow}, {1, 15, 0}, 2, 11},
-    {"letters with arrow codes are not arrows", Defaults, {RightArrow, "M", "P", "K", "H", DownArrow}, {7, 0, 0}, 1, 31},
-    {"left and up neither move nor step", Defaults,
-     {RightArrow, keys::extended(keys::ScanLeft), keys::extended(keys::ScanUp), DownArrow}, {7, 0, 0}, 1, 31},
+    {"letters with arrow codes are not arrows",
+     Defaults,
+     {RightArrow, "M", "P", "K", "H", DownArrow},
+     {7, 0, 0},
+     1,
+     31},
+    {"left and up neither move nor step",
+     Defaults,
+     {RightArrow, keys::extended(keys::ScanLeft), keys::extended(keys::ScanUp), DownArrow},
+     {7, 0, 0},
+     1,
+     31},
 };
 
 class ColourScreenKeys : public testing::TestWithParam<KeysCase> {};
@@ -133,11 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColourScreenKeys, testing::ValuesIn(keysCases),
 
 TEST(ColourScreen, IgnoresEveryKeyButTheRightAndDownArrowsAndEsc)
 {
-    const std::string ignored[] = {keys::extended(keys::ScanLeft), keys::extended(keys::ScanUp),
-                                   keys::extended(59) /* F1 */,    keys::extended(keys::ScanDelete),
-                                   std::string(keys::Enter),       std::string(keys::Backspace),
-                                   "a",                            "Y",
-                                   "6",                            "0",
+    const std::string ignored[] = {keys::extended(keys::ScanLeft),
+                                   keys::extended(keys::ScanUp),
+                                   keys::extended(59) /* F1 */,
+                                   keys::extended(keys::ScanDelete),
+                                   std::string(keys::Enter),
+                                   std::string(keys::Backspace),
+                                   "a",
+                                   "Y",
+                                   "6",
+                                   "0",
                                    " "};
     for (const std::string& key : ignored) {
         ColourApp app;

@@ -1,8 +1,6 @@
 #include "failure/failure.h"
 #include "support/file_bytes.h"
 #include "support/headless_console.h"
-#include "support/temporary_directory.h"
-#include "support/file_bytes.h"
 #include "support/lowered_limit.h"
 #include "support/temporary_directory.h"
 
@@ -69,13 +67,14 @@ TEST_F(DirectoryListingTest, InUtf8NamesAreShownThroughTheCodePageAndAlignedByCh
     HeadlessConsole utf8(NameSpelling::Utf8);
     for (const char* name : {"M\xC3\xA4rz.kif", "M\xE4rz", "Ost", "\xE2\x82\xACuro"}) // März.kif, Latin-1, €uro
         writeFileBytes(name, "");
-    std::filesystem::create_directory("\xC3\x9C" "bersicht"); // Übersicht
+    std::filesystem::create_directory("\xC3\x9C"
+                                      "bersicht"); // Übersicht
 
     utf8.console.listDirectory();
 
     // In byte order of the UTF-8 names; the widest, "[Übersicht]", takes 11 cells, not 12 bytes.
-    EXPECT_EQ(trimmedRow(utf8.console.screen(), 1),
-              "M\x84rz.kif     M\xE4rz         Ost          [\x9A" "bersicht]  ?uro");
+    EXPECT_EQ(trimmedRow(utf8.console.screen(), 1), "M\x84rz.kif     M\xE4rz         Ost          [\x9A"
+                                                    "bersicht]  ?uro");
 }
 
 TEST_F(DirectoryListingTest, ANameWiderThanTheScreenWraps)

@@ -125,21 +125,29 @@ TEST(KeyStreamDecoder, KnownSequencesInARowStayApart)
 TEST(KeyStreamDecoder, ReportsAndUnknownSequencesAreDroppedWhole)
 {
     const char* const dropped[] = {
-        "\x1b[<0;10;7M",         // SGR mouse press
-        "\x1b[<0;10;7m",         // and release
-        "\x1b[M !!",             // legacy mouse report: three bytes after ESC [ M
-        "\x1b[M\x1b[A",          // whatever the three bytes are
-        "\x1b[I", "\x1b[O",      // focus in and out
-        "\x1b[200~", "\x1b[201~", // paste brackets
-        "\x1b[?1;2c",            // an answer to a query
-        "\x1b[12;40R",           // a cursor position report
+        "\x1b[<0;10;7M", // SGR mouse press
+        "\x1b[<0;10;7m", // and release
+        "\x1b[M !!",     // legacy mouse report: three bytes after ESC [ M
+        "\x1b[M\x1b[A",  // whatever the three bytes are
+        "\x1b[I",
+        "\x1b[O", // focus in and out
+        "\x1b[200~",
+        "\x1b[201~",   // paste brackets
+        "\x1b[?1;2c",  // an answer to a query
+        "\x1b[12;40R", // a cursor position report
         "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22~",
-        "\x1b[99~", "\x1b[1 q", "\x1b[9;5C", "\x1b[27;5;13~",
-        "\x1b]11;rgb:0000/0000/0000\x07",   // OSC ended by BEL
-        "\x1b]0;title\x1b\\",                // OSC ended by ST
-        "\x1bP1$r0m\x1b\\",                  // DCS
-        "\x1b_Gi=1;OK\x1b\\", "\x1b^private\x1b\\", "\x1bXstring\x1b\\",
-        "\x1bOz", "\x1bO ",
+        "\x1b[99~",
+        "\x1b[1 q",
+        "\x1b[9;5C",
+        "\x1b[27;5;13~",
+        "\x1b]11;rgb:0000/0000/0000\x07", // OSC ended by BEL
+        "\x1b]0;title\x1b\\",             // OSC ended by ST
+        "\x1bP1$r0m\x1b\\",               // DCS
+        "\x1b_Gi=1;OK\x1b\\",
+        "\x1b^private\x1b\\",
+        "\x1bXstring\x1b\\",
+        "\x1bOz",
+        "\x1bO ",
         "\x1b[[Z",
     };
     for (const char* bytes : dropped) {
@@ -230,7 +238,10 @@ TEST(KeyStreamDecoder, WithoutUtf8EachByteIsOneCharacter)
     // and no byte waits for another.
     const char* const previous = std::setlocale(LC_CTYPE, "C");
     ASSERT_NE(previous, nullptr);
-    EXPECT_EQ(decoded("\xC3\xA9" "b", Encoding::SingleByte), std::vector<std::string>{"b"});
+    EXPECT_EQ(decoded("\xC3\xA9"
+                      "b",
+                      Encoding::SingleByte),
+              std::vector<std::string>{"b"});
     KeyStreamDecoder decoder(Encoding::SingleByte);
     std::deque<std::string> keys;
     decoder.feed("\xC3", keys);

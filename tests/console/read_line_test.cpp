@@ -62,7 +62,8 @@ TEST_P(ReadLineEditingTest, KeepsOnScreenWhatItReturns)
     headless.keyboard.add(std::string(keys::Enter));
 
     EXPECT_EQ(headless.console.readLine("> "), GetParam().line);
-    EXPECT_EQ(headless.console.screen().rowText(3), "> " + GetParam().line + std::string(78 - GetParam().line.size(), ' '));
+    EXPECT_EQ(headless.console.screen().rowText(3),
+              "> " + GetParam().line + std::string(78 - GetParam().line.size(), ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +80,7 @@ TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)
 {
     HeadlessConsole headless;
     headless.console.placeCursor(24, 1);
-    const std::size_t afterPrompt = Screen::Columns - Prompt.size(); // the rest of the prompt's row
+    const std::size_t afterPrompt = Screen::Columns - Prompt.size();             // the rest of the prompt's row
     headless.keyboard.type(std::string(afterPrompt + Screen::Columns + 3, 'w')); // scrolls twice
     for (int erased = 0; erased < 4; ++erased)
         headless.keyboard.add(std::string(keys::Backspace));

@@ -31,7 +31,7 @@ Workspace loadedFrom(const fs::path& file)
 
 unsigned modeOf(const fs::path& file)
 {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
     return status.st_mode & 07777U;
 }

@@ -1,7 +1,5 @@
 #include "datafile/menu_session.h"
 #include "support/file_bytes.h"
-#include "support/temporary_directory.h"
-#include "support/file_bytes.h"
 #include "support/lowered_limit.h"
 #include "support/screen_picture.h"
 #include "support/temporary_directory.h"
@@ -101,8 +99,7 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
 {
     writeFileBytes("good.dat", dataFileText(sampleFigures()));
     // Stands for a later command that writes on the channel without selecting a recovery.
-    session.commands.push_back(
-        {"6", [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
+    session.commands.push_back({"6", [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
     session.key("4");
     session.type("nodir/a.dat\r");
     const std::size_t afterSave = session.key("x");

@@ -2,8 +2,6 @@
 #include "files/delimited_line.h"
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
-#include "support/file_bytes.h"
-#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -193,12 +191,12 @@ TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mends, BrokenFileTest,
-    ::testing::Values(BrokenFileCase{"OnlyLinesOneToThree", "\"KIF\"\r\n\"12/31/24\"\r\n\"Other\"\r\n"},
-                      BrokenFileCase{"NumberTooLargeForADouble", withOverflowInSlot(30)},
-                      BrokenFileCase{"EndsBeforeTheLastField", withoutLastField()}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Mends, BrokenFileTest,
+                         ::testing::Values(BrokenFileCase{"OnlyLinesOneToThree",
+                                                          "\"KIF\"\r\n\"12/31/24\"\r\n\"Other\"\r\n"},
+                                           BrokenFileCase{"NumberTooLargeForADouble", withOverflowInSlot(30)},
+                                           BrokenFileCase{"EndsBeforeTheLastField", withoutLastField()}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoadDataTest, MainScreenWorksWithTheTotalsAsStored)
 {

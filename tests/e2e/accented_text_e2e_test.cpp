@@ -140,8 +140,10 @@ TEST(Utf8FileNames, AUtf8NameIsListedAsItReadsAndLoadsWhenTyped)
 TEST(Utf8FileNames, NamesTheCodePageCannotShowAreListedWithQuestionMarksOrByteForByte)
 {
     SessionOptions options;
-    options.files.emplace_back("\xC5\x81\xC3\xB3" "d\xC5\xBA", "");  // Łódź: Ł and ź are not in it
-    options.files.emplace_back("M\xE4rz", "");                        // Latin-1, not UTF-8
+    options.files.emplace_back("\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA",
+                               "");            // Łódź: Ł and ź are not in it
+    options.files.emplace_back("M\xE4rz", ""); // Latin-1, not UTF-8
     User user(options);
     user.type("5");
     // Byte order: "M" (0x4D) before "Ł" (0xC5); the Latin-1 ä (0xE4) shows as code 0xE4, Σ.
@@ -154,7 +156,9 @@ TEST(Utf8FileNames, TheReportFileIsNamedInUtf8)
     user.type("3");
     user.type("2");
     user.type("Prüfung.txt\r");
-    EXPECT_TRUE(std::filesystem::exists(user.file("Pr\xC3\xBC" "fung.txt"))) << user.session.screenDump();
+    EXPECT_TRUE(std::filesystem::exists(user.file("Pr\xC3\xBC"
+                                                  "fung.txt")))
+        << user.session.screenDump();
 }
 
 TEST(Utf8FileNames, UnsavedWorkIsKeptUnderTheDataFileNameInUtf8)

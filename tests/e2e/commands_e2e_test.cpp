@@ -99,12 +99,13 @@ TEST(SaveAndLoad, FiguresComeBackAfterTheyWereChanged)
     UserAtTerminal user;
     user.enterBankSide("1000.00", "200.00", "150.00", "50.00");
     user.type("4");
-    ASSERT_TRUE(user.session.screenContains("Enter the name of the file you are about to SAVE.")) << user.session.screenDump();
+    ASSERT_TRUE(user.session.screenContains("Enter the name of the file you are about to SAVE."))
+        << user.session.screenDump();
     user.type("month.dat\r");
     EXPECT_EQ(readFileBytes(user.session.directory() / "month.dat").substr(0, 41),
               "\"KIF\"\r\n\"12/31/2026\"\r\n\"Jo Smith\"\r\n\"\",1000,");
 
-    user.type("1\r\ry"); // date and name passed unchanged
+    user.type("1\r\ry");     // date and name passed unchanged
     user.type("e1\r9.00\r"); // the field shows 1000.00: "9.00" leaves "9.00.00", which reads as 9
     user.press(Key::Escape);
     EXPECT_EQ(user.session.text(20, 40, 9), "     9.00") << user.session.screenDump();
@@ -152,7 +153,8 @@ TEST(Report, ToThePrinterGoesToTheSpooler)
     UserAtTerminal user;
     const std::filesystem::path spooler = user.session.directory() / "bin" / "lp";
     std::filesystem::create_directories(spooler.parent_path());
-    std::ofstream(spooler) << "#!/bin/sh\nexec /bin/cat > \"" << (user.session.directory() / "printed").string() << "\"\n";
+    std::ofstream(spooler) << "#!/bin/sh\nexec /bin/cat > \"" << (user.session.directory() / "printed").string()
+                           << "\"\n";
     std::filesystem::permissions(spooler, std::filesystem::perms::owner_all);
     // The program looks the spooler up on its own PATH, so start one that has the stand-in first.
     SessionOptions options;
@@ -202,7 +204,6 @@ TEST(Colours, AChangedColourIsSavedAndUsedAtTheNextStart)
     EXPECT_EQ(again.session.colours(6, 1).foreground, 8);
     EXPECT_EQ(again.session.colours(1, 34).foreground, 15);
 }
-
 
 TEST(Colours, WithoutUtf8TheScreenShowsItsFallbackCharacters)
 {

@@ -220,7 +220,8 @@ TEST(NothingLost, AHangUpUnderTheFileSizeLimitSaysWhyTheWorkCouldNotBeKept)
     EXPECT_EQ(session->waitForExit(), 1);
     session->readOutput();
     // $HOME is the working directory here: tried once.
-    EXPECT_NE(session->received().find("tallorandivex: unsaved work could not be saved: TALLORANDIVEX.save: File too large\r\n"),
+    EXPECT_NE(session->received().find(
+                  "tallorandivex: unsaved work could not be saved: TALLORANDIVEX.save: File too large\r\n"),
               std::string::npos)
         << session->screenDump();
     EXPECT_TRUE(namesIn(shared.path()).empty());

@@ -119,12 +119,11 @@ void PrintScheduler::writeConfiguration()
     fs::permissions(backend, fs::perms::owner_all);
 
     const std::string root = root_.string();
-    writeText(root_ / "cups-files.conf", "ServerRoot " + root + "\nServerBin " + root + "/bin\n" +
-                                             "DataDir /usr/share/cups\nRequestRoot " + root + "/spool\n" +
-                                             "TempDir " + root + "/tmp\nCacheDir " + root + "/cache\n" +
-                                             "StateDir " + root + "/state\nAccessLog " + root + "/log/access_log\n" +
-                                             "ErrorLog " + root + "/log/error_log\nPageLog " + root + "/log/page_log\n" +
-                                             "Printcap " + root + "/printcap\nSystemGroup root\n");
+    writeText(root_ / "cups-files.conf",
+              "ServerRoot " + root + "\nServerBin " + root + "/bin\n" + "DataDir /usr/share/cups\nRequestRoot " + root +
+                  "/spool\n" + "TempDir " + root + "/tmp\nCacheDir " + root + "/cache\n" + "StateDir " + root +
+                  "/state\nAccessLog " + root + "/log/access_log\n" + "ErrorLog " + root + "/log/error_log\nPageLog " +
+                  root + "/log/page_log\n" + "Printcap " + root + "/printcap\nSystemGroup root\n");
     // Only the socket: no port, no browsing, no sharing.
     writeText(root_ / "cupsd.conf", "Listen " + socket_ + "\nBrowsing Off\nBrowseLocalProtocols none\n" +
                                         "WebInterface No\nLogLevel info\nDefaultAuthType None\n" +

@@ -108,7 +108,8 @@ TEST_P(EndingDuringAHangingPrint, EndsTheJobKeepsTheWorkAndExits)
     if (GetParam().terminalRemains) {
         EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
     }
-    EXPECT_TRUE(fileBytes(session.directory() / "TALLORANDIVEX.save").starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
+    EXPECT_TRUE(fileBytes(session.directory() / "TALLORANDIVEX.save")
+                    .starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
     EXPECT_TRUE(groupGone(std::stoi(fileBytes(pidFile))));
 }
 

@@ -9,8 +9,8 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
-#include <tuple>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 extern char** environ;
@@ -82,7 +82,8 @@ bool collect(Pipe& output, Pipe& errors, ProgramRun& run, std::chrono::steady_cl
 {
     while (output.read >= 0 || errors.read >= 0) {
         pollfd waiting[2] = {{output.read, POLLIN, 0}, {errors.read, POLLIN, 0}};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
         if (::poll(waiting, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)

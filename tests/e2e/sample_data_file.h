@@ -15,14 +15,22 @@ inline std::string sampleDataFile()
     for (int slot = 1; slot < 64; slot += 2) {
         auto field = [](int s) -> std::string {
             switch (s) {
-            case 1: return "\"\",1000";
-            case 2: return "\"Payroll\",200";
-            case 6: return "\"\",200";
-            case 7: return "\"1041\",150";
-            case 50: return "\"\",150";
-            case 51: return "\"\",1050";
-            case 64: return "\"\",1050";
-            default: return "\"\",0";
+            case 1:
+                return "\"\",1000";
+            case 2:
+                return "\"Payroll\",200";
+            case 6:
+                return "\"\",200";
+            case 7:
+                return "\"1041\",150";
+            case 50:
+                return "\"\",150";
+            case 51:
+                return "\"\",1050";
+            case 64:
+                return "\"\",1050";
+            default:
+                return "\"\",0";
             }
         };
         text += field(slot) + "," + field(slot + 1) + "\r\n";

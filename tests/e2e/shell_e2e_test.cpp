@@ -67,8 +67,12 @@ TEST(MainScreen, WithoutConfigFileShowsMenuAndSummaryInDefaultColours)
     EXPECT_EQ(session.colours(1, 34), (CellColours{White, Black, false, false}));
     EXPECT_EQ(session.colours(1, 1).background, Black);
     const std::vector<std::pair<int, std::string>> menu = {
-        {6, "1) Balance Bank Statement"}, {8, "2) Balance Checkbook"}, {10, "3) Print report"},
-        {12, "4) Save data"},             {14, "5) Load data"},        {16, "6) Configuration screen"},
+        {6, "1) Balance Bank Statement"},
+        {8, "2) Balance Checkbook"},
+        {10, "3) Print report"},
+        {12, "4) Save data"},
+        {14, "5) Load data"},
+        {16, "6) Configuration screen"},
         {18, "7) Exit program"},
     };
     for (const auto& [row, text] : menu)
@@ -163,7 +167,9 @@ TEST_P(EndingSignal, EndsWithStatusOneAndRestoresTheTerminal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string(sigabbrev_np(signal.param));
+                         });
 
 TEST(HangUp, EndsTheProgramWithStatusOne)
 {

@@ -125,7 +125,8 @@ TEST(KeySequences, AltAAtTheWorksheetPromptStaysOnTheWorksheet)
     openBankWorksheet(session);
     const ScreenImage worksheet = imageOf(session);
 
-    session.type("\x1b" "a");
+    session.type("\x1b"
+                 "a");
     waitIdle(session);
     EXPECT_EQ(imageOf(session), worksheet) << session.screenDump();
     session.type("e1\r5\r");

@@ -147,12 +147,11 @@ TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailureNoCommandCaught,
-    testing::Values(
-        EscapingFailure{"Exception", "8", 1, "tallorandivex: internal error: probe failure", true},
-        EscapingFailure{"OutOfMemory", "9", 1, "tallorandivex: out of memory", true},
-        // Nothing can be kept safely once the runtime gives up; the terminal still comes back.
-        EscapingFailure{"Terminate", "0", SignalExitBase + SIGABRT, "terminate called without an active exception",
-                        false}),
+    testing::Values(EscapingFailure{"Exception", "8", 1, "tallorandivex: internal error: probe failure", true},
+                    EscapingFailure{"OutOfMemory", "9", 1, "tallorandivex: out of memory", true},
+                    // Nothing can be kept safely once the runtime gives up; the terminal still comes back.
+                    EscapingFailure{"Terminate", "0", SignalExitBase + SIGABRT,
+                                    "terminate called without an active exception", false}),
     [](const testing::TestParamInfo<EscapingFailure>& failure) { return failure.param.name; });
 
 } // namespace

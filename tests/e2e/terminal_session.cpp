@@ -61,9 +61,8 @@ void appendUtf8(std::string& text, char32_t character)
 
 int codePointCount(std::string_view utf8)
 {
-    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 int colourIndex(const VTermColor& colour, bool isForeground)
@@ -124,21 +123,36 @@ constexpr VTermScreenCallbacks ScreenCallbacks = {
 VTermKey emulatorKey(Key key)
 {
     switch (key) {
-    case Key::Enter: return VTERM_KEY_ENTER;
-    case Key::Tab: return VTERM_KEY_TAB;
-    case Key::Backspace: return VTERM_KEY_BACKSPACE;
-    case Key::Escape: return VTERM_KEY_ESCAPE;
-    case Key::Up: return VTERM_KEY_UP;
-    case Key::Down: return VTERM_KEY_DOWN;
-    case Key::Left: return VTERM_KEY_LEFT;
-    case Key::Right: return VTERM_KEY_RIGHT;
-    case Key::Insert: return VTERM_KEY_INS;
-    case Key::Delete: return VTERM_KEY_DEL;
-    case Key::Home: return VTERM_KEY_HOME;
-    case Key::End: return VTERM_KEY_END;
-    case Key::PageUp: return VTERM_KEY_PAGEUP;
-    case Key::PageDown: return VTERM_KEY_PAGEDOWN;
-    default: break;
+    case Key::Enter:
+        return VTERM_KEY_ENTER;
+    case Key::Tab:
+        return VTERM_KEY_TAB;
+    case Key::Backspace:
+        return VTERM_KEY_BACKSPACE;
+    case Key::Escape:
+        return VTERM_KEY_ESCAPE;
+    case Key::Up:
+        return VTERM_KEY_UP;
+    case Key::Down:
+        return VTERM_KEY_DOWN;
+    case Key::Left:
+        return VTERM_KEY_LEFT;
+    case Key::Right:
+        return VTERM_KEY_RIGHT;
+    case Key::Insert:
+        return VTERM_KEY_INS;
+    case Key::Delete:
+        return VTERM_KEY_DEL;
+    case Key::Home:
+        return VTERM_KEY_HOME;
+    case Key::End:
+        return VTERM_KEY_END;
+    case Key::PageUp:
+        return VTERM_KEY_PAGEUP;
+    case Key::PageDown:
+        return VTERM_KEY_PAGEDOWN;
+    default:
+        break;
     }
     const int functionNumber = static_cast<int>(key) - static_cast<int>(Key::F1) + 1;
     return static_cast<VTermKey>(VTERM_KEY_FUNCTION(functionNumber));
@@ -405,7 +419,8 @@ std::string TerminalSession::screenDump() const
     std::string dump = "\n";
     for (int row = 1; row <= rows; ++row) {
         const std::string line = rowText(row);
-        dump += (row < 10 ? " " : "") + std::to_string(row) + "|" + line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+        dump +=
+            (row < 10 ? " " : "") + std::to_string(row) + "|" + line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
     }
     return dump;
 }
@@ -479,8 +494,8 @@ termios TerminalSession::settingsNow() const
 bool sameSettings(const termios& a, const termios& b)
 {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc)) &&
-           cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+           std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc)) && cfgetispeed(&a) == cfgetispeed(&b) &&
+           cfgetospeed(&a) == cfgetospeed(&b);
 }
 
 } // namespace e2e

@@ -42,8 +42,32 @@ struct SessionOptions {
 
 // Keys the way the emulated terminal sends them (its cursor-key and keypad modes included).
 enum class Key {
-    Enter, Tab, Backspace, Escape, Up, Down, Left, Right, Insert, Delete, Home, End, PageUp, PageDown,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Enter,
+    Tab,
+    Backspace,
+    Escape,
+    Up,
+    Down,
+    Left,
+    Right,
+    Insert,
+    Delete,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
 };
 
 struct CellColours {
@@ -86,8 +110,7 @@ public:
 
     // Reads output until the condition holds; false when the timeout passes first.
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = DefaultTimeout);
-    bool waitForText(int row, int column, std::string_view text,
-                     std::chrono::milliseconds timeout = DefaultTimeout);
+    bool waitForText(int row, int column, std::string_view text, std::chrono::milliseconds timeout = DefaultTimeout);
     // Waits until the program has read every key typed and is blocked waiting for more, with
     // all it wrote read into the emulator: the screen is then complete and stays as it is.
     bool waitForIdle(std::chrono::milliseconds timeout = DefaultTimeout);

@@ -1,5 +1,5 @@
-#include "files/delimited_line.h"
 #include "failure/failure.h"
+#include "files/delimited_line.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ void expectFailure(FailureKind kind, const char* message, Read read)
 
 void expectPastEnd(std::istream& in)
 {
-    expectFailure(FailureKind::InputPastEndOfFile, "Input past end of file",
-                  [&] { readTextField(in); });
+    expectFailure(FailureKind::InputPastEndOfFile, "Input past end of file", [&] { readTextField(in); });
     expectFailure(FailureKind::InputPastEndOfFile, "Input past end of file",
                   [&] { readNumberField(in, Precision::Double); });
     expectFailure(FailureKind::InputPastEndOfFile, "Input past end of file",
@@ -42,8 +41,7 @@ TEST(WriteDelimitedLine, QuotesTextsAndSeparatesFieldsWithCommas)
 
 TEST(WriteDelimitedLine, NumberFields)
 {
-    EXPECT_EQ(writeDelimitedLine({-0.75, 1.5e20, -0.0, 1.0 / 3.0}),
-              "-.75,1.5D+20,0,.3333333333333333\r\n");
+    EXPECT_EQ(writeDelimitedLine({-0.75, 1.5e20, -0.0, 1.0 / 3.0}), "-.75,1.5D+20,0,.3333333333333333\r\n");
     EXPECT_EQ(writeDelimitedLine({7.0f}), "7\r\n");
     EXPECT_EQ(writeDelimitedLine({15.0f, 0.1f, 12345678.0f, -6.0f}), "15,.1,1.234568E+07,-6\r\n");
     EXPECT_EQ(writeDelimitedLine({}), "\r\n");
@@ -51,8 +49,7 @@ TEST(WriteDelimitedLine, NumberFields)
 
 TEST(ReadFields, AWrittenLineReadsBackAndTheNextReadStartsOnTheNextLine)
 {
-    std::istringstream in(writeDelimitedLine({"A"s, 12.5, ""s, 0.0}) +
-                          writeDelimitedLine({"next"s, -3.25}));
+    std::istringstream in(writeDelimitedLine({"A"s, 12.5, ""s, 0.0}) + writeDelimitedLine({"next"s, -3.25}));
     EXPECT_EQ(readTextField(in), "A");
     EXPECT_EQ(readNumberField(in, Precision::Double), 12.5);
     EXPECT_EQ(readTextField(in), "");
@@ -148,11 +145,11 @@ TEST(ReadNumberField, EndedByBlankThenComma)
 {
     std::istringstream in("12 ,5   \r\n7 8,  -.5  ,\r\n1.5E+3\r\n");
     EXPECT_EQ(readNumberField(in, Precision::Double), 12.0);
-    EXPECT_EQ(readNumberField(in, Precision::Double), 5.0);  // blanks, then the line end
-    EXPECT_EQ(readNumberField(in, Precision::Double), 7.0);  // the 8 begins the next field
+    EXPECT_EQ(readNumberField(in, Precision::Double), 5.0); // blanks, then the line end
+    EXPECT_EQ(readNumberField(in, Precision::Double), 7.0); // the 8 begins the next field
     EXPECT_EQ(readNumberField(in, Precision::Double), 8.0);
     EXPECT_EQ(readNumberField(in, Precision::Double), -0.5);
-    EXPECT_EQ(readNumberField(in, Precision::Double), 0.0);  // an empty field
+    EXPECT_EQ(readNumberField(in, Precision::Double), 0.0); // an empty field
     EXPECT_EQ(readNumberField(in, Precision::Double), 1500.0);
     expectPastEnd(in);
 }
@@ -171,19 +168,15 @@ TEST(ReadNumberField, FieldTextIsReadAsNumericValue)
 TEST(ReadNumberField, Overflow)
 {
     std::istringstream doubleIn("1E400,1");
-    expectFailure(FailureKind::Overflow, "Overflow",
-                  [&] { readNumberField(doubleIn, Precision::Double); });
+    expectFailure(FailureKind::Overflow, "Overflow", [&] { readNumberField(doubleIn, Precision::Double); });
 
     for (const char* text : {"1E39", "-1E39", "3.4028236E38", "1E300"}) {
         std::istringstream singleIn(text);
-        expectFailure(FailureKind::Overflow, "Overflow",
-                      [&] { readNumberField(singleIn, Precision::Single); });
+        expectFailure(FailureKind::Overflow, "Overflow", [&] { readNumberField(singleIn, Precision::Single); });
     }
     std::istringstream fits("3.4028235E38,-3.4028235E38,1E39");
-    EXPECT_EQ(readNumberField(fits, Precision::Single),
-              static_cast<double>(std::numeric_limits<float>::max()));
-    EXPECT_EQ(readNumberField(fits, Precision::Single),
-              -static_cast<double>(std::numeric_limits<float>::max()));
+    EXPECT_EQ(readNumberField(fits, Precision::Single), static_cast<double>(std::numeric_limits<float>::max()));
+    EXPECT_EQ(readNumberField(fits, Precision::Single), -static_cast<double>(std::numeric_limits<float>::max()));
     EXPECT_EQ(readNumberField(fits, Precision::Double), 1e39);
     std::istringstream tiny("1E-50");
     EXPECT_EQ(readNumberField(tiny, Precision::Single), 0.0); // underflow gives 0

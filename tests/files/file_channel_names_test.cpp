@@ -1,7 +1,7 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
-#include "support/temporary_directory.h"
 #include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

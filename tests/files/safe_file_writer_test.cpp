@@ -1,7 +1,7 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
-#include "support/temporary_directory.h"
 #include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsModeOwnerAndGroup)
 
     save("shared.dat", "later");
 
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat("shared.dat", &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640U);
     if (mayGiveAway) {

@@ -1,6 +1,6 @@
 #include "files/unnamed_file.h"
-#include "support/temporary_directory.h"
 #include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ std::vector<std::string> namesHere()
 
 unsigned modeOf(const char* name)
 {
-    struct stat status{};
+    struct stat status {};
     EXPECT_EQ(::stat(name, &status), 0) << name;
     return status.st_mode & 07777U;
 }
@@ -87,7 +87,8 @@ TEST_P(UnnamedFileTest, AMissingDirectoryIsTheSystemsError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Creations, UnnamedFileTest, testing::Values(Creation::UnnamedWherePossible, Creation::HiddenName),
+INSTANTIATE_TEST_SUITE_P(Creations, UnnamedFileTest,
+                         testing::Values(Creation::UnnamedWherePossible, Creation::HiddenName),
                          [](const testing::TestParamInfo<Creation>& creation) {
                              return creation.param == Creation::HiddenName ? "HiddenName" : "Unnamed";
                          });

@@ -1,5 +1,5 @@
-#include "numbers/number_reading.h"
 #include "failure/failure.h"
+#include "numbers/number_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,10 @@ TEST(NumericValue, Table)
         {"+-5", 0},
         {"E5", 0},
         {".E5", 0},
-        {std::string("1\0" "5", 3), 1},
+        {std::string("1\0"
+                     "5",
+                     3),
+         1},
         // 19 and more digits: 18 significant digits are taken, the rest dropped (not rounded),
         // further integer digits still count for the magnitude.
         {"1234567890123456789", 1234567890123456780.0},
@@ -129,8 +132,12 @@ TEST(NumericValue, AnyBytes)
         all += static_cast<char>(c);
     }
     EXPECT_EQ(numericValue(all), 0); // NUL ends the number at once
-    EXPECT_EQ(numericValue("\xff" "12"), 0);
-    EXPECT_EQ(numericValue("12\xff" "3"), 12);
+    EXPECT_EQ(numericValue("\xff"
+                           "12"),
+              0);
+    EXPECT_EQ(numericValue("12\xff"
+                           "3"),
+              12);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "failure/failure.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
-#include "failure/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,7 @@ TEST(PictureText, BlanksOnTheLeftThenTheFigure)
     for (const PictureRow& row : pictureTable) {
         const std::string expected = blanks(row.blanksOnTheLeft) + row.then;
         EXPECT_EQ(pictureText(Picture::Amount, row.value), expected) << "value " << row.value;
-        EXPECT_EQ(pictureText(Picture::DollarAmount, row.value), "$ " + expected)
-            << "value " << row.value;
+        EXPECT_EQ(pictureText(Picture::DollarAmount, row.value), "$ " + expected) << "value " << row.value;
     }
 }
 
@@ -193,10 +192,23 @@ TEST(RoundHalfEven, Table)
         double value;
         int rounded;
     } rows[] = {
-        {0, 0},       {0.5, 0},     {1.5, 2},      {2.5, 2},      {3.5, 4},
-        {-0.5, 0},    {-1.5, -2},   {-2.5, -2},    {0.49999999999999994, 0},
-        {2.5000000000000004, 3},    {7.4, 7},      {7.6, 8},      {-7.6, -8},
-        {15, 15},     {39.5, 40},   {40.5, 40},    {2147483647.4, 2147483647},
+        {0, 0},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {0.49999999999999994, 0},
+        {2.5000000000000004, 3},
+        {7.4, 7},
+        {7.6, 8},
+        {-7.6, -8},
+        {15, 15},
+        {39.5, 40},
+        {40.5, 40},
+        {2147483647.4, 2147483647},
         {-2147483648.5, -2147483648},
     };
     for (const auto& row : rows) {
@@ -220,8 +232,7 @@ TEST(RoundHalfEven, DoesNotDependOnTheRoundingMode)
 
 TEST(RoundHalfEven, OutOfRangeIsOverflow)
 {
-    for (const double value : {2147483647.5, -2147483648.6, 1e30,
-                               std::numeric_limits<double>::infinity(),
+    for (const double value : {2147483647.5, -2147483648.6, 1e30, std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()}) {
         try {
             roundHalfEven(value);

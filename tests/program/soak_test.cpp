@@ -30,9 +30,9 @@ public:
     {
         if (--keysLeft_ < 0 || std::chrono::steady_clock::now() > deadline_)
             throw KeyScriptExhausted{};
-        static const std::string oneCharacter[] = {"1", "2", "3", "4", "5", "6", "7", "0", "9", ".", "\r", "\r",
-                                                   "\r", "\r", "\b", "\x1b", "E", "e", "I", "i", "Y", "y",
-                                                   "N", "n", "a", "Z", ",", "\"", " ", "\t"};
+        static const std::string oneCharacter[] = {"1",  "2",  "3",  "4",  "5",  "6",    "7", "0",  "9", ".",
+                                                   "\r", "\r", "\r", "\r", "\b", "\x1b", "E", "e",  "I", "i",
+                                                   "Y",  "y",  "N",  "n",  "a",  "Z",    ",", "\"", " ", "\t"};
         static const int scanCodes[] = {72, 75, 77, 80, 82, 83, 59, 71};
         std::uniform_int_distribution<int> pick(0, 99);
         if (pick(random_) < 12)
@@ -49,7 +49,8 @@ private:
 // A PATH without a print spooler, so choosing the printer fails into its recovery.
 class PathWithoutSpooler {
 public:
-    explicit PathWithoutSpooler(const std::filesystem::path& empty) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    explicit PathWithoutSpooler(const std::filesystem::path& empty)
+        : saved_(std::getenv("PATH") ? std::getenv("PATH") : "")
     {
         std::filesystem::create_directory(empty);
         ::setenv("PATH", empty.c_str(), 1);

@@ -85,8 +85,11 @@ std::string copyingScript()
     const std::string here = fs::current_path().string();
     // The spooler's own output and error streams, read before anything redirects them.
     return "outputs=$(/bin/readlink /proc/$$/fd/1 /proc/$$/fd/2)\n"
-           "echo \"$outputs\" > '" + here + "/outputs'\n"
-           "exec /bin/cat > '" + here + "/received'\n";
+           "echo \"$outputs\" > '" +
+           here +
+           "/outputs'\n"
+           "exec /bin/cat > '" +
+           here + "/received'\n";
 }
 
 bool noChildLeft()
@@ -125,8 +128,9 @@ TEST(Printer, EndsALineAfterItsEightiethCharacter)
 
     runPrintReport(app.context);
 
-    EXPECT_TRUE(readFileBytes("received").starts_with(name.substr(0, 80) + "\r\n" + name.substr(80) + "\r\n" +
-                                                      std::string(30, ' ') + "Bank Reconciliation\r\n"));
+    EXPECT_TRUE(readFileBytes("received")
+                    .starts_with(name.substr(0, 80) + "\r\n" + name.substr(80) + "\r\n" + std::string(30, ' ') +
+                                 "Bank Reconciliation\r\n"));
 }
 
 struct FailingSpooler {

@@ -27,9 +27,8 @@ inline void expectMainScreen(HeadlessApp& app)
 inline void runMenuWithReport(HeadlessApp& app)
 {
     const DispatchTable commands = {{"3", runPrintReport}};
-    runMainMenu(app.context, commands, [](AppContext& context, const Failure& failure) {
-        recoverFromFailure(context, failure);
-    });
+    runMainMenu(app.context, commands,
+                [](AppContext& context, const Failure& failure) { recoverFromFailure(context, failure); });
 }
 
 // The print recovery's screen, kept as a picture beside the tests.

@@ -46,8 +46,9 @@ TEST(ReportLayout, FreshWorkspaceGivesFiftySixLinesOfZeros)
     EXPECT_EQ(lineOf(lines, 41), laidOut({{50, "$      0.00"}}));
     for (int number = FirstOutstandingLine; number <= LastOutstandingLine; ++number) {
         EXPECT_EQ(occurrences(lineOf(lines, number), "No."), 3U) << "line " << number;
-        EXPECT_EQ(lineOf(lines, number), laidOut({{1, "No."}, {15, "     0.00"}, {27, "No."}, {41, "     0.00"},
-                                                  {53, "No."}, {67, "     0.00"}}));
+        EXPECT_EQ(lineOf(lines, number),
+                  laidOut(
+                      {{1, "No."}, {15, "     0.00"}, {27, "No."}, {41, "     0.00"}, {53, "No."}, {67, "     0.00"}}));
     }
 }
 
@@ -75,10 +76,23 @@ TEST(ReportLayout, FullWorkspaceMatchesTheGoldenReport)
         laidOut({{10, "Total deposits:"}, {68, "$    999.00"}}),
         " ",
         "Less outstanding checks/withdrawals:",
-        laidOut({{1, "No."}, {5, "101"}, {15, "    45.00"}, {27, "No."}, {31, "102"}, {41, "   120.25"},
-                 {53, "No."}, {57, "103"}, {67, "     9.99"}}),
-        laidOut({{1, "No."}, {5, "ATM"}, {15, "    60.00"}, {27, "No."}, {31, "1234567890"}, {41, "  1500.00"},
-                 {53, "No."}, {67, zero}}),
+        laidOut({{1, "No."},
+                 {5, "101"},
+                 {15, "    45.00"},
+                 {27, "No."},
+                 {31, "102"},
+                 {41, "   120.25"},
+                 {53, "No."},
+                 {57, "103"},
+                 {67, "     9.99"}}),
+        laidOut({{1, "No."},
+                 {5, "ATM"},
+                 {15, "    60.00"},
+                 {27, "No."},
+                 {31, "1234567890"},
+                 {41, "  1500.00"},
+                 {53, "No."},
+                 {67, zero}}),
     };
     golden.insert(golden.end(), 11, emptyRow);
     const std::vector<std::string> rest = {
@@ -149,7 +163,8 @@ TEST_P(ReportHeading, CentresTheText)
 
     const std::vector<std::string> lines = reportLines(reportBytes(workspace));
 
-    EXPECT_EQ(lineOf(lines, centred.isDate ? 3 : 1), std::string(static_cast<std::size_t>(centred.column - 1), ' ') + text);
+    EXPECT_EQ(lineOf(lines, centred.isDate ? 3 : 1),
+              std::string(static_cast<std::size_t>(centred.column - 1), ' ') + text);
 }
 
 INSTANTIATE_TEST_SUITE_P(NamesAndDates, ReportHeading,
@@ -164,8 +179,13 @@ TEST(ReportLayout, TenCharacterCheckNumberKeepsItsAmountInPlace)
     const std::vector<std::string> lines = reportLines(reportBytes(workspace));
 
     ASSERT_EQ(lines.size(), 56U);
-    EXPECT_EQ(lineOf(lines, 17), laidOut({{1, "No."}, {5, "1234567890"}, {15, "    12.50"}, {27, "No."},
-                                          {41, "     0.00"}, {53, "No."}, {67, "     0.00"}}));
+    EXPECT_EQ(lineOf(lines, 17), laidOut({{1, "No."},
+                                          {5, "1234567890"},
+                                          {15, "    12.50"},
+                                          {27, "No."},
+                                          {41, "     0.00"},
+                                          {53, "No."},
+                                          {67, "     0.00"}}));
 }
 
 TEST(ReportLayout, LongerCheckNumberPushesTheRestOfItsRowOntoANewLine)
@@ -179,8 +199,8 @@ TEST(ReportLayout, LongerCheckNumberPushesTheRestOfItsRowOntoANewLine)
     EXPECT_EQ(lineOf(lines, 17), "No. 12345678901");
     EXPECT_EQ(lineOf(lines, 18),
               laidOut({{15, "    12.50"}, {27, "No."}, {41, "     0.00"}, {53, "No."}, {67, "     0.00"}}));
-    EXPECT_EQ(lineOf(lines, 19), laidOut({{1, "No."}, {15, "     0.00"}, {27, "No."}, {41, "     0.00"},
-                                          {53, "No."}, {67, "     0.00"}}));
+    EXPECT_EQ(lineOf(lines, 19),
+              laidOut({{1, "No."}, {15, "     0.00"}, {27, "No."}, {41, "     0.00"}, {53, "No."}, {67, "     0.00"}}));
 }
 
 // Keeps the first bytes handed to it and fails like a full disk.

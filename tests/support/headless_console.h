@@ -37,10 +37,7 @@ private:
 
 // The console of the unit tests: the screen model, a scripted keyboard and no terminal.
 struct HeadlessConsole {
-    explicit HeadlessConsole(NameSpelling fileNames = NameSpelling::Bytes)
-        : console(display, keyboard, fileNames)
-    {
-    }
+    explicit HeadlessConsole(NameSpelling fileNames = NameSpelling::Bytes) : console(display, keyboard, fileNames) {}
     ScriptedKeyboard keyboard;
     RecordingDisplay display;
     Console console;

@@ -12,8 +12,8 @@ struct HeaderCase {
 };
 
 constexpr HeaderCase HeaderCases[] = {
-    {"", "", 40},        // 39.5 goes to the even 40
-    {"Al", "", 38},      // 38.5 goes to the even 38
+    {"", "", 40},   // 39.5 goes to the even 40
+    {"Al", "", 38}, // 38.5 goes to the even 38
     {"Bob", "123199", 35},
 };
 
