@@ -1,5 +1,5 @@
 # The README's commands. Every target installs what it is missing first, and no more than it needs:
-# `make run` only the compiler, CMake, Ninja, pkg-config and ncursesw.
+# `make run` only the compiler, CMake, Ninja, pkg-config, ncursesw and utfcpp.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
