@@ -100,7 +100,7 @@ extern "C" void restoreAndDie(int signal)
 } // namespace
 
 FatalSignalRestore::FatalSignalRestore(int inputDescriptor, int outputDescriptor, const termios& settings)
-    : stack_(std::make_unique<char[]>(HandlerStackBytes))
+    : stack_(std::make_unique_for_overwrite<char[]>(HandlerStackBytes))
 {
     static_assert(std::size(FatalSignals) == FatalCount);
     const std::string bytes = leavingBytes();
