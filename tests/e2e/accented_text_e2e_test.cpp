@@ -1,11 +1,10 @@
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using e2e::Key;
@@ -13,12 +12,6 @@ using e2e::SessionOptions;
 using e2e::TerminalSession;
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A data file holding a statement balance of 1520.40 and the account name given (its bytes).
 std::string dataFileOf(const std::string& accountName)
@@ -77,7 +70,7 @@ TEST(AccentedText, ANameTypedInUtf8IsShownSavedInCodePage437AndLoadsBack)
         user.idle();
         user.type("4");
         user.type("kept.kif\r");
-        saved = fileBytes(user.file("kept.kif"));
+        saved = readFileBytes(user.file("kept.kif"));
         EXPECT_EQ(saved.substr(0, 36), "\"KIF\"\r\n\"12/31/2026\"\r\n\"Jos\x82 M\x81ller\"\r\n");
     }
     User user(withFile("kept.kif", saved));
