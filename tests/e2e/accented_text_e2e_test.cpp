@@ -1,4 +1,6 @@
+#include "e2e/screen_image.h"
 #include "e2e/terminal_session.h"
+#include "e2e/user_at_terminal.h"
 #include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -22,30 +24,14 @@ std::string dataFileOf(const std::string& accountName)
     return bytes;
 }
 
-// The program in a pseudo-terminal; every step waits until it has taken all keys typed.
-class User {
+// A user who also reads the directory listing and the files in the working directory.
+class User : public e2e::UserAtTerminal {
 public:
-    explicit User(SessionOptions options = {}) : session(std::move(options))
-    {
-        EXPECT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-        idle();
-    }
-    void type(std::string_view keys)
-    {
-        session.type(keys);
-        idle();
-    }
-    void idle() { ASSERT_TRUE(session.waitForIdle()) << session.screenDump(); }
-    // A row of the directory listing, without the blanks after its last name.
-    std::string listedRow(int row) const
-    {
-        std::string text = session.rowText(row);
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
-    }
-    std::filesystem::path file(const std::string& name) const { return session.directory() / name; }
+    using UserAtTerminal::UserAtTerminal;
 
-    TerminalSession session;
+    // A row of the directory listing, without the blanks after its last name.
+    std::string listedRow(int row) const { return e2e::trimmedRow(session, row); }
+    std::filesystem::path file(const std::string& name) const { return session.directory() / name; }
 };
 
 SessionOptions withFile(const std::string& name, const std::string& bytes)

@@ -14,6 +14,7 @@ using e2e::ProgramRun;
 using e2e::RunOptions;
 using e2e::SessionOptions;
 using e2e::startAtMainMenu;
+using e2e::startingWith;
 using e2e::TerminalSession;
 
 namespace {
@@ -24,14 +25,6 @@ ProgramRun runTallorandivex(std::vector<std::string> arguments, RunOptions optio
 {
     options.arguments = std::move(arguments);
     return e2e::runProgram(e2e::defaultProgram().string(), options);
-}
-
-SessionOptions startingWith(const std::string& name, const std::string& bytes)
-{
-    SessionOptions options;
-    options.arguments = {name};
-    options.files.emplace_back(name, bytes);
-    return options;
 }
 
 TEST(CommandLine, FileShowsItsFiguresOnTheMainScreen)

@@ -1,3 +1,4 @@
+#include "e2e/scratch_directory.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
@@ -34,26 +35,9 @@ std::vector<std::string> namesIn(const fs::path& directory)
 }
 
 // A directory of the test's own, shared by the programs it runs and removed at the end.
-class SharedDirectory {
+class SharedDirectory : public e2e::ScratchDirectory {
 public:
-    SharedDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tallorandivex-e2e-shared-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a directory");
-        path_ = pattern;
-    }
-    ~SharedDirectory()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    SharedDirectory(const SharedDirectory&) = delete;
-    SharedDirectory& operator=(const SharedDirectory&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    SharedDirectory() : ScratchDirectory("tallorandivex-e2e-shared") {}
 };
 
 // The most the program has held in memory so far, in kilobytes.

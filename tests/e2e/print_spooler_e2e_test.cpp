@@ -26,9 +26,7 @@ protected:
         if (const auto missing = PrintScheduler::missingPrograms())
             GTEST_SKIP() << "the print scheduler is " << *missing << "; `make test` installs it";
         scheduler = std::make_unique<PrintScheduler>();
-        SessionOptions options;
-        options.arguments = {"march.kif"};
-        options.files.emplace_back("march.kif", e2e::sampleDataFile());
+        SessionOptions options = e2e::startingWith("march.kif", e2e::sampleDataFile());
         options.environment["CUPS_SERVER"] = scheduler->socket();
         session = std::make_unique<TerminalSession>(options);
         ASSERT_TRUE(session->waitForText(20, 40, "  1050.00")) << session->screenDump();

@@ -1,5 +1,6 @@
 // A print job that never ends does not hold the program: the session's ending still ends it,
 // and the work typed is kept as at any other wait.
+#include "e2e/scratch_directory.h"
 #include "e2e/session_endings.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,25 +33,14 @@ class HangingSpooler {
 public:
     HangingSpooler()
     {
-        std::string pattern = (fs::temp_directory_path() / "tallorandivex-lp-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp");
-        directory_ = pattern;
-        std::ofstream(directory_ / "lp") << "#!/bin/sh\necho $$ > lp.pid\nexec /bin/sleep 60\n";
-        fs::permissions(directory_ / "lp", fs::perms::owner_all);
+        std::ofstream(directory() / "lp") << "#!/bin/sh\necho $$ > lp.pid\nexec /bin/sleep 60\n";
+        fs::permissions(directory() / "lp", fs::perms::owner_all);
     }
-    ~HangingSpooler()
-    {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
-    HangingSpooler(const HangingSpooler&) = delete;
-    HangingSpooler& operator=(const HangingSpooler&) = delete;
 
-    const fs::path& directory() const { return directory_; }
+    const fs::path& directory() const { return directory_.path(); }
 
 private:
-    fs::path directory_;
+    e2e::ScratchDirectory directory_{"tallorandivex-lp"};
 };
 
 bool groupGone(pid_t group)

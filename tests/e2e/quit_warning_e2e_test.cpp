@@ -1,4 +1,5 @@
 #include "e2e/sample_data_file.h"
+#include "e2e/screen_image.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 
@@ -11,18 +12,12 @@ using e2e::Key;
 using e2e::SessionOptions;
 using e2e::startAtMainMenu;
 using e2e::TerminalSession;
+using e2e::trimmedRow;
 using e2e::typeAndWait;
 
 namespace {
 
 constexpr std::string_view Warning = "Your figures have not been saved.";
-
-std::string trimmedRow(const TerminalSession& session, int row)
-{
-    std::string text = session.rowText(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 void expectQuitScreen(TerminalSession& session, bool warned)
 {
@@ -76,10 +71,7 @@ TEST(QuitWarning, ShownUntilTheFiguresAreSaved)
 
 TEST(QuitWarning, AFileLoadedAtStartCountsAsStoredUntilItIsChanged)
 {
-    SessionOptions options;
-    options.arguments = {"march.kif"};
-    options.files.emplace_back("march.kif", e2e::sampleDataFile());
-    TerminalSession session(options);
+    TerminalSession session(e2e::startingWith("march.kif", e2e::sampleDataFile()));
     ASSERT_TRUE(session.waitForText(20, 40, "  1050.00")) << session.screenDump();
     ASSERT_TRUE(session.waitForIdle());
     typeAndWait(session, "7");

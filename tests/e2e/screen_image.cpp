@@ -13,6 +13,13 @@ ScreenImage imageOf(const TerminalSession& session)
     return image;
 }
 
+std::string trimmedRow(const TerminalSession& session, int row)
+{
+    std::string text = session.rowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 ScreenWithCursor imageWithCursorOf(const TerminalSession& session)
 {
     const CursorState cursor = session.cursor();

@@ -16,6 +16,9 @@ struct ScreenImage {
 
 ScreenImage imageOf(const TerminalSession& session);
 
+// The row's text without the blanks after its last character.
+std::string trimmedRow(const TerminalSession& session, int row);
+
 // The same with the cursor, for a screen that must come back exactly as it was.
 struct ScreenWithCursor {
     ScreenImage screen;

@@ -7,6 +7,14 @@
 
 namespace e2e {
 
+SessionOptions startingWith(const std::string& name, const std::string& bytes)
+{
+    SessionOptions options;
+    options.arguments = {name};
+    options.files.emplace_back(name, bytes);
+    return options;
+}
+
 void waitIdle(TerminalSession& session)
 {
     ASSERT_TRUE(session.waitForIdle()) << session.screenDump();

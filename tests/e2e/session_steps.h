@@ -2,6 +2,7 @@
 
 #include "e2e/terminal_session.h"
 
+#include <string>
 #include <string_view>
 
 namespace e2e {
@@ -11,6 +12,9 @@ namespace e2e {
 
 inline constexpr std::string_view QuitPrompt = "Are you sure you want to quit? (Y/N)";
 inline constexpr std::string_view WorksheetPrompt = "Edit data or Input data. Press E, I or the Esc key";
+
+// A session whose program is given this file, written into its directory, on its command line.
+SessionOptions startingWith(const std::string& name, const std::string& bytes);
 
 // The program has taken every key typed and drawn all it will.
 void waitIdle(TerminalSession& session);
