@@ -53,6 +53,14 @@ private:
     rlimit previous_{};
 };
 
+// The program with extra menu keys whose commands fail past every handler.
+SessionOptions underFaultyCommandProbe()
+{
+    SessionOptions options;
+    options.program = FAULTY_COMMAND_PROBE;
+    return options;
+}
+
 struct FatalSignal {
     const char* name;
     int signal;
@@ -81,9 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalFromOutside,
 TEST(FatalSignal, StackOverflowGivesTheTerminalBackAndEndsOfSigsegv)
 {
     const NoCoreDumps noCore;
-    SessionOptions options;
-    options.program = FAULTY_COMMAND_PROBE;
-    TerminalSession session(options);
+    TerminalSession session(underFaultyCommandProbe());
     startAtMainMenuHoldingTheTerminal(session);
 
     session.type("s");
@@ -105,9 +111,7 @@ class FailureNoCommandCaught : public testing::TestWithParam<EscapingFailure> {}
 TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
 {
     const NoCoreDumps noCore;
-    SessionOptions options;
-    options.program = FAULTY_COMMAND_PROBE;
-    TerminalSession session(options);
+    TerminalSession session(underFaultyCommandProbe());
     startAtMainMenuHoldingTheTerminal(session);
     e2e::typeUnsavedWork(session);
     session.press(Key::Escape);
