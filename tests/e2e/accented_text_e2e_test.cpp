@@ -1,11 +1,12 @@
+#include "e2e/screen_image.h"
 #include "e2e/terminal_session.h"
+#include "e2e/user_at_terminal.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using e2e::Key;
@@ -13,12 +14,6 @@ using e2e::SessionOptions;
 using e2e::TerminalSession;
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A data file holding a statement balance of 1520.40 and the account name given (its bytes).
 std::string dataFileOf(const std::string& accountName)
@@ -29,30 +24,14 @@ std::string dataFileOf(const std::string& accountName)
     return bytes;
 }
 
-// The program in a pseudo-terminal; every step waits until it has taken all keys typed.
-class User {
+// A user who also reads the directory listing and the files in the working directory.
+class User : public e2e::UserAtTerminal {
 public:
-    explicit User(SessionOptions options = {}) : session(std::move(options))
-    {
-        EXPECT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-        idle();
-    }
-    void type(std::string_view keys)
-    {
-        session.type(keys);
-        idle();
-    }
-    void idle() { ASSERT_TRUE(session.waitForIdle()) << session.screenDump(); }
-    // A row of the directory listing, without the blanks after its last name.
-    std::string listedRow(int row) const
-    {
-        std::string text = session.rowText(row);
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
-    }
-    std::filesystem::path file(const std::string& name) const { return session.directory() / name; }
+    using UserAtTerminal::UserAtTerminal;
 
-    TerminalSession session;
+    // A row of the directory listing, without the blanks after its last name.
+    std::string listedRow(int row) const { return e2e::trimmedRow(session, row); }
+    std::filesystem::path file(const std::string& name) const { return session.directory() / name; }
 };
 
 SessionOptions withFile(const std::string& name, const std::string& bytes)
@@ -77,7 +56,7 @@ TEST(AccentedText, ANameTypedInUtf8IsShownSavedInCodePage437AndLoadsBack)
         user.idle();
         user.type("4");
         user.type("kept.kif\r");
-        saved = fileBytes(user.file("kept.kif"));
+        saved = readFileBytes(user.file("kept.kif"));
         EXPECT_EQ(saved.substr(0, 36), "\"KIF\"\r\n\"12/31/2026\"\r\n\"Jos\x82 M\x81ller\"\r\n");
     }
     User user(withFile("kept.kif", saved));

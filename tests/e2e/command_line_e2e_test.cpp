@@ -1,6 +1,8 @@
 #include "e2e/program_run.h"
 #include "e2e/sample_data_file.h"
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 using e2e::ProgramRun;
 using e2e::RunOptions;
 using e2e::SessionOptions;
+using e2e::startAtMainMenu;
+using e2e::startingWith;
 using e2e::TerminalSession;
 
 namespace {
@@ -23,24 +27,10 @@ ProgramRun runTallorandivex(std::vector<std::string> arguments, RunOptions optio
     return e2e::runProgram(e2e::defaultProgram().string(), options);
 }
 
-SessionOptions startingWith(const std::string& name, const std::string& bytes)
-{
-    SessionOptions options;
-    options.arguments = {name};
-    options.files.emplace_back(name, bytes);
-    return options;
-}
-
-void waitForMainMenu(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
-}
-
 TEST(CommandLine, FileShowsItsFiguresOnTheMainScreen)
 {
     TerminalSession session(startingWith("march.kif", e2e::sampleDataFile()));
-    waitForMainMenu(session);
+    startAtMainMenu(session);
     EXPECT_EQ(session.text(20, 40, 9), "  1050.00") << session.screenDump();
     EXPECT_EQ(session.text(21, 40, 9), "  1050.00");
     EXPECT_EQ(session.text(20, 53, 28), "Your checking account is now");
@@ -52,7 +42,7 @@ TEST(CommandLine, FileIsTheNameTheEmergencySaveUses)
     for (const std::string name : {"march.kif", "M\u00e4rz.kif"}) {
         SCOPED_TRACE(name);
         TerminalSession session(startingWith(name, e2e::sampleDataFile()));
-        waitForMainMenu(session);
+        startAtMainMenu(session);
         session.type("1");
         ASSERT_TRUE(session.waitForIdle());
         session.type("\r\ry");
@@ -62,7 +52,7 @@ TEST(CommandLine, FileIsTheNameTheEmergencySaveUses)
         ASSERT_TRUE(session.waitForIdle());
         session.sendSignal(SIGHUP);
         EXPECT_EQ(session.waitForExit(), 1);
-        const std::string saved = e2e::fileBytes(session.directory() / (name + ".save"));
+        const std::string saved = readFileBytes(session.directory() / (name + ".save"));
         EXPECT_EQ(saved.substr(0, 7 + 14 + 15), "\"KIF\"\r\n\"03/31/2026\"\r\n\"Pat Example\"\r\n");
         EXPECT_EQ(saved.substr(7 + 14 + 15, 24), "\"\",1234.56,\"Payroll\",200");
         EXPECT_FALSE(std::filesystem::exists(session.directory() / "TALLORANDIVEX.save"));
@@ -98,13 +88,13 @@ TEST(CommandLine, FileThatCannotBeLoadedEndsBeforeTheTerminalIsTouched)
 // The report written through menu 3 then 2, to compare the command line's with.
 std::string reportWrittenByMenu(TerminalSession& session)
 {
-    waitForMainMenu(session);
+    startAtMainMenu(session);
     for (const char* keys : {"3", "2", "report.txt\r"}) {
         session.type(keys);
         EXPECT_TRUE(session.waitForIdle()) << session.screenDump();
     }
     EXPECT_EQ(session.text(6, 1, 25), "1) Balance Bank Statement") << session.screenDump();
-    return e2e::fileBytes(session.directory() / "report.txt");
+    return readFileBytes(session.directory() / "report.txt");
 }
 
 TEST(CommandLine, ReportGoesToStandardOutputAsMenuThreeWritesItToAFile)

@@ -1,4 +1,5 @@
 #include "e2e/terminal_session.h"
+#include "e2e/user_at_terminal.h"
 #include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +22,10 @@ std::string repeat(std::string_view text, int times)
     return all;
 }
 
-// Drives the program as a user would: each step waits until the program has taken every key.
-class UserAtTerminal {
+// A user who types in both sides of a reconciliation.
+class Bookkeeper : public e2e::UserAtTerminal {
 public:
-    explicit UserAtTerminal(SessionOptions options = {}) : session(std::move(options))
-    {
-        EXPECT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-        idle();
-    }
-
-    void type(std::string_view keys)
-    {
-        session.type(keys);
-        idle();
-    }
-    void press(Key key)
-    {
-        session.press(key);
-        idle();
-    }
-    void idle() { ASSERT_TRUE(session.waitForIdle()) << session.screenDump(); }
+    using UserAtTerminal::UserAtTerminal;
 
     // Menu 1: date and name, then every one of the 93 bank fields, then back to the main menu.
     // An amount field starts from the "0.00" it shows, and typing overwrites it: amounts are
@@ -50,7 +35,7 @@ public:
     {
         type("1");
         type("12/31/2026\rJo Smith\ry");
-        ASSERT_TRUE(session.waitForText(2, 1, "Edit data or Input data. Press E, I or the Esc key"));
+        ASSERT_TRUE(session.waitForText(2, 1, e2e::WorksheetPrompt));
         type("i");
         type(std::string(statementBalance) + "\r");
         type("12/30\r" + std::string(deposit) + "\r" + repeat("\r", 6));
@@ -68,13 +53,11 @@ public:
         type("interest\r" + std::string(addition) + "\r" + repeat("\r", 10));
         type("service fee\r" + std::string(deduction) + "\r" + repeat("\r", 10));
     }
-
-    TerminalSession session;
 };
 
 TEST(Reconciliation, TypedInFullEndsInBalance)
 {
-    UserAtTerminal user;
+    Bookkeeper user;
     user.enterBankSide("1000.00", "200.00", "150.00", "50.00");
     EXPECT_EQ(user.session.text(20, 40, 9), "  1000.00") << user.session.screenDump();
     user.enterCheckbookSide("990.00", "15.00", "5.00");
@@ -86,7 +69,7 @@ TEST(Reconciliation, TypedInFullEndsInBalance)
 
 TEST(Reconciliation, OffByOneCent)
 {
-    UserAtTerminal user;
+    Bookkeeper user;
     user.enterBankSide("1000.00", "200.00", "150.00", "50.00");
     user.enterCheckbookSide("990.00", "15.00", "5.01");
 
@@ -96,7 +79,7 @@ TEST(Reconciliation, OffByOneCent)
 
 TEST(SaveAndLoad, FiguresComeBackAfterTheyWereChanged)
 {
-    UserAtTerminal user;
+    Bookkeeper user;
     user.enterBankSide("1000.00", "200.00", "150.00", "50.00");
     user.type("4");
     ASSERT_TRUE(user.session.screenContains("Enter the name of the file you are about to SAVE."))
@@ -118,7 +101,7 @@ TEST(SaveAndLoad, FiguresComeBackAfterTheyWereChanged)
 
 TEST(SaveAndLoad, AMissingFileShowsItsErrorScreenAndAKeyReturns)
 {
-    UserAtTerminal user;
+    Bookkeeper user;
     user.type("5");
     user.type("nosuch\r");
     EXPECT_EQ(user.session.text(12, 27, 26), "ERROR! FILE DOES NOT EXIST") << user.session.screenDump();
@@ -129,7 +112,7 @@ TEST(SaveAndLoad, AMissingFileShowsItsErrorScreenAndAKeyReturns)
 
 TEST(Report, ToAFileHoldsTheFiftySixLines)
 {
-    UserAtTerminal user;
+    Bookkeeper user;
     user.enterBankSide("1000.00", "200.00", "150.00", "50.00");
     user.type("3");
     EXPECT_EQ(user.session.text(3, 1, 28), "2) Print report to disk file");
@@ -150,7 +133,7 @@ TEST(Report, ToAFileHoldsTheFiftySixLines)
 
 TEST(Report, ToThePrinterGoesToTheSpooler)
 {
-    UserAtTerminal user;
+    Bookkeeper user;
     const std::filesystem::path spooler = user.session.directory() / "bin" / "lp";
     std::filesystem::create_directories(spooler.parent_path());
     std::ofstream(spooler) << "#!/bin/sh\nexec /bin/cat > \"" << (user.session.directory() / "printed").string()
@@ -159,7 +142,7 @@ TEST(Report, ToThePrinterGoesToTheSpooler)
     // The program looks the spooler up on its own PATH, so start one that has the stand-in first.
     SessionOptions options;
     options.environment["PATH"] = spooler.parent_path().string() + ":/usr/bin:/bin";
-    UserAtTerminal printing(options);
+    Bookkeeper printing(options);
     printing.type("3");
     printing.type("1");
     EXPECT_EQ(printing.session.text(6, 1, 25), "1) Balance Bank Statement") << printing.session.screenDump();
@@ -172,7 +155,7 @@ TEST(Report, APrinterThatIsNotThereShowsThePrintError)
 {
     SessionOptions options;
     options.environment["PATH"] = "/nonexistent";
-    UserAtTerminal user(options);
+    Bookkeeper user(options);
     user.type("3");
     user.type("1");
     EXPECT_EQ(user.session.text(12, 34, 12), "PRINT ERROR!") << user.session.screenDump();
@@ -185,7 +168,7 @@ TEST(Colours, AChangedColourIsSavedAndUsedAtTheNextStart)
 {
     std::string config;
     {
-        UserAtTerminal user;
+        Bookkeeper user;
         user.type("6");
         EXPECT_EQ(user.session.text(8, 12, 11), "NORMAL TEXT") << user.session.screenDump();
         user.press(Key::Down);
@@ -200,7 +183,7 @@ TEST(Colours, AChangedColourIsSavedAndUsedAtTheNextStart)
 
     SessionOptions options;
     options.files.emplace_back("CONFIG.DAT", config);
-    UserAtTerminal again(options);
+    Bookkeeper again(options);
     EXPECT_EQ(again.session.colours(6, 1).foreground, 8);
     EXPECT_EQ(again.session.colours(1, 34).foreground, 15);
 }
@@ -209,7 +192,7 @@ TEST(Colours, WithoutUtf8TheScreenShowsItsFallbackCharacters)
 {
     SessionOptions options;
     options.environment["LANG"] = "C";
-    UserAtTerminal user(options);
+    Bookkeeper user(options);
     user.type("6");
     EXPECT_EQ(user.session.text(8, 11, 12), ">NORMAL TEXT") << user.session.screenDump();
     // The blocks are the stand-in curses gives a terminal without a block of its own.

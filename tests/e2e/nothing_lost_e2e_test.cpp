@@ -1,4 +1,7 @@
+#include "e2e/scratch_directory.h"
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +9,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,17 +17,13 @@
 #include <vector>
 
 using e2e::SessionOptions;
+using e2e::startAtMainMenu;
 using e2e::TerminalSession;
+using e2e::typeUnsavedWork;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> namesIn(const fs::path& directory)
 {
@@ -37,26 +35,9 @@ std::vector<std::string> namesIn(const fs::path& directory)
 }
 
 // A directory of the test's own, shared by the programs it runs and removed at the end.
-class SharedDirectory {
+class SharedDirectory : public e2e::ScratchDirectory {
 public:
-    SharedDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tallorandivex-e2e-shared-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a directory");
-        path_ = pattern;
-    }
-    ~SharedDirectory()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    SharedDirectory(const SharedDirectory&) = delete;
-    SharedDirectory& operator=(const SharedDirectory&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    SharedDirectory() : ScratchDirectory("tallorandivex-e2e-shared") {}
 };
 
 // The most the program has held in memory so far, in kilobytes.
@@ -74,24 +55,6 @@ long peakResidentKilobytes(pid_t program)
     throw std::runtime_error("no VmHWM");
 }
 
-void startAtMainMenu(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
-}
-
-void typeStatementBalance(TerminalSession& session, const std::string& balance)
-{
-    startAtMainMenu(session);
-    session.type("1");
-    ASSERT_TRUE(session.waitForIdle());
-    session.type("12/31\rJo\ry");
-    ASSERT_TRUE(session.waitForIdle());
-    session.type("e1\r" + balance + "\r");
-    ASSERT_TRUE(session.waitForText(3, 38, "  " + balance)) << session.screenDump();
-    ASSERT_TRUE(session.waitForIdle());
-}
-
 SessionOptions inDirectory(const fs::path& directory)
 {
     SessionOptions options;
@@ -104,8 +67,8 @@ TEST(NothingLost, TwoProgramsHungUpTogetherKeepBothFiles)
     SharedDirectory shared;
     TerminalSession first(inDirectory(shared.path()));
     TerminalSession second(inDirectory(shared.path()));
-    typeStatementBalance(first, "1111.11");
-    typeStatementBalance(second, "2222.22");
+    typeUnsavedWork(first, "1111.11");
+    typeUnsavedWork(second, "2222.22");
 
     first.sendSignal(SIGHUP);
     second.sendSignal(SIGHUP);
@@ -115,7 +78,7 @@ TEST(NothingLost, TwoProgramsHungUpTogetherKeepBothFiles)
     ASSERT_EQ(namesIn(shared.path()), (std::vector<std::string>{"TALLORANDIVEX.save", "TALLORANDIVEX.save.1"}));
     std::vector<std::string> balances;
     for (const std::string& name : namesIn(shared.path()))
-        balances.push_back(fileBytes(shared.path() / name).substr(7 + 9 + 6, 17));
+        balances.push_back(readFileBytes(shared.path() / name).substr(7 + 9 + 6, 17));
     std::sort(balances.begin(), balances.end());
     EXPECT_EQ(balances, (std::vector<std::string>{"\"\",1111.11,\"\",0\r\n", "\"\",2222.22,\"\",0\r\n"}));
 }
@@ -198,7 +161,7 @@ TEST(NothingLost, ASavePastTheFileSizeLimitIsASaveErrorAndKeepsTheEarlierFile)
     session->type("accounts.dat\r");
 
     ASSERT_TRUE(session->waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR")) << session->screenDump();
-    EXPECT_EQ(fileBytes(shared.path() / "accounts.dat"), earlier);
+    EXPECT_EQ(readFileBytes(shared.path() / "accounts.dat"), earlier);
     EXPECT_EQ(namesIn(shared.path()), std::vector<std::string>{"accounts.dat"}) << "no temporary is left";
     session->type("x");
     EXPECT_TRUE(session->waitForText(1, 34, "TALLORANDIVEX")) << "the program goes on";
@@ -214,7 +177,7 @@ TEST(NothingLost, AHangUpUnderTheFileSizeLimitSaysWhyTheWorkCouldNotBeKept)
         const FileSizeLimit limit(100);
         session = std::make_unique<TerminalSession>(inDirectory(shared.path()));
     }
-    typeStatementBalance(*session, "1234.56");
+    typeUnsavedWork(*session);
     session->sendSignal(SIGHUP);
 
     EXPECT_EQ(session->waitForExit(), 1);

@@ -1,6 +1,8 @@
 #include "e2e/print_scheduler.h"
 #include "e2e/sample_data_file.h"
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +26,14 @@ protected:
         if (const auto missing = PrintScheduler::missingPrograms())
             GTEST_SKIP() << "the print scheduler is " << *missing << "; `make test` installs it";
         scheduler = std::make_unique<PrintScheduler>();
-        SessionOptions options;
-        options.arguments = {"march.kif"};
-        options.files.emplace_back("march.kif", e2e::sampleDataFile());
+        SessionOptions options = e2e::startingWith("march.kif", e2e::sampleDataFile());
         options.environment["CUPS_SERVER"] = scheduler->socket();
         session = std::make_unique<TerminalSession>(options);
         ASSERT_TRUE(session->waitForText(20, 40, "  1050.00")) << session->screenDump();
         ASSERT_TRUE(session->waitForIdle());
     }
 
-    void step(std::string_view keys)
-    {
-        session->type(keys);
-        ASSERT_TRUE(session->waitForIdle()) << session->screenDump();
-    }
+    void step(std::string_view keys) { e2e::typeAndWait(*session, keys); }
 
     std::vector<fs::path> jobs() const
     {
@@ -62,9 +58,9 @@ TEST_F(PrivateSpooler, PrintedJobHoldsTheBytesOfTheReportFile)
     ASSERT_TRUE(scheduler->waitForJobsDone()) << scheduler->log();
     const std::vector<fs::path> printed = jobs();
     ASSERT_EQ(printed.size(), 1u) << scheduler->log();
-    const std::string report = e2e::fileBytes(session->directory() / "report.txt");
+    const std::string report = readFileBytes(session->directory() / "report.txt");
     ASSERT_NE(report.find("Pat Example"), std::string::npos);
-    EXPECT_EQ(e2e::fileBytes(printed.front()), report);
+    EXPECT_EQ(readFileBytes(printed.front()), report);
 }
 
 TEST_F(PrivateSpooler, AQueueThatRejectsJobsShowsThePrintError)

@@ -1,33 +1,31 @@
 // A print job that never ends does not hold the program: the session's ending still ends it,
 // and the work typed is kept as at any other wait.
+#include "e2e/scratch_directory.h"
+#include "e2e/session_endings.h"
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
 using e2e::Key;
 using e2e::SessionOptions;
 using e2e::TerminalSession;
+using e2e::typeUnsavedWork;
+using e2e::waitIdle;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A directory holding an `lp` that notes its process number in the working directory and
 // then sleeps for a minute, never reading.
@@ -35,31 +33,15 @@ class HangingSpooler {
 public:
     HangingSpooler()
     {
-        std::string pattern = (fs::temp_directory_path() / "tallorandivex-lp-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp");
-        directory_ = pattern;
-        std::ofstream(directory_ / "lp") << "#!/bin/sh\necho $$ > lp.pid\nexec /bin/sleep 60\n";
-        fs::permissions(directory_ / "lp", fs::perms::owner_all);
+        std::ofstream(directory() / "lp") << "#!/bin/sh\necho $$ > lp.pid\nexec /bin/sleep 60\n";
+        fs::permissions(directory() / "lp", fs::perms::owner_all);
     }
-    ~HangingSpooler()
-    {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
-    HangingSpooler(const HangingSpooler&) = delete;
-    HangingSpooler& operator=(const HangingSpooler&) = delete;
 
-    const fs::path& directory() const { return directory_; }
+    const fs::path& directory() const { return directory_.path(); }
 
 private:
-    fs::path directory_;
+    e2e::ScratchDirectory directory_{"tallorandivex-lp"};
 };
-
-void waitIdle(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
-}
 
 bool groupGone(pid_t group)
 {
@@ -70,13 +52,7 @@ bool groupGone(pid_t group)
     return false;
 }
 
-struct SessionEnding {
-    const char* name;
-    void (*end)(TerminalSession&);
-    bool terminalRemains; // to read its settings afterwards
-};
-
-class EndingDuringAHangingPrint : public testing::TestWithParam<SessionEnding> {};
+class EndingDuringAHangingPrint : public testing::TestWithParam<e2e::SessionEnding> {};
 
 TEST_P(EndingDuringAHangingPrint, EndsTheJobKeepsTheWorkAndExits)
 {
@@ -84,22 +60,14 @@ TEST_P(EndingDuringAHangingPrint, EndsTheJobKeepsTheWorkAndExits)
     SessionOptions options;
     options.environment["PATH"] = spooler.directory().string() + ":" + options.environment["PATH"];
     TerminalSession session(options);
-    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-    waitIdle(session);
-    session.type("1");
-    waitIdle(session);
-    session.type("12/31\rJo\ry");
-    waitIdle(session);
-    session.type("e1\r1234.56\r");
-    ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
-    waitIdle(session);
+    typeUnsavedWork(session);
     session.press(Key::Escape);
     waitIdle(session);
     session.type("3");
     waitIdle(session);
     session.type("1");
     const fs::path pidFile = session.directory() / "lp.pid";
-    ASSERT_TRUE(session.waitUntil([&] { return !fileBytes(pidFile).empty(); })) << "the spooler never started";
+    ASSERT_TRUE(session.waitUntil([&] { return !readFileBytes(pidFile).empty(); })) << "the spooler never started";
 
     GetParam().end(session);
 
@@ -108,16 +76,12 @@ TEST_P(EndingDuringAHangingPrint, EndsTheJobKeepsTheWorkAndExits)
     if (GetParam().terminalRemains) {
         EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
     }
-    EXPECT_TRUE(fileBytes(session.directory() / "TALLORANDIVEX.save")
+    EXPECT_TRUE(readFileBytes(session.directory() / "TALLORANDIVEX.save")
                     .starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
-    EXPECT_TRUE(groupGone(std::stoi(fileBytes(pidFile))));
+    EXPECT_TRUE(groupGone(std::stoi(readFileBytes(pidFile))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, EndingDuringAHangingPrint,
-    testing::Values(SessionEnding{"Hangup", [](TerminalSession& s) { s.sendSignal(SIGHUP); }, true},
-                    SessionEnding{"Terminate", [](TerminalSession& s) { s.sendSignal(SIGTERM); }, true},
-                    SessionEnding{"TerminalClosed", [](TerminalSession& s) { s.closeMaster(); }, false}),
-    [](const testing::TestParamInfo<SessionEnding>& ending) { return ending.param.name; });
+INSTANTIATE_TEST_SUITE_P(Endings, EndingDuringAHangingPrint, testing::ValuesIn(e2e::SessionEndings),
+                         e2e::sessionEndingName);
 
 } // namespace

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace e2e {
@@ -36,12 +33,6 @@ inline std::string sampleDataFile()
         text += field(slot) + "," + field(slot + 1) + "\r\n";
     }
     return text;
-}
-
-inline std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace e2e

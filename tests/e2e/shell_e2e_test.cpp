@@ -1,3 +1,5 @@
+#include "e2e/screen_image.h"
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +9,16 @@
 #include <vector>
 
 using e2e::CellColours;
+using e2e::expectMainMenuAnswers;
+using e2e::imageOf;
 using e2e::Key;
+using e2e::QuitPrompt;
+using e2e::ScreenImage;
 using e2e::SessionOptions;
+using e2e::startAtMainMenu;
 using e2e::TerminalSession;
 
 namespace {
-
-constexpr std::string_view Title = "TALLORANDIVEX";
-constexpr std::string_view QuitPrompt = "Are you sure you want to quit? (Y/N)";
 
 std::string sizeRequest(int columns, int rows)
 {
@@ -29,29 +33,6 @@ constexpr int LightGrey = 7;
 constexpr int Yellow = 11;
 constexpr int White = 15;
 
-// Everything a cell shows, for comparing whole screens.
-struct ScreenImage {
-    std::vector<std::string> rows;
-    std::vector<CellColours> colours;
-    bool operator==(const ScreenImage&) const = default;
-};
-
-ScreenImage imageOf(const TerminalSession& session)
-{
-    ScreenImage image;
-    for (int row = 1; row <= 25; ++row) {
-        image.rows.push_back(session.rowText(row));
-        for (int column = 1; column <= 80; ++column)
-            image.colours.push_back(session.colours(row, column));
-    }
-    return image;
-}
-
-bool mainScreenShown(TerminalSession& session)
-{
-    return session.waitForText(1, 34, Title) && session.waitForIdle();
-}
-
 SessionOptions withEnvironment(const std::string& name, const std::string& value)
 {
     SessionOptions options;
@@ -62,7 +43,7 @@ SessionOptions withEnvironment(const std::string& name, const std::string& value
 TEST(MainScreen, WithoutConfigFileShowsMenuAndSummaryInDefaultColours)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
 
     EXPECT_EQ(session.colours(1, 34), (CellColours{White, Black, false, false}));
     EXPECT_EQ(session.colours(1, 1).background, Black);
@@ -89,7 +70,7 @@ TEST(MainScreen, ConfigFileColoursAreUsed)
     SessionOptions options;
     options.files = {{"CONFIG.DAT", "14\r\n15\r\n1\r\n"}};
     TerminalSession session(options);
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
 
     EXPECT_EQ(session.colours(6, 1), (CellColours{Yellow, Blue, false, false}));
     EXPECT_EQ(session.colours(1, 34), (CellColours{White, Blue, false, false}));
@@ -100,7 +81,7 @@ TEST(MainScreen, ConfigFileColoursAreUsed)
 TEST(MainScreen, KeysWithoutMeaningChangeNothing)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     const ScreenImage before = imageOf(session);
 
     const auto bytesBefore = session.bytesReceived();
@@ -112,14 +93,13 @@ TEST(MainScreen, KeysWithoutMeaningChangeNothing)
     ASSERT_TRUE(session.waitForIdle());
     EXPECT_EQ(session.bytesReceived(), bytesBefore);
     EXPECT_EQ(imageOf(session), before) << session.screenDump();
-    session.type("7");
-    EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+    expectMainMenuAnswers(session);
 }
 
 TEST(QuitPrompt, OtherKeysAreIgnoredAndNReturnsToTheMainScreen)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     const ScreenImage mainScreen = imageOf(session);
 
     session.type("7");
@@ -135,14 +115,13 @@ TEST(QuitPrompt, OtherKeysAreIgnoredAndNReturnsToTheMainScreen)
     session.type("n");
     ASSERT_TRUE(session.waitForIdle());
     EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
-    session.type("7");
-    EXPECT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+    expectMainMenuAnswers(session);
 }
 
 TEST(QuitPrompt, YEndsWithStatusZeroAndTheClosingText)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     session.type("7");
     ASSERT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
     session.type("y");
@@ -158,7 +137,7 @@ class EndingSignal : public testing::TestWithParam<int> {};
 TEST_P(EndingSignal, EndsWithStatusOneAndRestoresTheTerminal)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     ASSERT_FALSE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
 
     session.sendSignal(GetParam());
@@ -174,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGTERM, SIGINT,
 TEST(HangUp, EndsTheProgramWithStatusOne)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     session.closeMaster();
     EXPECT_EQ(session.waitForExit(), 1);
 }
@@ -184,7 +163,7 @@ TEST(HangUp, EndsTheProgramAlsoWhenHangUpSignalsAreIgnored)
     SessionOptions options;
     options.ignoredSignals = {SIGHUP};
     TerminalSession session(options);
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     session.closeMaster();
     EXPECT_EQ(session.waitForExit(), 1);
 }
@@ -217,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Locale, WithoutUtf8TheScreenIsDrawnInPlainAscii)
 {
     TerminalSession session(withEnvironment("LANG", "C"));
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     EXPECT_EQ(session.text(20, 1, 38), "Adjusted balance per bank statement: $");
     for (char byte : session.received())
         ASSERT_LT(static_cast<unsigned char>(byte), 0x80);
@@ -226,7 +205,7 @@ TEST(Locale, WithoutUtf8TheScreenIsDrawnInPlainAscii)
 TEST(Resize, SmallTerminalAsksToBeEnlargedAndTheScreenComesBackWhole)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     const ScreenImage mainScreen = imageOf(session);
 
     session.resize(60, 20);
@@ -235,14 +214,14 @@ TEST(Resize, SmallTerminalAsksToBeEnlargedAndTheScreenComesBackWhole)
         << session.screenDump();
     EXPECT_EQ(session.text(2, 1, 4), "20. ");
     session.resize(80, 25);
-    ASSERT_TRUE(session.waitForText(1, 34, Title) && session.waitForIdle());
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
 }
 
 TEST(Resize, KeysTypedWhileTooSmallTakeEffect)
 {
     TerminalSession session;
-    ASSERT_TRUE(mainScreenShown(session)) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     session.resize(79, 25);
     ASSERT_TRUE(session.waitForText(1, 1, sizeRequest(79, 25))) << session.screenDump();
     session.type("7");

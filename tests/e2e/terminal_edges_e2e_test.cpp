@@ -1,72 +1,32 @@
 // The program at the edges of a real terminal: key sequences its description does not list,
 // job control, terminals of other sizes, and figures too wide for their place.
+#include "e2e/screen_image.h"
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
-using e2e::CellColours;
+using e2e::expectMainMenuAnswers;
+using e2e::imageWithCursorOf;
+using e2e::openBankWorksheet;
+using e2e::ScreenWithCursor;
 using e2e::SessionOptions;
+using e2e::startAtMainMenu;
 using e2e::TerminalSession;
+using e2e::waitIdle;
+using e2e::WorksheetPrompt;
 
 namespace {
 
 constexpr std::string_view Title = "TALLORANDIVEX";
-constexpr std::string_view WorksheetPrompt = "Edit data or Input data. Press E, I or the Esc key";
-
-// Everything a terminal of 80 x 25 shows, colours and cursor included.
-struct ScreenImage {
-    std::vector<std::string> rows;
-    std::vector<CellColours> colours;
-    int cursorRow;
-    int cursorColumn;
-    bool cursorVisible;
-    bool operator==(const ScreenImage&) const = default;
-};
-
-ScreenImage imageOf(const TerminalSession& session)
-{
-    ScreenImage image;
-    for (int row = 1; row <= 25; ++row) {
-        image.rows.push_back(session.rowText(row));
-        for (int column = 1; column <= 80; ++column)
-            image.colours.push_back(session.colours(row, column));
-    }
-    const e2e::CursorState cursor = session.cursor();
-    image.cursorRow = cursor.row;
-    image.cursorColumn = cursor.column;
-    image.cursorVisible = cursor.visible;
-    return image;
-}
-
-void waitIdle(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
-}
-
-void startAtMainMenu(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForText(1, 34, Title)) << session.screenDump();
-    waitIdle(session);
-}
-
-// Date and name typed and confirmed: the bank statement worksheet waits at its prompt.
-void openBankWorksheet(TerminalSession& session)
-{
-    startAtMainMenu(session);
-    session.type("1");
-    waitIdle(session);
-    session.type("12/31\rJo\ry");
-    ASSERT_TRUE(session.waitForText(2, 1, WorksheetPrompt)) << session.screenDump();
-    waitIdle(session);
-}
 
 // A terminal description whose keypad lists none of the application keypad's sequences.
 SessionOptions underScreen()
@@ -76,23 +36,21 @@ SessionOptions underScreen()
     return options;
 }
 
-std::string fileText(const std::filesystem::path& path)
+// Types keys that must leave the screen, the cursor included, exactly as it was.
+void expectKeysChangeNothing(TerminalSession& session, std::string_view keys)
 {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const ScreenWithCursor before = imageWithCursorOf(session);
+    session.type(keys);
+    waitIdle(session);
+    EXPECT_EQ(imageWithCursorOf(session), before) << session.screenDump();
 }
 
 TEST(KeySequences, AnSgrMouseReportAtTheMainMenuChangesNothing)
 {
     TerminalSession session;
     startAtMainMenu(session);
-    const ScreenImage menu = imageOf(session);
-
-    session.type("\x1b[<0;10;7M\x1b[<0;10;7m");
-    waitIdle(session);
-    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
-    session.type("7");
-    EXPECT_TRUE(session.waitForText(12, 22, "Are you sure you want to quit? (Y/N)")) << "the menu still answers";
+    expectKeysChangeNothing(session, "\x1b[<0;10;7M\x1b[<0;10;7m");
+    expectMainMenuAnswers(session);
 }
 
 TEST(KeySequences, KeypadEnterConfirmsTheDateField)
@@ -123,12 +81,8 @@ TEST(KeySequences, AltAAtTheWorksheetPromptStaysOnTheWorksheet)
 {
     TerminalSession session;
     openBankWorksheet(session);
-    const ScreenImage worksheet = imageOf(session);
-
-    session.type("\x1b"
-                 "a");
-    waitIdle(session);
-    EXPECT_EQ(imageOf(session), worksheet) << session.screenDump();
+    expectKeysChangeNothing(session, "\x1b"
+                                     "a");
     session.type("e1\r5\r");
     EXPECT_TRUE(session.waitForText(3, 38, "     5.00")) << session.screenDump();
 }
@@ -137,12 +91,11 @@ TEST(KeySequences, CtrlCAndCtrlBackslashAreOrdinaryKeys)
 {
     TerminalSession session;
     startAtMainMenu(session);
-    const ScreenImage menu = imageOf(session);
+    const ScreenWithCursor menu = imageWithCursorOf(session);
 
-    session.type("\x03\x1c");
-    waitIdle(session);
+    expectKeysChangeNothing(session, "\x03\x1c");
     EXPECT_FALSE(session.waitForExit(std::chrono::milliseconds(200)));
-    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
+    EXPECT_EQ(imageWithCursorOf(session), menu) << session.screenDump();
 }
 
 TEST(JobControl, WithoutJobControlAboveItCtrlZIsAnOrdinaryKey)
@@ -152,20 +105,15 @@ TEST(JobControl, WithoutJobControlAboveItCtrlZIsAnOrdinaryKey)
     options.ignoredSignals = {SIGTSTP};
     TerminalSession session(options);
     startAtMainMenu(session);
-    const ScreenImage menu = imageOf(session);
-
-    session.type("\x1a");
-    waitIdle(session);
-    EXPECT_EQ(imageOf(session), menu) << session.screenDump();
-    session.type("7");
-    EXPECT_TRUE(session.waitForText(12, 22, "Are you sure you want to quit? (Y/N)")) << session.screenDump();
+    expectKeysChangeNothing(session, "\x1a");
+    expectMainMenuAnswers(session);
 }
 
 TEST(JobControl, StoppedAndContinuedFromOutsideTheScreenIsDrawnAgainWhole)
 {
     TerminalSession session;
     openBankWorksheet(session);
-    const ScreenImage worksheet = imageOf(session);
+    const ScreenWithCursor worksheet = imageWithCursorOf(session);
 
     session.sendSignal(SIGSTOP);
     session.sendSignal(SIGCONT);
@@ -173,7 +121,7 @@ TEST(JobControl, StoppedAndContinuedFromOutsideTheScreenIsDrawnAgainWhole)
     const std::uint64_t before = session.bytesReceived();
     ASSERT_TRUE(session.waitUntil([&] { return session.bytesReceived() > before + 1000; })) << session.screenDump();
     waitIdle(session);
-    EXPECT_EQ(imageOf(session), worksheet) << session.screenDump();
+    EXPECT_EQ(imageWithCursorOf(session), worksheet) << session.screenDump();
 }
 
 // A shell with job control in the pseudo-terminal; the program is started from it.
@@ -200,7 +148,7 @@ protected:
         session.type("12/3");
         ASSERT_TRUE(session.waitForText(2, 12, "12/3")) << session.screenDump();
         ASSERT_TRUE(session.waitUntil([&] { return session.cursor().column == 16; })) << session.screenDump();
-        editing = imageOf(session);
+        editing = imageWithCursorOf(session);
     }
 
     // The shell's own screen is back, with the terminal's settings as the program found them.
@@ -209,14 +157,14 @@ protected:
         ASSERT_TRUE(session.waitUntil([&] { return session.screenContains("Stopped"); })) << session.screenDump();
         EXPECT_TRUE(session.screenContains("stty -g > before.txt")) << session.screenDump();
         session.type("stty -g > after.txt; echo saved\r");
-        ASSERT_TRUE(session.waitUntil([&] { return !fileText(session.directory() / "after.txt").empty(); }));
-        EXPECT_EQ(fileText(session.directory() / "after.txt"), fileText(session.directory() / "before.txt"));
+        ASSERT_TRUE(session.waitUntil([&] { return !readFileBytes(session.directory() / "after.txt").empty(); }));
+        EXPECT_EQ(readFileBytes(session.directory() / "after.txt"), readFileBytes(session.directory() / "before.txt"));
     }
 
     void expectSameScreenAfterFg()
     {
         session.type("fg\r");
-        EXPECT_TRUE(session.waitUntil([&] { return imageOf(session) == editing; })) << session.screenDump();
+        EXPECT_TRUE(session.waitUntil([&] { return imageWithCursorOf(session) == editing; })) << session.screenDump();
         // The edit goes on where it was.
         session.type("1\r");
         ASSERT_TRUE(session.waitForText(3, 1, "ENTER NAME ON CHECKING ACCOUNT")) << session.screenDump();
@@ -233,7 +181,7 @@ protected:
     }
 
     TerminalSession session{shellOptions()};
-    ScreenImage editing;
+    ScreenWithCursor editing;
 };
 
 TEST_F(UnderJobControlShell, CtrlZGivesTheTerminalBackAndFgShowsTheSameScreen)

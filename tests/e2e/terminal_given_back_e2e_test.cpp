@@ -1,13 +1,13 @@
 // A program that dies, of a fatal signal or of an exception no command caught, leaves the
 // terminal as it found it: its settings, the normal screen, a visible cursor.
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -20,21 +20,10 @@ namespace {
 
 constexpr int SignalExitBase = 128;
 
-std::string fileBytes(const std::filesystem::path& path)
+// The main menu, with the terminal the program's own: its screen and its settings.
+void startAtMainMenuHoldingTheTerminal(TerminalSession& session)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void waitIdle(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
-}
-
-void startAtMainMenu(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-    waitIdle(session);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
     ASSERT_TRUE(session.alternateScreen());
     ASSERT_FALSE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
 }
@@ -64,6 +53,14 @@ private:
     rlimit previous_{};
 };
 
+// The program with extra menu keys whose commands fail past every handler.
+SessionOptions underFaultyCommandProbe()
+{
+    SessionOptions options;
+    options.program = FAULTY_COMMAND_PROBE;
+    return options;
+}
+
 struct FatalSignal {
     const char* name;
     int signal;
@@ -75,7 +72,7 @@ TEST_P(FatalSignalFromOutside, GivesTheTerminalBackAndEndsOfThatSignal)
 {
     const NoCoreDumps noCore;
     TerminalSession session;
-    startAtMainMenu(session);
+    startAtMainMenuHoldingTheTerminal(session);
 
     session.sendSignal(GetParam().signal);
 
@@ -92,10 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalFromOutside,
 TEST(FatalSignal, StackOverflowGivesTheTerminalBackAndEndsOfSigsegv)
 {
     const NoCoreDumps noCore;
-    SessionOptions options;
-    options.program = FAULTY_COMMAND_PROBE;
-    TerminalSession session(options);
-    startAtMainMenu(session);
+    TerminalSession session(underFaultyCommandProbe());
+    startAtMainMenuHoldingTheTerminal(session);
 
     session.type("s");
 
@@ -116,19 +111,11 @@ class FailureNoCommandCaught : public testing::TestWithParam<EscapingFailure> {}
 TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
 {
     const NoCoreDumps noCore;
-    SessionOptions options;
-    options.program = FAULTY_COMMAND_PROBE;
-    TerminalSession session(options);
-    startAtMainMenu(session);
-    session.type("1");
-    waitIdle(session);
-    session.type("12/31\rJo\ry");
-    waitIdle(session);
-    session.type("e1\r1234.56\r");
-    ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
-    waitIdle(session);
+    TerminalSession session(underFaultyCommandProbe());
+    startAtMainMenuHoldingTheTerminal(session);
+    e2e::typeUnsavedWork(session);
     session.press(Key::Escape);
-    waitIdle(session);
+    e2e::waitIdle(session);
 
     session.type(GetParam().key);
 
@@ -139,7 +126,7 @@ TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
     const std::filesystem::path saved = session.directory() / "TALLORANDIVEX.save";
     if (GetParam().workKept) {
         EXPECT_NE(output.find("tallorandivex: unsaved work saved to TALLORANDIVEX.save"), std::string::npos);
-        EXPECT_TRUE(fileBytes(saved).starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
+        EXPECT_TRUE(readFileBytes(saved).starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
     } else {
         EXPECT_FALSE(std::filesystem::exists(saved));
     }

@@ -1,3 +1,5 @@
+#include "e2e/session_endings.h"
+#include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
 
@@ -9,33 +11,12 @@
 
 using e2e::Key;
 using e2e::SessionOptions;
+using e2e::startAtMainMenu;
 using e2e::TerminalSession;
+using e2e::typeUnsavedWork;
+using e2e::waitIdle;
 
 namespace {
-
-void waitIdle(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForIdle()) << session.screenDump();
-}
-
-void startAtMainMenu(TerminalSession& session)
-{
-    ASSERT_TRUE(session.waitForText(1, 34, "TALLORANDIVEX")) << session.screenDump();
-    waitIdle(session);
-}
-
-// Types a statement balance and a named account, and stays on the worksheet prompt.
-void typeUnsavedWork(TerminalSession& session)
-{
-    startAtMainMenu(session);
-    session.type("1");
-    waitIdle(session);
-    session.type("12/31\rJo\ry");
-    waitIdle(session);
-    session.type("e1\r1234.56\r");
-    ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
-    waitIdle(session);
-}
 
 // What an emergency file must hold for that work: an ordinary data file.
 void expectSavedWork(const std::filesystem::path& file)
@@ -46,13 +27,7 @@ void expectSavedWork(const std::filesystem::path& file)
     EXPECT_EQ(bytes.substr(7 + 9 + 6, 17), "\"\",1234.56,\"\",0\r\n");
 }
 
-struct EndingSignal {
-    const char* name;
-    void (*end)(TerminalSession&);
-    bool terminalRemains; // so the settings the program leaves on it can be read
-};
-
-class SessionEndedWithUnsavedWork : public testing::TestWithParam<EndingSignal> {};
+class SessionEndedWithUnsavedWork : public testing::TestWithParam<e2e::SessionEnding> {};
 
 TEST_P(SessionEndedWithUnsavedWork, WritesTheWorkAndEndsWithStatusOne)
 {
@@ -67,12 +42,8 @@ TEST_P(SessionEndedWithUnsavedWork, WritesTheWorkAndEndsWithStatusOne)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, SessionEndedWithUnsavedWork,
-    testing::Values(EndingSignal{"Hangup", [](TerminalSession& s) { s.sendSignal(SIGHUP); }, true},
-                    EndingSignal{"Terminate", [](TerminalSession& s) { s.sendSignal(SIGTERM); }, true},
-                    EndingSignal{"TerminalClosed", [](TerminalSession& s) { s.closeMaster(); }, false}),
-    [](const testing::TestParamInfo<EndingSignal>& ending) { return ending.param.name; });
+INSTANTIATE_TEST_SUITE_P(Endings, SessionEndedWithUnsavedWork, testing::ValuesIn(e2e::SessionEndings),
+                         e2e::sessionEndingName);
 
 TEST(UnsavedWork, LoadsBackWithMenuKeyFive)
 {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "e2e/terminal_session.h"
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Everything the 80 x 25 screen shows in its cells, for comparing whole screens.
+struct ScreenImage {
+    std::vector<std::string> rows;
+    std::vector<CellColours> colours;
+    bool operator==(const ScreenImage&) const = default;
+};
+
+ScreenImage imageOf(const TerminalSession& session);
+
+// The row's text without the blanks after its last character.
+std::string trimmedRow(const TerminalSession& session, int row);
+
+// The same with the cursor, for a screen that must come back exactly as it was.
+struct ScreenWithCursor {
+    ScreenImage screen;
+    int cursorRow;
+    int cursorColumn;
+    bool cursorVisible;
+    bool operator==(const ScreenWithCursor&) const = default;
+};
+
+ScreenWithCursor imageWithCursorOf(const TerminalSession& session);
+
+} // namespace e2e
