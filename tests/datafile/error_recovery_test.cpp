@@ -131,10 +131,7 @@ TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
 
     expectScreenPicture(session.screenAt(dismiss), SaveScreen);
     EXPECT_EQ(readFileBytes("accounts.dat"), earlier);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"accounts.dat"});
+    EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{"accounts.dat"});
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }

@@ -25,15 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A directory of the test's own, shared by the programs it runs and removed at the end.
 class SharedDirectory : public e2e::ScratchDirectory {
 public:
@@ -75,9 +66,9 @@ TEST(NothingLost, TwoProgramsHungUpTogetherKeepBothFiles)
     EXPECT_EQ(first.waitForExit(), 1);
     EXPECT_EQ(second.waitForExit(), 1);
 
-    ASSERT_EQ(namesIn(shared.path()), (std::vector<std::string>{"TALLORANDIVEX.save", "TALLORANDIVEX.save.1"}));
+    ASSERT_EQ(fileNamesIn(shared.path()), (std::vector<std::string>{"TALLORANDIVEX.save", "TALLORANDIVEX.save.1"}));
     std::vector<std::string> balances;
-    for (const std::string& name : namesIn(shared.path()))
+    for (const std::string& name : fileNamesIn(shared.path()))
         balances.push_back(readFileBytes(shared.path() / name).substr(7 + 9 + 6, 17));
     std::sort(balances.begin(), balances.end());
     EXPECT_EQ(balances, (std::vector<std::string>{"\"\",1111.11,\"\",0\r\n", "\"\",2222.22,\"\",0\r\n"}));
@@ -162,7 +153,7 @@ TEST(NothingLost, ASavePastTheFileSizeLimitIsASaveErrorAndKeepsTheEarlierFile)
 
     ASSERT_TRUE(session->waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR")) << session->screenDump();
     EXPECT_EQ(readFileBytes(shared.path() / "accounts.dat"), earlier);
-    EXPECT_EQ(namesIn(shared.path()), std::vector<std::string>{"accounts.dat"}) << "no temporary is left";
+    EXPECT_EQ(fileNamesIn(shared.path()), std::vector<std::string>{"accounts.dat"}) << "no temporary is left";
     session->type("x");
     EXPECT_TRUE(session->waitForText(1, 34, "TALLORANDIVEX")) << "the program goes on";
 }
@@ -187,7 +178,7 @@ TEST(NothingLost, AHangUpUnderTheFileSizeLimitSaysWhyTheWorkCouldNotBeKept)
                   "tallorandivex: unsaved work could not be saved: TALLORANDIVEX.save: File too large\r\n"),
               std::string::npos)
         << session->screenDump();
-    EXPECT_TRUE(namesIn(shared.path()).empty());
+    EXPECT_TRUE(fileNamesIn(shared.path()).empty());
 }
 
 } // namespace

@@ -29,15 +29,6 @@ void save(const std::string& name, const std::string& bytes)
     channel.close();
 }
 
-std::vector<std::string> namesIn(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct SafeFileWriterTest : testing::Test {
     TemporaryDirectory directory;
 };
@@ -58,7 +49,7 @@ TEST_F(SafeFileWriterTest, ASaveThroughASymbolicLinkWritesItsFileAndKeepsTheLink
     EXPECT_EQ(readFileBytes("accounts/march.dat"), "march figures");
     EXPECT_TRUE(fs::is_symlink("accounts/april-link.dat"));
     EXPECT_EQ(readFileBytes("april.dat"), "april figures");
-    EXPECT_EQ(namesIn("accounts"), (std::vector<std::string>{"april-link.dat", "march.dat"}));
+    EXPECT_EQ(fileNamesIn("accounts"), (std::vector<std::string>{"april-link.dat", "march.dat"}));
 }
 
 TEST_F(SafeFileWriterTest, ALinkThatLoopsIsABadFileName)
@@ -116,10 +107,10 @@ TEST_F(SafeFileWriterTest, SavesKilledAtAnyMomentLeaveNoTemporary)
         ::waitpid(saver, &status, 0);
         ASSERT_EQ(readFileBytes("accounts.dat"), figures);
         const std::string killedOwn = ".tallorandivex-" + std::to_string(saver) + "-";
-        for (const std::string& name : namesIn("."))
+        for (const std::string& name : fileNamesIn("."))
             ASSERT_TRUE(name == "accounts.dat" || name.rfind(killedOwn, 0) == 0) << name << " after kill " << kill;
         save("other.dat", "x");
-        ASSERT_EQ(namesIn("."), (std::vector<std::string>{"accounts.dat", "other.dat"})) << "after kill " << kill;
+        ASSERT_EQ(fileNamesIn("."), (std::vector<std::string>{"accounts.dat", "other.dat"})) << "after kill " << kill;
         fs::remove("other.dat");
     }
 }

@@ -18,15 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using Creation = UnnamedFile::Creation;
 
-std::vector<std::string> namesHere()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 unsigned modeOf(const char* name)
 {
     struct stat status {};
@@ -54,7 +45,7 @@ TEST_P(UnnamedFileTest, ALinkNeverReplacesAndTheFileIsOnlyThereOnceNamed)
     }
     EXPECT_EQ(readFileBytes("free"), "new figures");
     EXPECT_EQ(modeOf("free"), 0640U);
-    EXPECT_EQ(namesHere(), (std::vector<std::string>{"free", "taken"}));
+    EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"free", "taken"}));
 }
 
 TEST_P(UnnamedFileTest, ReplacingPutsTheFileInPlaceAndLeavesNothingElse)
@@ -65,7 +56,7 @@ TEST_P(UnnamedFileTest, ReplacingPutsTheFileInPlaceAndLeavesNothingElse)
     file.finish();
     file.replace("./accounts.dat");
     EXPECT_EQ(readFileBytes("accounts.dat"), "later");
-    EXPECT_EQ(namesHere(), std::vector<std::string>{"accounts.dat"});
+    EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{"accounts.dat"});
 }
 
 TEST_P(UnnamedFileTest, AFileNeverPutInPlaceLeavesNothing)
@@ -74,7 +65,7 @@ TEST_P(UnnamedFileTest, AFileNeverPutInPlaceLeavesNothing)
         UnnamedFile file(".", 0600, GetParam());
         file.write("abandoned");
     }
-    EXPECT_TRUE(namesHere().empty());
+    EXPECT_TRUE(fileNamesIn(".").empty());
 }
 
 TEST_P(UnnamedFileTest, AMissingDirectoryIsTheSystemsError)
@@ -111,7 +102,7 @@ TEST(UnnamedFileTidying, HiddenNamesOfEndedWritersGoAndOthersStay)
 
     std::vector<std::string> staying{".tallorandivex-notes", runningName};
     std::sort(staying.begin(), staying.end());
-    EXPECT_EQ(namesHere(), staying);
+    EXPECT_EQ(fileNamesIn("."), staying);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/file_bytes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -13,4 +14,13 @@ void writeFileBytes(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::vector<std::string> fileNamesIn(const std::filesystem::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }

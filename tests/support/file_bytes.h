@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The whole file as bytes ("" when it cannot be read).
 std::string readFileBytes(const std::filesystem::path& path);
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
+// The names of the entries of a directory, sorted.
+std::vector<std::string> fileNamesIn(const std::filesystem::path& directory);
