@@ -212,7 +212,8 @@ TEST(Resize, SmallTerminalAsksToBeEnlargedAndTheScreenComesBackWhole)
     // Too long for 60 columns: broken at the last blank that fits.
     ASSERT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal of 80 x 25; this one is 60 x"))
         << session.screenDump();
-    EXPECT_EQ(session.text(2, 1, 4), "20. ");
+    // The second line may reach the terminal a moment after the first.
+    EXPECT_TRUE(session.waitForText(2, 1, "20. ")) << session.screenDump();
     session.resize(80, 25);
     ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();
