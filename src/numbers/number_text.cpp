@@ -183,7 +183,7 @@ std::string pictureText(Picture picture, double value)
                 incrementDigits(hundredths);
             }
         } else if (keep == 0) {
-            hundredths = digits[0] >= '5' ? "1" : "0";
+            hundredths.assign(1, digits[0] >= '5' ? '1' : '0');
         } else {
             hundredths = "0";
         }
@@ -206,7 +206,7 @@ std::string pictureText(Picture picture, double value)
         text.assign(9 - body.size(), ' ');
         text += body;
     } else if (width <= 10) {
-        text = "%";
+        text.assign(1, '%');
         if (negative) {
             text += '-';
         }
@@ -221,7 +221,7 @@ std::string pictureText(Picture picture, double value)
         const int integerCount = static_cast<int>(shown.size()) + shownExponent;
         shown.append(singleDigits - shown.size(), '0');
         const int exponent = integerCount - 5;
-        text = "%";
+        text.assign(1, '%');
         text += negative ? '-' : ' ';
         text.append(shown, 0, 5);
         text += '.';
