@@ -158,6 +158,24 @@ TEST(NothingLost, ASavePastTheFileSizeLimitIsASaveErrorAndKeepsTheEarlierFile)
     EXPECT_TRUE(session->waitForText(1, 34, "TALLORANDIVEX")) << "the program goes on";
 }
 
+// A file is saved only once its directory holds its name for good: a directory whose sync fails
+// makes a failed save, said as any other.
+TEST(NothingLost, ASaveWhoseDirectoryCannotBeSyncedIsASaveError)
+{
+    SessionOptions options;
+    options.environment["LD_PRELOAD"] = FAILING_DIRECTORY_SYNC;
+    // An instrumented program wants its sanitizer's runtime first; the preloaded library comes
+    // before it.
+    options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0";
+    TerminalSession session(options);
+    startAtMainMenu(session);
+    session.type("4");
+    ASSERT_TRUE(session.waitForIdle());
+    session.type("accounts.dat\r");
+
+    EXPECT_TRUE(session.waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR")) << session.screenDump();
+}
+
 // A hang-up whose unsaved work meets the limit: the program reports it and ends as after any
 // hang-up, instead of dying of SIGXFSZ, and leaves no partial file.
 TEST(NothingLost, AHangUpUnderTheFileSizeLimitSaysWhyTheWorkCouldNotBeKept)
