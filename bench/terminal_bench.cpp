@@ -104,6 +104,16 @@ void measureDigitsAtEnd(TerminalSession& session, Samples& milliseconds, Samples
     }
 }
 
+// From the first main screen to the bank statement worksheet's prompt, the date and name passed.
+void openWorksheetFromStart(TerminalSession& session)
+{
+    require(
+        session, [&] { return mainScreenShown(session); }, "the first main screen");
+    session.type("1\r\ry");
+    require(
+        session, [&] { return worksheetShown(session); }, "the worksheet");
+}
+
 void quit(TerminalSession& session)
 {
     session.type("7");
@@ -210,11 +220,7 @@ void measureColouredDigit(Measurements& m)
     SessionOptions options;
     options.files = {{"CONFIG.DAT", std::string(ColouredConfiguration)}};
     TerminalSession session(options);
-    require(
-        session, [&] { return mainScreenShown(session); }, "the first main screen");
-    session.type("1\r\ry");
-    require(
-        session, [&] { return worksheetShown(session); }, "the worksheet");
+    openWorksheetFromStart(session);
     session.type("E1\r");
     require(
         session, [&] { return cursorAt(session, 3, 38) && session.text(3, 38, 5) == "0.00 "; },
@@ -245,11 +251,7 @@ void measureUserEscapeDelay(Measurements& m)
     SessionOptions options;
     options.environment["ESCDELAY"] = std::to_string(UserEscapeDelay);
     TerminalSession session(options);
-    require(
-        session, [&] { return mainScreenShown(session); }, "the first main screen");
-    session.type("1\r\ry");
-    require(
-        session, [&] { return worksheetShown(session); }, "the worksheet");
+    openWorksheetFromStart(session);
     m.userEscape.add(timeResponse(
                          session, [&] { session.press(Key::Escape); }, [&] { return mainScreenShown(session); },
                          "the main screen after Esc")

@@ -240,6 +240,13 @@ bool spoolerGroupGone()
     return false;
 }
 
+// The job has left nothing behind: no child of the test, no process of the spooler's group.
+void expectNoSpoolerLeft()
+{
+    EXPECT_TRUE(noChildLeft());
+    EXPECT_TRUE(spoolerGroupGone());
+}
+
 struct HangingSpooler {
     const char* what;
     const char* script;
@@ -271,8 +278,7 @@ TEST(Printer, SpoolerThatNeverEndsIsEndedAtTheTimeLimitWithThePrintRecovery)
         EXPECT_GE(took, ShortLimit);
         EXPECT_LT(took, HangBound);
         expectScreenPicture(app.console.screen(), PrintErrorScreen);
-        EXPECT_TRUE(noChildLeft());
-        EXPECT_TRUE(spoolerGroupGone());
+        expectNoSpoolerLeft();
     }
 }
 
@@ -291,8 +297,7 @@ TEST(Printer, ReportLargerThanThePipeToASpoolerThatNeverReadsFailsAtTheTimeLimit
         }
     }
     EXPECT_LT(Clock::now() - start, HangBound);
-    EXPECT_TRUE(noChildLeft());
-    EXPECT_TRUE(spoolerGroupGone());
+    expectNoSpoolerLeft();
 }
 
 TEST(Printer, AbandonedJobWhoseSpoolerNeverExitsIsEndedAtTheTimeLimit)
@@ -305,8 +310,7 @@ TEST(Printer, AbandonedJobWhoseSpoolerNeverExitsIsEndedAtTheTimeLimit)
         printer->write("partial");
     }
     EXPECT_LT(Clock::now() - start, HangBound);
-    EXPECT_TRUE(noChildLeft());
-    EXPECT_TRUE(spoolerGroupGone());
+    expectNoSpoolerLeft();
 }
 
 struct Interrupted {};
@@ -391,8 +395,7 @@ TEST(Printer, InterruptionEndsTheJobWhileItWritesAndWhileItWaitsForTheSpooler)
         }
         EXPECT_LT(Clock::now() - start, HangBound);
         EXPECT_EQ(ending.checks, 1);
-        EXPECT_TRUE(noChildLeft());
-        EXPECT_TRUE(spoolerGroupGone());
+        expectNoSpoolerLeft();
     }
 }
 
