@@ -1,8 +1,8 @@
 #include "bench_statistics.h"
-#include "datafile/data_file.h"
 #include "files/file_channel.h"
 #include "files/safe_file_writer.h"
 #include "filled_workspace.h"
+#include "formats/data_file.h"
 
 #include <cstdlib>
 #include <filesystem>

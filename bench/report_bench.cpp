@@ -2,7 +2,7 @@
 #include "files/file_channel.h"
 #include "files/memory_sink.h"
 #include "filled_workspace.h"
-#include "report/report_writer.h"
+#include "formats/report_writer.h"
 
 #include <memory>
 #include <string>

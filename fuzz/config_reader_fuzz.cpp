@@ -2,7 +2,7 @@
 // but a Failure, and only colours a screen can show are taken.
 
 #include "failure/failure.h"
-#include "shell/colour_settings_file.h"
+#include "formats/colour_settings_file.h"
 
 #include <cmath>
 #include <cstddef>

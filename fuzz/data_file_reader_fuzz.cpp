@@ -2,8 +2,8 @@
 // but a Failure, a file without the signature changes nothing, and a file that reads whole is
 // written back into one that reads as the same figures.
 
-#include "datafile/data_file.h"
 #include "failure/failure.h"
+#include "formats/data_file.h"
 
 #include <cmath>
 #include <cstddef>

@@ -6,7 +6,7 @@
 // up. Nothing may escape but a Failure, and the properties below must hold; any breach traps.
 
 #include "failure/failure.h"
-#include "files/delimited_line.h"
+#include "formats/delimited_line.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
 

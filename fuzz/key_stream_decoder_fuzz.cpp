@@ -6,8 +6,8 @@
 //   gives at most one key and leaves nothing of itself behind, so the stream decodes to exactly
 //   the keys of its parts one by one.
 
-#include "console/key_stream_decoder.h"
-#include "console/keyboard.h"
+#include "screen/keyboard.h"
+#include "terminal/key_stream_decoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "codepage/file_name_spelling.h"
-#include "console/console.h"
-#include "console/terminal.h"
 #include "program/command_line.h"
 #include "program/menu_commands.h"
 #include "program/session.h"
 #include "program/standalone_actions.h"
 #include "program/starting_file.h"
+#include "screen/console.h"
+#include "terminal/terminal.h"
 
 #include <clocale>
 #include <exception>

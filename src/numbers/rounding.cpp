@@ -2,6 +2,7 @@
 
 #include "failure/failure.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -21,4 +22,9 @@ int roundHalfEven(double value)
         throw Failure(FailureKind::Overflow, "Overflow");
     }
     return static_cast<int>(whole);
+}
+
+int centredColumn(std::size_t length)
+{
+    return std::max(1, roundHalfEven((static_cast<double>(LineColumns) - static_cast<double>(length)) / 2.0 + 1.0));
 }

@@ -1,12 +1,11 @@
 #include "program/menu_commands.h"
 
-#include "colours/colour_configuration.h"
-#include "datafile/emergency_save.h"
-#include "datafile/load_data.h"
-#include "datafile/save_data.h"
-#include "report/print_report.h"
-#include "shell/error_recovery.h"
-#include "shell/quit.h"
+#include "app/error_recovery.h"
+#include "app/quit.h"
+#include "commands/colour_configuration.h"
+#include "commands/data_file_commands.h"
+#include "commands/emergency_save.h"
+#include "commands/print_report.h"
 #include "worksheets/bank_worksheet.h"
 #include "worksheets/checkbook_worksheet.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/main_menu.h"
 #include "failure/failure.h"
-#include "shell/main_menu.h"
 
 #include <string>
 

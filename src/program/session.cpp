@@ -1,10 +1,10 @@
 #include "program/session.h"
 
+#include "app/quit.h"
+#include "app/start_up.h"
 #include "program/menu_commands.h"
 #include "program/starting_file.h"
-#include "shell/quit.h"
-#include "shell/session_interruption.h"
-#include "shell/start_up.h"
+#include "terminal/session_interruption.h"
 
 #include <iostream>
 #include <new>

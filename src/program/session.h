@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/terminal.h"
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
+#include "terminal/terminal.h"
 
 #include <exception>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "files/file_channel.h"
 #include "files/memory_sink.h"
+#include "formats/report_writer.h"
 #include "program/starting_file.h"
 #include "program/version.h"
-#include "report/report_writer.h"
 
 #include <cerrno>
 #include <csignal>

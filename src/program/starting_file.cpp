@@ -1,10 +1,10 @@
 #include "program/starting_file.h"
 
+#include "app/main_screen.h"
 #include "codepage/file_name_spelling.h"
-#include "datafile/data_file.h"
 #include "failure/failure.h"
 #include "files/file_channel.h"
-#include "shell/main_screen.h"
+#include "formats/data_file.h"
 
 #include <iostream>
 

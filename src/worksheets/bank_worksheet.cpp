@@ -1,7 +1,6 @@
 #include "worksheets/bank_worksheet.h"
 
-#include "shell/main_screen.h"
-#include "shell/screen_colours.h"
+#include "app/screen_colours.h"
 #include "worksheets/bank_field_groups.h"
 #include "worksheets/date_and_name.h"
 #include "worksheets/item_drawing.h"
@@ -74,5 +73,4 @@ void runBankWorksheet(AppContext& context)
     FieldEditor editor;
     if (confirmDateAndName(context, editor))
         runWorksheetLoop(context, editor, {bankFieldGroups(), drawBankWorksheet, false});
-    drawMainScreen(context);
 }

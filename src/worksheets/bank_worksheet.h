@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/app_context.h"
+#include "app/app_context.h"
 
 // Menu command 1: the date and name, then the bank side of the reconciliation (slots 1 to 50).
 void runBankWorksheet(AppContext& context);

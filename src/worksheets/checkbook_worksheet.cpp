@@ -1,7 +1,6 @@
 #include "worksheets/checkbook_worksheet.h"
 
-#include "shell/main_screen.h"
-#include "shell/screen_colours.h"
+#include "app/screen_colours.h"
 #include "worksheets/checkbook_field_groups.h"
 #include "worksheets/item_drawing.h"
 #include "worksheets/item_label.h"
@@ -52,5 +51,4 @@ void runCheckbookWorksheet(AppContext& context)
     runWorksheetLoop(context, editor, {checkbookFieldGroups(), drawCheckbookWorksheet, true});
     // Leaving always draws the worksheet once more, so slot 64 agrees with its items.
     drawCheckbookWorksheet(context);
-    drawMainScreen(context);
 }

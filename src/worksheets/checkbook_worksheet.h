@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/app_context.h"
+#include "app/app_context.h"
 
 // Menu command 2: the checkbook side of the reconciliation (slots 51 to 64).
 void runCheckbookWorksheet(AppContext& context);

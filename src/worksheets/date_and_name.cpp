@@ -1,7 +1,7 @@
 #include "worksheets/date_and_name.h"
 
-#include "shell/screen_colours.h"
-#include "shell/wait_for_answer.h"
+#include "app/screen_colours.h"
+#include "app/wait_for_answer.h"
 #include "worksheets/field_entry.h"
 #include "worksheets/placed_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/console.h"
 #include "editor/field_editor.h"
+#include "screen/console.h"
 
 #include <string>
 

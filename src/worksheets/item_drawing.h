@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/console.h"
+#include "screen/console.h"
 #include "worksheets/field_group.h"
 #include "workspace/item_table.h"
 

@@ -1,7 +1,7 @@
 #include "worksheets/item_selector.h"
 
+#include "app/screen_colours.h"
 #include "numbers/number_reading.h"
-#include "shell/screen_colours.h"
 #include "worksheets/placed_text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/console.h"
 #include "numbers/number_text.h"
+#include "screen/console.h"
 
 #include <string>
 

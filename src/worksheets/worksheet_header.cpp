@@ -1,6 +1,6 @@
 #include "worksheets/worksheet_header.h"
 
-#include "shell/centring.h"
+#include "numbers/rounding.h"
 
 HeaderLine worksheetHeader(const Workspace& workspace)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/app_context.h"
+#include "app/app_context.h"
 #include "workspace/workspace.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/app_context.h"
 #include "editor/field_editor.h"
-#include "shell/app_context.h"
 #include "worksheets/field_group.h"
 
 #include <vector>

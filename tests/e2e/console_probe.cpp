@@ -4,8 +4,8 @@
 //   rows 10-17  "X" in foreground 0-15 (columns 1-16) on background 0-7 (one row each)
 //   row 18      "B" in foregrounds 16-31 on black; row 19 "G" in light grey on backgrounds 8-15
 //   row 24      "KEY <count>: <bytes in hex>"; the cursor is shown at row 22, column 5
-#include "console/console.h"
-#include "console/terminal.h"
+#include "screen/console.h"
+#include "terminal/terminal.h"
 
 #include <clocale>
 #include <cstdio>

@@ -3,10 +3,10 @@
 //   "8" throws std::runtime_error("probe failure"), "9" throws std::bad_alloc, "0" calls
 //   std::terminate(), "s" recurses until the stack runs out (a SIGSEGV from the processor).
 // Everything else is the program's own: its libraries, its session and its menu.
-#include "console/console.h"
-#include "console/terminal.h"
 #include "program/menu_commands.h"
 #include "program/session.h"
+#include "screen/console.h"
+#include "terminal/terminal.h"
 
 #include <clocale>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "editor/field_editor.h"
 
-#include "console/keyboard.h"
+#include "screen/keyboard.h"
 #include "support/headless_console.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "failure/failure.h"
-#include "files/delimited_line.h"
+#include "formats/delimited_line.h"
 
 #include <gtest/gtest.h>
 

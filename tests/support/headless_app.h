@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/app_context.h"
+#include "app/app_context.h"
+#include "app/error_recovery.h"
+#include "app/main_menu.h"
 #include "support/headless_console.h"
 
 // A whole program context on the headless console.
@@ -9,4 +11,18 @@ struct HeadlessApp : HeadlessConsole {
     AppContext context{console};
     Workspace& workspace() { return context.workspace; }
     ItemTable& items() { return context.workspace.items; }
+
+    // Runs a menu command as the main menu loop does, the main screen drawn after it. A failure
+    // goes to the recovery in force.
+    void runCommand(const Command& command)
+    {
+        runMenuCommand(context, command, [](AppContext& c, const Failure& f) { recoverFromFailure(c, f); });
+    }
+    // Answers a failure with the given recovery, as the main menu loop would.
+    void recover(const Recovery& recovery, const Failure& failure)
+    {
+        runMenuCommand(
+            context, [&](AppContext& c) { recoverFromFailure(c, recovery, failure); },
+            [](AppContext&, const Failure&) {});
+    }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "console/console.h"
-#include "console/display.h"
-#include "console/scripted_keyboard.h"
+#include "screen/console.h"
+#include "screen/display.h"
+#include "screen/scripted_keyboard.h"
 
 #include <string>
 #include <utility>

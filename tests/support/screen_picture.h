@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/screen.h"
+#include "screen/screen.h"
 
 #include <string>
 #include <string_view>

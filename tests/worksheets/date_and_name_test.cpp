@@ -19,7 +19,7 @@ TEST(DateAndName, EscAtTheQuestionKeepsTheTextsAndLeavesWithoutDrawingTheWorkshe
     app.keyboard.add(keys::extended(keys::ScanUp));
     app.keyboard.add(std::string(Esc));
 
-    runBankWorksheet(app.context);
+    app.runCommand(runBankWorksheet);
 
     EXPECT_EQ(app.workspace().statementDate, "12/31/99");
     EXPECT_EQ(app.workspace().accountName, "Al");
@@ -34,7 +34,7 @@ TEST(DateAndName, ShowsTheLabelsWithTheCurrentTextsAndTheQuestion)
     app.workspace().statementDate = "6/30";
     app.workspace().accountName = "Al";
     passFields(app.keyboard, 2);
-    EXPECT_THROW(runBankWorksheet(app.context), KeyScriptExhausted);
+    EXPECT_THROW(app.runCommand(runBankWorksheet), KeyScriptExhausted);
     const Screen& screen = app.console.screen();
     EXPECT_EQ(trimmedRow(screen, 2), "ENTER DATE 6/30");
     EXPECT_EQ(trimmedRow(screen, 3), "ENTER NAME ON CHECKING ACCOUNT Al");
@@ -49,7 +49,7 @@ TEST(DateAndName, NoAsksAgainWithTheFieldsStartingFromTheTextsJustTyped)
     app.keyboard.type("n0\rB\r"); // each overwrites the first character of its field
     app.keyboard.add(std::string(Esc));
 
-    runBankWorksheet(app.context);
+    app.runCommand(runBankWorksheet);
 
     EXPECT_EQ(app.workspace().statementDate, "02/31/99");
     EXPECT_EQ(app.workspace().accountName, "Bl");
@@ -61,7 +61,7 @@ TEST(DateAndName, YesOpensTheWorksheetWithItsPrompt)
     app.workspace().colours = ColourSettings{14, 11, 1};
     app.workspace().accountName = "Al";
     openBankWorksheet(app.keyboard);
-    EXPECT_THROW(runBankWorksheet(app.context), KeyScriptExhausted);
+    EXPECT_THROW(app.runCommand(runBankWorksheet), KeyScriptExhausted);
 
     const Screen& screen = app.console.screen();
     EXPECT_EQ(trimmedRow(screen, 2), "Edit data or Input data. Press E, I or the Esc key");

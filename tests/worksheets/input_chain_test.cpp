@@ -66,7 +66,7 @@ TEST(InputChain, BankWalksAllNinetyThreeFieldsThenPromptsAgain)
     EXPECT_EQ(typeWholeChain(app.keyboard, bankChain()), 93);
     app.keyboard.add(std::string(keys::Esc)); // answers the prompt that comes back
 
-    runBankWorksheet(app.context);
+    app.runCommand(runBankWorksheet);
 
     expectChainStored(app.items(), bankChain());
     EXPECT_EQ(app.items()[Slot::TotalDeposits].amount, 15); // the worksheet was drawn after the chain
@@ -79,7 +79,7 @@ TEST(InputChain, BankPromptReturnsAfterTheLastField)
     openBankWorksheet(app.keyboard);
     app.keyboard.type("I");
     passFields(app.keyboard, 93);
-    EXPECT_THROW(runBankWorksheet(app.context), KeyScriptExhausted);
+    EXPECT_THROW(app.runCommand(runBankWorksheet), KeyScriptExhausted);
     EXPECT_EQ(trimmedRow(app.console.screen(), 2), "Edit data or Input data. Press E, I or the Esc key");
 }
 
@@ -89,7 +89,7 @@ TEST(InputChain, CheckbookWalksAllTwentyFiveFieldsThenLeavesWithTheNewBalanceOnT
     app.keyboard.type("I");
     EXPECT_EQ(typeWholeChain(app.keyboard, checkbookChain()), 25);
 
-    runCheckbookWorksheet(app.context);
+    app.runCommand(runCheckbookWorksheet);
 
     expectChainStored(app.items(), checkbookChain());
     // 1.25 + (2.25 + ... + 7.25) - (8.25 + ... + 13.25)
@@ -109,7 +109,7 @@ TEST(InputChain, CheckbookEscAtThePromptLeavesForTheMainScreen)
     app.keyboard.add(keys::extended(keys::ScanDown));
     app.keyboard.add(std::string(keys::Esc));
 
-    runCheckbookWorksheet(app.context);
+    app.runCommand(runCheckbookWorksheet);
 
     EXPECT_EQ(screenText(app.console.screen(), 21, 40, 9), "   970.00");
     EXPECT_EQ(app.keyboard.remaining(), 0U);

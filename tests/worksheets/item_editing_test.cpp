@@ -94,7 +94,7 @@ TEST_P(ItemEditing, StoresWhatFitsTheFieldsIntoTheItemsSlotOnly)
     retypeField(app.keyboard, std::string(12, '9'));
     app.keyboard.add(std::string(keys::Esc));
 
-    c.side.run(app.context);
+    app.runCommand(c.side.run);
 
     const ItemTable& items = app.items();
     EXPECT_EQ(items[c.slot].text, c.text ? std::string(static_cast<std::size_t>(c.text->width), 'x') : "");
@@ -150,7 +150,7 @@ TEST_P(ItemSelector, AsksAgainWithAnEmptyFieldForANumberOutsideTheItems)
     app.keyboard.type("1\r");
     retypeField(app.keyboard, "5");
     app.keyboard.add(std::string(keys::Esc));
-    c.side.run(app.context);
+    app.runCommand(c.side.run);
     EXPECT_EQ(app.items()[c.firstSlot].amount, 5);
     EXPECT_EQ(app.keyboard.remaining(), 0U);
 }

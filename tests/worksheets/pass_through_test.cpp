@@ -114,7 +114,7 @@ TEST(PassingFields, TypingStoresWhatTheFieldShows)
         app.keyboard.type(test.keys);
         app.keyboard.add(std::string(keys::Esc));
 
-        runBankWorksheet(app.context);
+        app.runCommand(runBankWorksheet);
 
         EXPECT_EQ(app.items()[test.slot].text, test.stored.text) << test.name;
         EXPECT_EQ(app.items()[test.slot].amount, test.stored.amount) << test.name;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/keyboard.h"
-#include "console/scripted_keyboard.h"
+#include "screen/keyboard.h"
+#include "screen/scripted_keyboard.h"
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "files/file_channel.h"
+#include "screen/console.h"
+#include "workspace/workspace.h"
+
+#include <optional>
+
+struct Recovery;
+
+// The program's whole state, created once at start-up and handed to every command.
+struct AppContext {
+    // The file channel spells names as the console's directory listing reads them.
+    explicit AppContext(Console& console_) : console(console_), channel(console_.fileNames()) {}
+
+    Console& console;
+    Workspace workspace;
+    FileChannel channel;
+    // Selected by the save, load and print commands and never cleared (none before the first).
+    const Recovery* recovery = nullptr;
+    // The figures as last saved or loaded (or as at start-up): work differing from it is unsaved.
+    Workspace lastStored;
+    // Set when the program is to end, with its exit status.
+    std::optional<int> exitStatus;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "failure/failure.h"
+
+#include <string_view>
+#include <vector>
+
+// A text of a recovery screen, at its place.
+struct RecoveryText {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+// How a command answers a failure that abandoned it: the texts its recovery screen shows for a
+// failure of that kind. Each command that can fail keeps its own.
+struct Recovery {
+    std::vector<RecoveryText> (*texts)(FailureKind failure);
+};
+
+// The last line of every recovery screen.
+inline constexpr std::string_view ReturnToMenuText = "PRESS ANY KEY TO RETURN TO MAIN MENU";
+
+// Puts a command's recovery in force. It stays in force after its command has ended, until
+// another command selects its own.
+void selectRecovery(AppContext& context, const Recovery& recovery);
+
+// Answers a failure that abandoned a command: clears the screen in the colours in force, frees
+// the file channel (unwritten output is dropped, an earlier file of the name stays as it was),
+// shows the recovery's texts and waits for any key. The main menu loop then draws the main
+// screen and goes on at its top. The first form needs a recovery in force.
+void recoverFromFailure(AppContext& context, const Failure& failure);
+void recoverFromFailure(AppContext& context, const Recovery& recovery, const Failure& failure);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "failure/failure.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using Command = std::function<void(AppContext&)>;
+
+struct MenuEntry {
+    std::string key;
+    Command command;
+};
+
+using DispatchTable = std::vector<MenuEntry>;
+using FailureHandler = std::function<void(AppContext&, const Failure&)>;
+
+// Runs one command as the loop does: a failure abandons it and goes to the handler; then the
+// main screen is drawn unless the program is to end.
+void runMenuCommand(AppContext& context, const Command& command, const FailureHandler& onFailure);
+
+// Reads a key on every pass and runs the command of a matching menu key; every other key is
+// dropped silently, and each command runs as runMenuCommand runs it; the loop then goes on at
+// its top. Returns once the context holds an exit status.
+void runMainMenu(AppContext& context, const DispatchTable& commands, const FailureHandler& onFailure);

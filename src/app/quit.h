@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "failure/failure.h"
+
+#include <string_view>
+
+inline constexpr std::string_view ClosingText = "Thank you for using TALLORANDIVEX.";
+inline constexpr std::string_view UnsavedWorkWarning = "Your figures have not been saved.";
+
+// Menu key 7: asks for confirmation, warning below the question when the figures differ from
+// those last saved or loaded; "Y" ends the program with status 0, "N" goes back.
+void confirmQuit(AppContext& context);
+
+// A failure with no recovery in force: its message, a key, and the program ends with status 1.
+void endOnFailure(AppContext& context, const Failure& failure);

@@ -1,0 +1,34 @@
+#include "app/start_up.h"
+
+#include "app/main_screen.h"
+#include "app/screen_colours.h"
+#include "failure/failure.h"
+#include "formats/colour_settings_file.h"
+
+#include <string>
+
+void startUp(AppContext& context)
+{
+    Workspace& workspace = context.workspace;
+    workspace.colours = ColourSettings{};
+    useNormalColour(context);
+    context.console.clearScreen();
+    context.console.selectTextMode();
+    for (int slot = 1; slot <= Slot::LastStored; ++slot)
+        workspace.items[slot] = ItemSlot{};
+    loadColourSettings(context);
+    context.lastStored = workspace;
+    drawMainScreen(context);
+}
+
+void loadColourSettings(AppContext& context)
+{
+    ColourSettings& colours = context.workspace.colours;
+    colours = ColourSettings{};
+    try {
+        readColourSettings(context.channel.openForReading(std::string(ColourSettingsFileName)), colours);
+    } catch (const Failure&) {
+        // What was read stands; the rest keeps its defaults.
+    }
+    context.channel.abandon();
+}

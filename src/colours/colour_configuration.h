@@ -1,8 +1,0 @@
-#pragma once
-
-#include "shell/app_context.h"
-
-// Menu key 6: the colour screen. The right arrow moves the marker to the next setting, the down
-// arrow steps the marked setting's colour and Esc asks whether to keep the settings in
-// CONFIG.DAT. The new colours stay in force for the rest of the run either way.
-void runColourConfiguration(AppContext& context);

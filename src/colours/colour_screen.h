@@ -1,8 +1,0 @@
-#pragma once
-
-#include "colours/marker_column.h"
-#include "shell/app_context.h"
-
-// Every colour as a block, each setting's label on the row of its current colour, the marker
-// beside the label of the marked setting, and the key help at the foot.
-void drawColourScreen(AppContext& context, MarkerColumn marker);

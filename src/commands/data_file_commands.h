@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/error_recovery.h"
+
+// Menu key 4: lists the directory, asks for a file name and writes the data file under it,
+// replacing any file of that name. A failed save leaves an earlier file of the name untouched.
+void runSaveData(AppContext& context);
+
+// Menu key 5: lists the directory, asks for a file name until it names a data file, and takes
+// the date, the name and slots 1 to 64 from it as stored. The workspace changes only when the
+// whole file has been read; a failed load leaves it as it was but for the file name.
+void runLoadData(AppContext& context);
+
+// What a failed save and a failed load show.
+extern const Recovery SaveRecovery;
+extern const Recovery LoadRecovery;
+
+// Writes a wide listing of the current directory from the print position, one row a line.
+void listDirectory(Console& console);

@@ -1,0 +1,98 @@
+#include "commands/emergency_save.h"
+
+#include "codepage/file_name_spelling.h"
+#include "failure/failure.h"
+#include "files/unnamed_file.h"
+#include "formats/data_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <sys/stat.h>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr const char* FallbackName = "TALLORANDIVEX.save";
+constexpr int MostSuffixes = 10'000;
+
+struct Place {
+    std::string directory; // as shown on standard error: "" for the current directory
+    std::string name;
+};
+
+bool isCurrentDirectory(const std::string& directory)
+{
+    struct stat here {};
+    struct stat there {};
+    return ::stat(".", &here) == 0 && ::stat(directory.c_str(), &there) == 0 && here.st_dev == there.st_dev &&
+           here.st_ino == there.st_ino;
+}
+
+std::vector<Place> placesFor(const std::string& dataFileName)
+{
+    std::vector<Place> places{{"", emergencyFileName(dataFileName)}};
+    if (places.front().name != FallbackName)
+        places.push_back({"", FallbackName});
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0' && !isCurrentDirectory(home))
+        places.push_back({std::string(home) + (std::string_view(home).back() == '/' ? "" : "/"), FallbackName});
+    return places;
+}
+
+// A private data file gives a private copy.
+unsigned modeFor(const std::string& dataFileName)
+{
+    const unsigned mode = modeForNewFiles();
+    struct stat status {};
+    if (!dataFileName.empty() && ::stat(dataFileName.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return mode & static_cast<unsigned>(status.st_mode);
+    return mode;
+}
+
+// The path the bytes were written under, in the place; nothing when every name there is taken.
+std::optional<std::string> writeInPlace(const Place& place, const std::string& bytes, unsigned mode)
+{
+    UnnamedFile file(place.directory.empty() ? "." : place.directory, mode);
+    file.write(bytes);
+    file.finish();
+    const std::string base = place.directory + place.name;
+    for (int suffix = 0; suffix <= MostSuffixes; ++suffix) {
+        const std::string path = suffix == 0 ? base : base + "." + std::to_string(suffix);
+        if (file.linkAs(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string emergencyFileName(const std::string& dataFileName)
+{
+    const std::string lastPart = dataFileName.substr(dataFileName.find_last_of('/') + 1);
+    return lastPart.empty() ? std::string(FallbackName) : lastPart + ".save";
+}
+
+std::optional<std::string> saveUnsavedWork(const AppContext& context)
+{
+    const Workspace& workspace = context.workspace;
+    if (sameFigures(workspace, context.lastStored))
+        return std::nullopt;
+    const std::string bytes = dataFileText(workspace);
+    const std::string dataFileName = systemFileName(workspace.dataFileName, context.channel.fileNames());
+    const unsigned mode = modeFor(dataFileName);
+    std::string reasons;
+    for (const Place& place : placesFor(dataFileName)) {
+        std::string reason;
+        try {
+            if (const std::optional<std::string> path = writeInPlace(place, bytes, mode))
+                return path;
+            reason = std::strerror(EEXIST);
+        } catch (const std::system_error& error) {
+            reason = std::strerror(error.code().value());
+        }
+        reasons += (reasons.empty() ? "" : "; ") + place.directory + place.name + ": " + reason;
+    }
+    throw Failure(FailureKind::General, reasons);
+}

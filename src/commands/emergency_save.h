@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/app_context.h"
+
+#include <optional>
+#include <string>
+
+// The first name tried for unsaved work: the data file's name (its last part, so the file lands
+// in the current directory) followed by ".save", or "TALLORANDIVEX.save" when there is none.
+std::string emergencyFileName(const std::string& dataFileName);
+
+// When the workspace holds figures not yet saved or loaded, writes them as an ordinary data file
+// and returns the name it was given, as the system spells it; otherwise writes nothing. The places
+// tried, in order: the emergencyFileName of the data file's name as the system spells it, then
+// "TALLORANDIVEX.save", in the current directory, then
+// "TALLORANDIVEX.save" in $HOME (unless that is the current directory); ".1", ".2" and so on are
+// added while a name is taken. No existing file is ever replaced, even by another process saving
+// at the same moment. The file gets the data file's mode when there is one (never more than a
+// new file would get). When no place can take it, throws a Failure whose text says why for each.
+std::optional<std::string> saveUnsavedWork(const AppContext& context);

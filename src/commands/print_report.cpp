@@ -1,0 +1,51 @@
+#include "commands/print_report.h"
+
+#include "app/wait_for_answer.h"
+#include "formats/report_writer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void drawDestinationMenu(Console& console)
+{
+    console.clearScreen();
+    console.writeLineAt(1, 1, "1) Print report to printer");
+    console.writeLineAt(3, 1, "2) Print report to disk file");
+    console.writeLineAt(5, 1, "3) Return to main menu");
+}
+
+// The printer, or a file named at the prompt; the name is used as typed, so "LPT1:" prints.
+std::string chosenDestination(Console& console, char choice)
+{
+    if (choice == '1')
+        return std::string(FileChannel::PrinterDevice);
+    console.placeCursor(7, 1);
+    return console.readLine("Enter file name to save report to. ");
+}
+
+std::vector<RecoveryText> printErrorTexts(FailureKind)
+{
+    return {{12, 34, "PRINT ERROR!"},
+            {14, 17, "ENSURE PRINTER IS ONLINE OR FILENAME IS VALID"},
+            {16, 22, ReturnToMenuText}};
+}
+
+} // namespace
+
+const Recovery PrintRecovery{printErrorTexts};
+
+void runPrintReport(AppContext& context)
+{
+    selectRecovery(context, PrintRecovery);
+    Console& console = context.console;
+    drawDestinationMenu(console);
+    const char choice = waitForAnswer(console, "123");
+    if (choice != '3') {
+        context.channel.openForWriting(chosenDestination(console, choice));
+        writeReport(context.channel, context.workspace);
+        context.channel.close();
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/error_recovery.h"
+
+// Menu command "3": asks where the report goes (printer, a named file, or nowhere), writes it
+// there and returns to the main screen.
+void runPrintReport(AppContext& context);
+
+// What a failed report shows, whether the printer or a file failed.
+extern const Recovery PrintRecovery;

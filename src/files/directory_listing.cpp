@@ -1,0 +1,69 @@
+#include "files/directory_listing.h"
+
+#include "failure/failure.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t ColumnGap = 2;
+
+Failure unreadableDirectory()
+{
+    return Failure(FailureKind::General, "Directory cannot be read");
+}
+
+} // namespace
+
+std::vector<std::string> directoryEntries(NameSpelling fileNames)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entry(".", error);
+    if (error)
+        throw unreadableDirectory();
+
+    std::vector<std::pair<std::string, bool>> found;
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        if (error)
+            throw unreadableDirectory();
+        std::error_code typeError;
+        found.emplace_back(entry->path().filename().string(), entry->is_directory(typeError));
+    }
+    if (error)
+        throw unreadableDirectory();
+
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> shown;
+    shown.reserve(found.size());
+    for (const auto& [systemName, isDirectory] : found) {
+        const std::string name = shownFileName(systemName, fileNames);
+        shown.push_back(isDirectory ? "[" + name + "]" : name);
+    }
+    return shown;
+}
+
+std::vector<std::string> wideListingRows(const std::vector<std::string>& entries, std::size_t columns)
+{
+    std::size_t widest = 0;
+    for (const std::string& entry : entries)
+        widest = std::max(widest, entry.size());
+    const std::size_t columnWidth = widest + ColumnGap;
+    const std::size_t perRow = std::max<std::size_t>(1, (columns + ColumnGap) / columnWidth);
+
+    std::vector<std::string> rows;
+    for (std::size_t first = 0; first < entries.size(); first += perRow) {
+        std::string row;
+        const std::size_t last = std::min(entries.size(), first + perRow);
+        for (std::size_t index = first; index < last; ++index) {
+            row += entries[index];
+            if (index + 1 < last)
+                row.append(columnWidth - entries[index].size(), ' ');
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}

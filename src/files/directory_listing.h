@@ -1,0 +1,15 @@
+#pragma once
+
+#include "codepage/file_name_spelling.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Every name of the current directory, hidden ones included, each in code page 437 as
+// shownFileName gives it and directories shown as "[name]", in byte order of the names as the
+// system spells them. A directory that cannot be read is a general Failure.
+std::vector<std::string> directoryEntries(NameSpelling fileNames);
+
+// The entries in aligned columns, as many to a row as fit in the given width (at least one).
+std::vector<std::string> wideListingRows(const std::vector<std::string>& entries, std::size_t columns);

@@ -1,0 +1,239 @@
+#include "formats/delimited_line.h"
+
+#include "failure/failure.h"
+#include "numbers/number_reading.h"
+
+#include <cmath>
+#include <streambuf>
+#include <type_traits>
+
+namespace {
+
+// Reads the stream byte by byte through its buffer, so that reaching the end sets eofbit only
+// (not failbit) and a field that ends with the file leaves the stream otherwise good.
+class ByteReader {
+public:
+    using Traits = std::istream::traits_type;
+    static constexpr int end = -1;
+
+    explicit ByteReader(std::istream& in) : in_(in), buffer_(in.rdbuf()) {}
+
+    // The next byte (0 to 255) without taking it, or `end`.
+    int peek()
+    {
+        if (buffer_ == nullptr || !in_.good()) {
+            return end;
+        }
+        const auto c = buffer_->sgetc();
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            in_.setstate(std::ios_base::eofbit);
+            return end;
+        }
+        return static_cast<unsigned char>(Traits::to_char_type(c));
+    }
+
+    void take() { buffer_->sbumpc(); }
+
+    // Takes the next byte when it is the given one.
+    bool takeIf(int byte)
+    {
+        if (peek() == byte) {
+            take();
+            return true;
+        }
+        return false;
+    }
+
+    void skipBlanks()
+    {
+        while (takeIf(' ')) {
+        }
+    }
+
+    // Skips blanks; throws when the stream ends before a character is found.
+    void startField()
+    {
+        skipBlanks();
+        if (peek() == end) {
+            if (in_.bad()) {
+                throw Failure(FailureKind::General, "Device I/O error");
+            }
+            throw Failure(FailureKind::InputPastEndOfFile, "Input past end of file");
+        }
+    }
+
+    // A carriage return just taken ends the field together with a line feed right after it.
+    void takeLineFeedAfterReturn() { takeIf('\n'); }
+
+private:
+    std::istream& in_;
+    std::streambuf* buffer_;
+};
+
+char byte(int c)
+{
+    return std::istream::traits_type::to_char_type(c);
+}
+
+// The number text of a number field: the sign position's blank is dropped.
+std::string numberFieldText(const std::string& text)
+{
+    return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
+}
+
+// The number text of an amount as stored: one that reads back.
+std::string storedAmountText(double value)
+{
+    if (std::isnan(value)) {
+        return "0";
+    }
+    const std::string text = numberFieldText(numberText(value));
+    try {
+        numericValue(text);
+        return text;
+    } catch (const Failure&) {
+        // Rounded to 16 digits the largest doubles round up past the largest one.
+        return std::signbit(value) ? "-1.7976931348623157D+308" : "1.7976931348623157D+308";
+    }
+}
+
+// The smallest magnitude that a double rounding to nearest single turns into infinity:
+// the largest float plus half its unit in the last place, 2^128 - 2^103.
+constexpr double singleOverflowThreshold = 0x1.ffffffp127;
+
+} // namespace
+
+std::string writeDelimitedLine(const std::vector<DelimitedField>& fields)
+{
+    std::string line;
+    bool first = true;
+    for (const DelimitedField& field : fields) {
+        if (!first) {
+            line += ',';
+        }
+        first = false;
+        std::visit(
+            [&line](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    line += '"';
+                    for (const char c : value) {
+                        if (c == '"') {
+                            line += '"';
+                        }
+                        line += c;
+                    }
+                    line += '"';
+                } else if constexpr (std::is_same_v<T, double>) {
+                    line += storedAmountText(value);
+                } else {
+                    line += numberFieldText(numberText(value));
+                }
+            },
+            field);
+    }
+    line += "\r\n";
+    return line;
+}
+
+std::string readTextField(std::istream& in)
+{
+    ByteReader reader(in);
+    reader.startField();
+    std::string text;
+
+    if (reader.takeIf('"')) {
+        for (int c = reader.peek(); c != ByteReader::end; c = reader.peek()) {
+            reader.take();
+            if (c == '"') {
+                if (!reader.takeIf('"')) {
+                    break; // the closing quote
+                }
+            }
+            text += byte(c);
+        }
+        reader.skipBlanks();
+        if (!reader.takeIf(',') && reader.takeIf('\r')) {
+            reader.takeLineFeedAfterReturn();
+        }
+        return text; // any other character begins the next field
+    }
+
+    for (int c = reader.peek(); c != ByteReader::end; c = reader.peek()) {
+        reader.take();
+        if (c == ',') {
+            break;
+        }
+        if (c == '\r') {
+            reader.takeLineFeedAfterReturn();
+            break;
+        }
+        if (c != '\n') {
+            text += byte(c);
+        }
+    }
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+namespace {
+
+// The text of the next number field, up to its comma, blank or line end.
+std::string numberFieldTextFrom(std::istream& in)
+{
+    ByteReader reader(in);
+    reader.startField();
+    std::string text;
+
+    for (int c = reader.peek(); c != ByteReader::end; c = reader.peek()) {
+        reader.take();
+        if (c == ',') {
+            break;
+        }
+        if (c == '\r') {
+            reader.takeLineFeedAfterReturn();
+            break;
+        }
+        if (c == ' ') {
+            reader.skipBlanks();
+            if (!reader.takeIf(',') && reader.takeIf('\r')) {
+                reader.takeLineFeedAfterReturn();
+            }
+            break; // any other character begins the next field
+        }
+        text += byte(c);
+    }
+    return text;
+}
+
+double valueIn(const std::string& text, Precision precision)
+{
+    const double value = numericValue(text);
+    if (precision == Precision::Single) {
+        if (std::fabs(value) >= singleOverflowThreshold) {
+            throw Failure(FailureKind::Overflow, "Overflow");
+        }
+        return static_cast<double>(static_cast<float>(value));
+    }
+    return value;
+}
+
+} // namespace
+
+double readNumberField(std::istream& in, Precision precision)
+{
+    return valueIn(numberFieldTextFrom(in), precision);
+}
+
+std::optional<double> readNumberFieldIfAny(std::istream& in, Precision precision)
+{
+    const std::string text = numberFieldTextFrom(in);
+    if (!holdsDigits(text)) {
+        return std::nullopt;
+    }
+    return valueIn(text, precision);
+}

@@ -1,0 +1,167 @@
+#include "formats/report_writer.h"
+
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+#include "workspace/recompute.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int TotalColumn = 68;
+constexpr int UnderlineColumn = 70;
+constexpr std::string_view Underline = "=========";
+
+struct OutstandingItemColumns {
+    int label;
+    int number;
+    int amount;
+};
+
+// Three outstanding items to a row.
+constexpr OutstandingItemColumns OutstandingColumns[] = {{1, 5, 15}, {27, 31, 41}, {53, 57, 67}};
+
+std::string amountText(double amount)
+{
+    return pictureText(Picture::Amount, amount);
+}
+
+std::string dollarText(double amount)
+{
+    return pictureText(Picture::DollarAmount, amount);
+}
+
+void writeAt(FileChannel& channel, int column, std::string_view text)
+{
+    channel.moveToColumn(column);
+    channel.write(text);
+}
+
+void writeLine(FileChannel& channel, std::string_view text)
+{
+    channel.write(text);
+    channel.endLine();
+}
+
+void writeBlankLine(FileChannel& channel)
+{
+    writeLine(channel, " ");
+}
+
+void writeCentredLine(FileChannel& channel, std::string_view text)
+{
+    writeAt(channel, centredColumn(text.size()), text);
+    channel.endLine();
+}
+
+void writeTotalLine(FileChannel& channel, int labelColumn, std::string_view label, double amount)
+{
+    writeAt(channel, labelColumn, label);
+    writeAt(channel, TotalColumn, dollarText(amount));
+    channel.endLine();
+}
+
+void writeUnderline(FileChannel& channel)
+{
+    writeAt(channel, UnderlineColumn, Underline);
+    channel.endLine();
+}
+
+void writeHeading(FileChannel& channel, const Workspace& workspace)
+{
+    writeCentredLine(channel, workspace.accountName);
+    writeAt(channel, 31, "Bank Reconciliation");
+    channel.endLine();
+    writeCentredLine(channel, workspace.statementDate);
+    writeBlankLine(channel);
+    writeBlankLine(channel);
+}
+
+void writeDeposits(FileChannel& channel, const ItemTable& items)
+{
+    writeLine(channel, "Add deposits not credited:");
+    for (int slot = Slot::UncreditedDeposits.first; slot <= Slot::UncreditedDeposits.last; ++slot) {
+        writeAt(channel, 5, "Date " + items[slot].text);
+        writeAt(channel, 35, amountText(items[slot].amount));
+        channel.endLine();
+    }
+}
+
+// The total outstanding is rebuilt item by item as the rows go out. Should the channel fail
+// part-way, the total still ends up as the full sum, just as a finished report leaves it.
+void writeOutstandingRows(FileChannel& channel, ItemTable& items)
+{
+    double& total = items[Slot::TotalOutstanding].amount;
+    total = 0;
+    try {
+        int slot = Slot::OutstandingItems.first;
+        while (slot <= Slot::OutstandingItems.last) {
+            for (const OutstandingItemColumns& columns : OutstandingColumns) {
+                writeAt(channel, columns.label, "No.");
+                writeAt(channel, columns.number, items[slot].text);
+                writeAt(channel, columns.amount, amountText(items[slot].amount));
+                total += items[slot].amount;
+                ++slot;
+            }
+            channel.endLine();
+        }
+    } catch (...) {
+        recomputeTotalOutstanding(items);
+        throw;
+    }
+}
+
+void writeBankSide(FileChannel& channel, ItemTable& items)
+{
+    writeTotalLine(channel, 1, "Balance shown on bank statement:", items[Slot::StatementBalance].amount);
+    writeBlankLine(channel);
+    writeDeposits(channel, items);
+    writeBlankLine(channel);
+    writeTotalLine(channel, 10, "Total deposits:", items[Slot::TotalDeposits].amount);
+    writeBlankLine(channel);
+    writeLine(channel, "Less outstanding checks/withdrawals:");
+    writeOutstandingRows(channel, items);
+    writeBlankLine(channel);
+    writeTotalLine(channel, 10, "Total outstanding checks/withdrawals:", items[Slot::TotalOutstanding].amount);
+    writeBlankLine(channel);
+    writeTotalLine(channel, 1, "Adjusted balance per bank statement:", adjustedBankBalance(items));
+    writeUnderline(channel);
+}
+
+void writeCheckbookItems(FileChannel& channel, const ItemTable& items, SlotRange range)
+{
+    for (int slot = range.first; slot <= range.last; ++slot) {
+        writeAt(channel, 5, items[slot].text);
+        writeAt(channel, 50, dollarText(items[slot].amount));
+        channel.endLine();
+    }
+}
+
+void writeCheckbookSide(FileChannel& channel, ItemTable& items)
+{
+    writeBlankLine(channel);
+    writeBlankLine(channel);
+    writeTotalLine(channel, 1, "Balance shown in checkbook:", items[Slot::CheckbookBalance].amount);
+    writeBlankLine(channel);
+    writeLine(channel, "Add to checkbook:");
+    writeCheckbookItems(channel, items, Slot::CheckbookAdditions);
+    writeBlankLine(channel);
+    writeLine(channel, "Less:");
+    writeCheckbookItems(channel, items, Slot::CheckbookDeductions);
+    // Rebuilt only after its label has gone out: a failure before that leaves it as it was.
+    channel.write("Adjusted checkbook balance:");
+    recomputeAdjustedCheckbookBalance(items);
+    writeAt(channel, TotalColumn, dollarText(items[Slot::AdjustedCheckbookBalance].amount));
+    channel.endLine();
+    writeUnderline(channel);
+}
+
+} // namespace
+
+void writeReport(FileChannel& channel, Workspace& workspace)
+{
+    writeHeading(channel, workspace);
+    writeBankSide(channel, workspace.items);
+    writeCheckbookSide(channel, workspace.items);
+}

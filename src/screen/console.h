@@ -1,0 +1,59 @@
+#pragma once
+
+#include "codepage/file_name_spelling.h"
+#include "screen/display.h"
+#include "screen/keyboard.h"
+#include "screen/screen.h"
+
+#include <string>
+#include <string_view>
+
+// The one layer through which the program touches the screen and the keyboard. Drawing goes to
+// the screen model; the display is shown the model only when the program is about to wait.
+class Console {
+public:
+    // fileNames: how the system spells file names, for the directory listing and the file channel.
+    Console(Display& display, Keyboard& keyboard, NameSpelling fileNames = NameSpelling::Bytes)
+        : display_(display), keyboard_(keyboard), fileNames_(fileNames)
+    {
+    }
+    NameSpelling fileNames() const { return fileNames_; }
+
+    void selectTextMode() {}
+    void clearScreen() { screen_.clearScreen(); }
+    void placeCursor(int row, int column) { screen_.placeCursor(row, column); }
+    void placeCursor(int row, int column, bool shown) { screen_.placeCursor(row, column, shown); }
+    void setColours(int foreground, int background) { screen_.setColours(foreground, background); }
+    // The colours most of every screen is drawn in; the display makes them the cheapest to show.
+    void useNormalColours(int foreground, int background) { display_.useNormalColours(foreground, background); }
+    void write(std::string_view text, bool lineEnd = false) { screen_.write(text, lineEnd); }
+    void writeLine(std::string_view text) { screen_.write(text, true); }
+    // Places the print position, then writes the text followed by a line end. A text wider than
+    // the columns left on the row is cut at column 80, so that it neither wraps nor scrolls.
+    void writeLineAt(int row, int column, std::string_view text)
+    {
+        screen_.placeCursor(row, column);
+        screen_.write(text.substr(0, static_cast<std::size_t>(Screen::Columns - column + 1)), true);
+    }
+    void endLine() { screen_.endLine(); }
+    void moveToColumn(int column) { screen_.moveToColumn(column); }
+    int readCell(int row, int column) const { return screen_.readCell(row, column); }
+
+    // A key typed ahead is taken without presenting, so fast typing never queues redraws.
+    std::string pollKey() { return keyboard_.pollKey(); }
+    std::string waitKey();
+    void present() { display_.present(screen_); }
+    void beep() { display_.beep(); }
+
+    // Writes the prompt, reads a line with echo (typing, Backspace, Enter), then ends the line.
+    std::string readLine(std::string_view prompt);
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+private:
+    Screen screen_;
+    Display& display_;
+    Keyboard& keyboard_;
+    NameSpelling fileNames_;
+};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "shell/app_context.h"
-
-// The home screen: title, menu lines and the balance summary with its verdict.
-void drawMainScreen(AppContext& context);

@@ -1,0 +1,217 @@
+#include "terminal/curses_display.h"
+
+#include "codepage/cp437.h"
+#include "screen/screen.h"
+#include "terminal/curses_colours.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <curses.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int CursorHidden = 0;
+constexpr int CursorShown = 1;
+constexpr int BackgroundCount = 8;
+
+using RowForegrounds = std::array<int, Screen::Columns>;
+
+// A blank shows only its background, so it takes the foreground of the text on both sides when
+// they agree, and the normal foreground otherwise: gaps in a text and the empty rest of a row
+// then cost the terminal no colour changes.
+RowForegrounds drawnForegrounds(const Cell* row, int normalForeground)
+{
+    RowForegrounds foregrounds{};
+    int left = -1;
+    for (std::size_t c = 0; c < foregrounds.size(); ++c) {
+        if (row[c].code != ' ')
+            left = row[c].foreground;
+        foregrounds[c] = row[c].code != ' ' ? row[c].foreground : left;
+    }
+    int right = -1;
+    for (std::size_t c = foregrounds.size(); c-- > 0;) {
+        if (row[c].code != ' ')
+            right = row[c].foreground;
+        else if (foregrounds[c] < 0 || foregrounds[c] != right)
+            foregrounds[c] = normalForeground;
+    }
+    return foregrounds;
+}
+
+struct Glyph {
+    wchar_t character;
+    attr_t attributes;
+};
+
+Glyph glyphOf(std::uint8_t code, bool unicode)
+{
+    if (unicode)
+        return {static_cast<wchar_t>(cp437Glyph(code)), A_NORMAL};
+    const FallbackGlyph fallback = cp437Fallback(code);
+    if (!fallback.lineDrawing)
+        return {static_cast<wchar_t>(fallback.character), A_NORMAL};
+    // The terminal's own form of the line-drawing character, or its ASCII stand-in.
+    const chtype lineDrawing = NCURSES_ACS(fallback.character);
+    const auto character = static_cast<wchar_t>(lineDrawing & A_CHARTEXT);
+    if (character == 0)
+        return {L'?', A_NORMAL};
+    return {character, lineDrawing & A_ATTRIBUTES};
+}
+
+std::string sizeRequest(int columns, int rows)
+{
+    return "TALLORANDIVEX needs a terminal of " + std::to_string(Screen::Columns) + " x " +
+           std::to_string(Screen::Rows) + "; this one is " + std::to_string(columns) + " x " + std::to_string(rows) +
+           ".";
+}
+
+// The text in lines of at most width characters, broken after blanks where it can be.
+std::vector<std::string_view> wrapped(std::string_view text, int width)
+{
+    std::vector<std::string_view> lines;
+    const auto limit = static_cast<std::size_t>(std::max(width, 1));
+    while (text.size() > limit) {
+        std::size_t cut = text.rfind(' ', limit);
+        const bool atBlank = cut != std::string_view::npos && cut > 0;
+        if (!atBlank)
+            cut = limit;
+        lines.push_back(text.substr(0, cut));
+        text.remove_prefix(atBlank ? cut + 1 : cut);
+    }
+    lines.push_back(text);
+    return lines;
+}
+
+} // namespace
+
+CursesDisplay::CursesDisplay(bool unicode) : unicode_(unicode) {}
+
+void CursesDisplay::useNormalColours(int foreground, int background)
+{
+    if (foreground == normalForeground_ && background == normalBackground_)
+        return;
+    normalForeground_ = foreground;
+    normalBackground_ = background;
+    if (!has_colors())
+        return;
+    const CursesColours colours = cursesColours(foreground, background, COLORS);
+    if (assume_default_colors(colours.foreground, colours.background) == OK)
+        pairZero_ = {colours.foreground, colours.background};
+    // Everything drawn in pair 0 changes colour: the next update draws the whole terminal.
+    shownRows_ = -1;
+}
+
+void CursesDisplay::present(const Screen& screen)
+{
+    if (&screen == shown_ && screen.version() == shownVersion_ && LINES == shownRows_ && COLS == shownColumns_)
+        return;
+    if (LINES != shownRows_ || COLS != shownColumns_) {
+        werase(stdscr);
+        clearok(curscr, TRUE);
+        drawnValid_ = false;
+        // A larger terminal shows the screen in its middle, the rest blank in pair 0.
+        top_ = std::max(LINES - Screen::Rows, 0) / 2;
+        left_ = std::max(COLS - Screen::Columns, 0) / 2;
+    }
+    shown_ = &screen;
+    shownVersion_ = screen.version();
+    shownRows_ = LINES;
+    shownColumns_ = COLS;
+    if (LINES < Screen::Rows || COLS < Screen::Columns)
+        drawSizeRequest();
+    else
+        drawScreen(screen);
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void CursesDisplay::presentAgain()
+{
+    if (shown_ == nullptr)
+        return;
+    shownRows_ = -1;
+    present(*shown_);
+}
+
+void CursesDisplay::beep()
+{
+    ::beep();
+}
+
+// Hands curses only the cells that changed since the last drawing; doupdate then sends only
+// what differs from the terminal.
+void CursesDisplay::drawScreen(const Screen& screen)
+{
+    cchar_t row[Screen::Columns];
+    for (int r = 1; r <= Screen::Rows; ++r) {
+        const Cell* cells = &screen.cell(r, 1);
+        Cell* drawn = &drawn_[static_cast<std::size_t>((r - 1) * Screen::Columns)];
+        int first = 0;
+        int last = Screen::Columns - 1;
+        if (drawnValid_) {
+            if (std::memcmp(cells, drawn, sizeof(Cell) * Screen::Columns) == 0)
+                continue;
+            while (cells[first] == drawn[first])
+                ++first;
+            while (cells[last] == drawn[last])
+                --last;
+        }
+        const RowForegrounds foregrounds = drawnForegrounds(cells, normalForeground_);
+        for (int c = first; c <= last; ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            const Cell& cell = cells[column];
+            drawn[column] = cell;
+            const CursesColours colours = cursesColours(foregrounds[column], cell.background, COLORS);
+            const Glyph glyph = glyphOf(cell.code, unicode_);
+            attr_t attributes = glyph.attributes;
+            if (colours.bold)
+                attributes |= A_BOLD;
+            if (colours.blink)
+                attributes |= A_BLINK;
+            const wchar_t text[] = {glyph.character, L'\0'};
+            setcchar(&row[c - first], text, attributes, pairFor(colours), nullptr);
+        }
+        mvwadd_wchnstr(stdscr, top_ + r - 1, left_ + first, row, last - first + 1);
+    }
+    drawnValid_ = true;
+    wmove(stdscr, top_ + screen.row() - 1, left_ + std::min(screen.column(), Screen::Columns) - 1);
+    setCursorVisibility(screen.cursorShown() ? CursorShown : CursorHidden);
+}
+
+void CursesDisplay::drawSizeRequest()
+{
+    drawnValid_ = false;
+    werase(stdscr);
+    const std::string request = sizeRequest(COLS, LINES);
+    int row = 0;
+    for (std::string_view line : wrapped(request, COLS)) {
+        if (row == LINES)
+            break;
+        mvwaddnstr(stdscr, row++, 0, line.data(), static_cast<int>(line.size()));
+    }
+    setCursorVisibility(CursorHidden);
+}
+
+void CursesDisplay::setCursorVisibility(int visibility)
+{
+    if (visibility == cursorVisibility_)
+        return;
+    curs_set(visibility);
+    cursorVisibility_ = visibility;
+}
+
+short CursesDisplay::pairFor(const CursesColours& colours)
+{
+    // Pair 0 is what curses puts the terminal back to after every update: it holds the normal
+    // colours, so that text in them costs each update no colour change.
+    if (!has_colors() || (colours.foreground == pairZero_.foreground && colours.background == pairZero_.background))
+        return 0;
+    short& pair = pairs_[static_cast<std::size_t>(colours.foreground * BackgroundCount + colours.background)];
+    if (pair == 0 && nextPair_ < COLOR_PAIRS && init_pair(nextPair_, colours.foreground, colours.background) == OK)
+        pair = nextPair_++;
+    return pair;
+}

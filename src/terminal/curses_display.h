@@ -1,0 +1,50 @@
+#pragma once
+
+#include "screen/display.h"
+#include "screen/screen.h"
+
+#include <array>
+#include <cstdint>
+
+struct CursesColours;
+
+// Shows the screen model on the curses terminal that is current. The cells that changed are
+// written into stdscr and doupdate sends only what differs on the terminal; a screen already
+// shown at the same terminal size is not presented again. A larger terminal shows the screen
+// centred; a smaller one shows instead what size the program needs and what size it has.
+class CursesDisplay : public Display {
+public:
+    // unicode: the locale's character set is UTF-8, so the PC glyphs can be shown as they are.
+    explicit CursesDisplay(bool unicode);
+
+    void present(const Screen& screen) override;
+    void beep() override;
+    void useNormalColours(int foreground, int background) override;
+    // After a resize: shows the last screen again from scratch.
+    void presentAgain();
+
+private:
+    void drawScreen(const Screen& screen);
+    void drawSizeRequest();
+    void setCursorVisibility(int visibility);
+    short pairFor(const CursesColours& colours);
+
+    bool unicode_;
+    std::array<Cell, Screen::Rows * Screen::Columns> drawn_{}; // what curses was last handed
+    bool drawnValid_ = false;
+    const Screen* shown_ = nullptr;
+    std::uint64_t shownVersion_ = 0;
+    int shownRows_ = -1;
+    int shownColumns_ = -1;
+    int cursorVisibility_ = -1;
+    int top_ = 0; // where the screen's first row and column stand on the terminal
+    int left_ = 0;
+    int normalForeground_ = 7; // PC colours; curses' pair 0 shows them
+    int normalBackground_ = 0;
+    struct {
+        short foreground;
+        short background;
+    } pairZero_{7, 0};                  // curses' white on black until told otherwise
+    std::array<short, 16 * 8> pairs_{}; // curses foreground * 8 + background; 0 = none yet
+    short nextPair_ = 1;
+};

@@ -1,0 +1,138 @@
+#include "terminal/curses_keyboard.h"
+
+#include "terminal/curses_display.h"
+#include "terminal/job_control.h"
+#include "terminal/session_signals.h"
+
+#include <cerrno>
+#include <csignal>
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int NoWait = 0;
+constexpr int WaitForever = -1;
+constexpr std::string_view CtrlZ = "\x1a";
+
+} // namespace
+
+CursesKeyboard::CursesKeyboard(Links links, KeyStreamDecoder::Encoding encoding, std::chrono::milliseconds escapeDelay)
+    : links_(std::move(links)), decoder_(encoding), escapeDelay_(escapeDelay)
+{
+}
+
+std::string CursesKeyboard::pollKey()
+{
+    awaitActivity(NoWait);
+    endHeldKeyWhenDue();
+    return takeKey();
+}
+
+std::string CursesKeyboard::waitKey()
+{
+    for (;;) {
+        answerSignals();
+        endHeldKeyWhenDue();
+        if (std::string key = takeKey(); !key.empty())
+            return key;
+        awaitActivity(decoder_.holdsPartialKey() ? millisecondsUntilHeldKeyIsDue() : WaitForever);
+    }
+}
+
+void CursesKeyboard::awaitActivity(int timeoutMilliseconds)
+{
+    pollfd watched[] = {{links_.terminalDescriptor, POLLIN, 0},
+                        {links_.signals.wakeDescriptor(), POLLIN, 0},
+                        {links_.jobControl.wakeDescriptor(), POLLIN, 0}};
+    const int ready = ::poll(watched, 3, timeoutMilliseconds);
+    if (ready < 0 && errno != EINTR)
+        throw SessionEnded{SIGHUP};
+    if (watched[1].revents != 0)
+        links_.signals.clearWakeups();
+    if (watched[2].revents != 0)
+        links_.jobControl.clearWakeups();
+    answerSignals();
+    const short terminalEvents = watched[0].revents;
+    if ((terminalEvents & POLLIN) != 0)
+        readAvailableBytes();
+    else if ((terminalEvents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        throw SessionEnded{SIGHUP};
+}
+
+void CursesKeyboard::answerSignals()
+{
+    if (const auto signal = links_.signals.endingSignal())
+        throw SessionEnded{*signal};
+    if (links_.jobControl.takeSuspendRequest())
+        suspend();
+    if (links_.jobControl.takeContinued()) {
+        // Stopped from outside without a suspension (SIGSTOP): the terminal may have been used
+        // meanwhile, so its modes are set again and the screen drawn whole.
+        reset_prog_mode();
+        followTerminalSize();
+    }
+    if (links_.signals.takeResize())
+        followTerminalSize();
+}
+
+void CursesKeyboard::suspend()
+{
+    links_.jobControl.suspend(links_.giveTerminalBack);
+    // The size may have changed while the program was stopped; drawing resumes curses' mode.
+    followTerminalSize();
+}
+
+void CursesKeyboard::followTerminalSize()
+{
+    winsize size{};
+    if (::ioctl(links_.terminalDescriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+    links_.display.presentAgain();
+}
+
+void CursesKeyboard::readAvailableBytes()
+{
+    char bytes[4096];
+    const ssize_t count = ::read(links_.terminalDescriptor, bytes, sizeof bytes);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    // End of file or an error: the terminal is gone.
+    if (count <= 0)
+        throw SessionEnded{SIGHUP};
+    lastByteTime_ = Clock::now();
+    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), keys_);
+}
+
+void CursesKeyboard::endHeldKeyWhenDue()
+{
+    if (!decoder_.holdsPartialKey() || millisecondsUntilHeldKeyIsDue() > 0)
+        return;
+    // Bytes that came while the program was busy elsewhere still belong to the held key.
+    awaitActivity(NoWait);
+    if (decoder_.holdsPartialKey() && millisecondsUntilHeldKeyIsDue() == 0)
+        decoder_.endOfInput(keys_);
+}
+
+int CursesKeyboard::millisecondsUntilHeldKeyIsDue() const
+{
+    const auto left = lastByteTime_ + escapeDelay_ - Clock::now();
+    if (left <= Clock::duration::zero())
+        return 0;
+    // Rounded up, so that the wait never ends just before the moment.
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+std::string CursesKeyboard::takeKey()
+{
+    while (!keys_.empty()) {
+        std::string key = std::move(keys_.front());
+        keys_.pop_front();
+        if (key != CtrlZ || !links_.jobControl.available())
+            return key;
+        suspend();
+    }
+    return {};
+}

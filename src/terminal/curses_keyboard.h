@@ -1,0 +1,53 @@
+#pragma once
+
+#include "screen/keyboard.h"
+#include "terminal/key_stream_decoder.h"
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+
+class CursesDisplay;
+class JobControl;
+class SessionSignals;
+
+// The keys of the curses terminal that is current, read as bytes from the terminal and decoded
+// by the program's own table whatever the terminal's description lists. Waiting blocks in
+// poll() on the terminal and on the wake-up pipes of the signal handlers; a resize shows the
+// screen again and the wait goes on; Ctrl-Z or SIGTSTP suspends the program and shows the same
+// screen again on its return; an ending signal or a terminal that went away throws SessionEnded.
+// A lone Esc is told from a sequence by waiting escapeDelay for the rest.
+class CursesKeyboard : public Keyboard {
+public:
+    struct Links {
+        int terminalDescriptor;
+        SessionSignals& signals;
+        JobControl& jobControl;
+        CursesDisplay& display;
+        std::function<void()> giveTerminalBack; // before the program stops
+    };
+
+    CursesKeyboard(Links links, KeyStreamDecoder::Encoding encoding, std::chrono::milliseconds escapeDelay);
+
+    std::string pollKey() override;
+    std::string waitKey() override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void awaitActivity(int timeoutMilliseconds);
+    void answerSignals();
+    void followTerminalSize();
+    void suspend();
+    void readAvailableBytes();
+    void endHeldKeyWhenDue();
+    int millisecondsUntilHeldKeyIsDue() const;
+    std::string takeKey();
+
+    Links links_;
+    KeyStreamDecoder decoder_;
+    std::chrono::milliseconds escapeDelay_;
+    Clock::time_point lastByteTime_{};
+    std::deque<std::string> keys_;
+};

@@ -1,0 +1,138 @@
+#include "terminal/fatal_signal_restore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
+#include <exception>
+#include <iterator>
+#include <string>
+#include <term.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Attributes off, cursor shown, keypad back to its usual mode, alternate screen left: in this
+// order, as curses ends its own session.
+constexpr const char* LeavingCapabilities[] = {"sgr0", "cnorm", "rmkx", "rmcup"};
+constexpr std::size_t HandlerStackBytes = 64 * 1024;
+
+// All a signal handler reaches, filled in before it is installed.
+struct PreparedRestore {
+    int input = -1;
+    int output = -1;
+    termios settings{};
+    char bytes[512]{};
+    std::size_t length = 0;
+};
+PreparedRestore prepared;
+volatile std::sig_atomic_t armed = 0;
+std::terminate_handler terminateBefore = nullptr;
+
+// A capability as the terminal is to receive it: without its padding ("$<5>", "$<2*/>"), which
+// only matters to terminals slower than any that runs this program.
+std::string withoutPadding(const char* capability)
+{
+    std::string text;
+    for (const char* c = capability; *c != '\0'; ++c) {
+        if (c[0] == '$' && c[1] == '<') {
+            const char* end = std::strchr(c, '>');
+            if (end != nullptr) {
+                c = end;
+                continue;
+            }
+        }
+        text += *c;
+    }
+    return text;
+}
+
+std::string leavingBytes()
+{
+    std::string bytes;
+    for (const char* name : LeavingCapabilities) {
+        const char* capability = tigetstr(name);
+        if (capability != nullptr && capability != reinterpret_cast<char*>(-1))
+            bytes += withoutPadding(capability);
+    }
+    return bytes;
+}
+
+// Async-signal-safe; does its work once.
+void giveTerminalBack() noexcept
+{
+    if (armed == 0)
+        return;
+    armed = 0;
+    const char* next = prepared.bytes;
+    std::size_t left = prepared.length;
+    while (left > 0) {
+        const ssize_t written = ::write(prepared.output, next, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    ::tcsetattr(prepared.input, TCSANOW, &prepared.settings);
+}
+
+extern "C" void restoreAndDie(int signal)
+{
+    giveTerminalBack();
+    // SA_RESETHAND has put back the default action and SA_NODEFER leaves the signal unblocked,
+    // so the process ends here, of the same signal.
+    ::raise(signal);
+}
+
+[[noreturn]] void restoreAndTerminate()
+{
+    giveTerminalBack();
+    // The runtime's own handler names the exception on the restored terminal, then aborts.
+    if (terminateBefore != nullptr)
+        terminateBefore();
+    std::abort();
+}
+
+} // namespace
+
+FatalSignalRestore::FatalSignalRestore(int inputDescriptor, int outputDescriptor, const termios& settings)
+    : stack_(std::make_unique_for_overwrite<char[]>(HandlerStackBytes))
+{
+    static_assert(std::size(FatalSignals) == FatalCount);
+    const std::string bytes = leavingBytes();
+    prepared.input = inputDescriptor;
+    prepared.output = outputDescriptor;
+    prepared.settings = settings;
+    prepared.length = std::min(bytes.size(), sizeof prepared.bytes);
+    std::memcpy(prepared.bytes, bytes.data(), prepared.length);
+    armed = 1;
+
+    stack_t stack{};
+    stack.ss_sp = stack_.get();
+    stack.ss_size = HandlerStackBytes;
+    ::sigaltstack(&stack, &previousStack_);
+
+    struct sigaction action {};
+    action.sa_handler = restoreAndDie;
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
+    sigemptyset(&action.sa_mask);
+    int index = 0;
+    for (int signal : FatalSignals)
+        ::sigaction(signal, &action, &previous_[index++]);
+    terminateBefore = std::set_terminate(restoreAndTerminate);
+}
+
+FatalSignalRestore::~FatalSignalRestore()
+{
+    armed = 0;
+    std::set_terminate(terminateBefore);
+    terminateBefore = nullptr;
+    int index = 0;
+    for (int signal : FatalSignals)
+        ::sigaction(signal, &previous_[index++], nullptr);
+    ::sigaltstack(&previousStack_, nullptr);
+}

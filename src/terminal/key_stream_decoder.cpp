@@ -1,0 +1,310 @@
+#include "terminal/key_stream_decoder.h"
+
+#include "screen/keyboard.h"
+#include "terminal/key_decoding.h"
+#include "terminal/sequence_keys.h"
+
+#include <cwchar>
+
+namespace {
+
+constexpr unsigned char Escape = 0x1B;
+constexpr unsigned char Bell = 0x07;
+constexpr unsigned char StringTerminatorEnd = '\\';
+constexpr std::size_t LongestKnownPart = 32; // longer parameters are no key form
+
+bool isParameterByte(unsigned char byte)
+{
+    return byte >= 0x30 && byte <= 0x3F;
+}
+bool isIntermediateByte(unsigned char byte)
+{
+    return byte >= 0x20 && byte <= 0x2F;
+}
+bool isFinalByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0x7E;
+}
+bool isContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+bool isPlainNumber(const std::string& parameters)
+{
+    return !parameters.empty() && parameters.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+void KeyStreamDecoder::feed(std::string_view bytes, std::deque<std::string>& keys)
+{
+    for (char byte : bytes)
+        take(static_cast<unsigned char>(byte), keys);
+}
+
+void KeyStreamDecoder::endOfInput(std::deque<std::string>& keys)
+{
+    switch (state_) {
+    case State::Escape:
+        state_ = State::Ground;
+        deliver(std::string(keys::Esc), keys);
+        return;
+    case State::ControlSequence:
+    case State::SingleShift:
+    case State::ControlString:
+        if (sequenceBytes_ == 0) {
+            state_ = State::Ground;
+            alt_ = true;
+            deliver(std::string(1, static_cast<char>(introducer_)), keys);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    drop();
+}
+
+void KeyStreamDecoder::take(unsigned char byte, std::deque<std::string>& keys)
+{
+    switch (state_) {
+    case State::Ground:
+        takeInGround(byte, keys);
+        return;
+    case State::Escape:
+        takeAfterEscape(byte, keys);
+        return;
+    case State::ControlSequence:
+        takeInControlSequence(byte, keys);
+        return;
+    case State::LinuxFunctionKey:
+        if (isFinalByte(byte)) {
+            state_ = State::Ground;
+            deliver(keyOfLinuxFunctionKey(static_cast<char>(byte)), keys);
+        } else {
+            drop();
+            take(byte, keys);
+        }
+        return;
+    case State::MouseReport:
+        // Three bytes of button and position, whatever their values.
+        if (--bytesLeft_ == 0)
+            drop();
+        return;
+    case State::SingleShift:
+        takeInSingleShift(byte, keys);
+        return;
+    case State::ControlString:
+        takeInControlString(byte);
+        return;
+    case State::ControlStringEscape:
+        if (byte == StringTerminatorEnd) {
+            drop();
+        } else {
+            // An Esc that is not the terminator ends the string and starts a sequence of its own.
+            drop();
+            state_ = State::Escape;
+            take(byte, keys);
+        }
+        return;
+    case State::Utf8Character:
+        takeInUtf8Character(byte, keys);
+        return;
+    }
+}
+
+void KeyStreamDecoder::takeInGround(unsigned char byte, std::deque<std::string>& keys)
+{
+    if (byte == Escape) {
+        state_ = State::Escape;
+        return;
+    }
+    if (byte < 0x80) {
+        deliverCharacter(byte, keys);
+        return;
+    }
+    if (encoding_ == Encoding::SingleByte) {
+        const std::wint_t character = std::btowc(byte);
+        if (character == WEOF)
+            drop();
+        else
+            deliverCharacter(static_cast<char32_t>(character), keys);
+        return;
+    }
+    state_ = State::Utf8Character;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        bytesLeft_ = 1;
+        codePoint_ = byte & 0x1F;
+        smallestCodePoint_ = 0x80;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+        bytesLeft_ = 2;
+        codePoint_ = byte & 0x0F;
+        smallestCodePoint_ = 0x800;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+        bytesLeft_ = 3;
+        codePoint_ = byte & 0x07;
+        smallestCodePoint_ = 0x10000;
+    } else {
+        drop();
+    }
+}
+
+void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<std::string>& keys)
+{
+    switch (byte) {
+    case '[':
+        startSequence(State::ControlSequence, byte);
+        return;
+    case 'O':
+        startSequence(State::SingleShift, byte);
+        return;
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X':
+        startSequence(State::ControlString, byte);
+        return;
+    case Escape:
+        // Esc Esc: Alt+Esc, unless a sequence follows, which is then the key with Alt.
+        if (alt_)
+            deliver(std::string(keys::Esc), keys);
+        else
+            alt_ = true;
+        return;
+    default:
+        state_ = State::Ground;
+        alt_ = true;
+        takeInGround(byte, keys);
+        return;
+    }
+}
+
+void KeyStreamDecoder::startSequence(State state, unsigned char introducer)
+{
+    state_ = state;
+    introducer_ = introducer;
+    sequenceBytes_ = 0;
+    parameters_.clear();
+    intermediates_.clear();
+    tooLong_ = false;
+}
+
+void KeyStreamDecoder::collect(std::string& into, unsigned char byte)
+{
+    if (into.size() < LongestKnownPart)
+        into += static_cast<char>(byte);
+    else
+        tooLong_ = true;
+}
+
+void KeyStreamDecoder::takeInControlSequence(unsigned char byte, std::deque<std::string>& keys)
+{
+    const bool first = sequenceBytes_++ == 0;
+    if (first && byte == '[') {
+        state_ = State::LinuxFunctionKey;
+        return;
+    }
+    if (isParameterByte(byte) && intermediates_.empty()) {
+        collect(parameters_, byte);
+        return;
+    }
+    // rxvt ends Shift+editing keys with '$', which is otherwise an intermediate byte.
+    const bool rxvtShift = byte == '$' && intermediates_.empty() && isPlainNumber(parameters_);
+    if (isIntermediateByte(byte) && !rxvtShift) {
+        collect(intermediates_, byte);
+        return;
+    }
+    if (isFinalByte(byte) || rxvtShift) {
+        if (byte == 'M' && parameters_.empty() && intermediates_.empty()) {
+            state_ = State::MouseReport;
+            bytesLeft_ = 3;
+            return;
+        }
+        state_ = State::Ground;
+        if (tooLong_)
+            drop();
+        else
+            deliver(keyOfControlSequence(parameters_, intermediates_, static_cast<char>(byte)), keys);
+        return;
+    }
+    // A parameter after an intermediate, a control or a non-ASCII byte: no sequence. The byte
+    // is read afresh (it may be the Esc of the next sequence).
+    drop();
+    take(byte, keys);
+}
+
+void KeyStreamDecoder::takeInSingleShift(unsigned char byte, std::deque<std::string>& keys)
+{
+    ++sequenceBytes_;
+    if (isParameterByte(byte)) {
+        collect(parameters_, byte);
+        return;
+    }
+    if (isFinalByte(byte)) {
+        state_ = State::Ground;
+        if (tooLong_)
+            drop();
+        else
+            deliver(keyOfSingleShift(parameters_, static_cast<char>(byte)), keys);
+        return;
+    }
+    if (isIntermediateByte(byte)) {
+        drop();
+        return;
+    }
+    drop();
+    take(byte, keys);
+}
+
+void KeyStreamDecoder::takeInControlString(unsigned char byte)
+{
+    ++sequenceBytes_;
+    if (byte == Bell)
+        drop();
+    else if (byte == Escape)
+        state_ = State::ControlStringEscape;
+}
+
+void KeyStreamDecoder::takeInUtf8Character(unsigned char byte, std::deque<std::string>& keys)
+{
+    if (!isContinuationByte(byte)) {
+        drop();
+        take(byte, keys);
+        return;
+    }
+    codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
+    if (--bytesLeft_ > 0)
+        return;
+    state_ = State::Ground;
+    const bool surrogate = codePoint_ >= 0xD800 && codePoint_ <= 0xDFFF;
+    if (codePoint_ < smallestCodePoint_ || codePoint_ > 0x10FFFF || surrogate)
+        drop();
+    else
+        deliverCharacter(codePoint_, keys);
+}
+
+void KeyStreamDecoder::deliverCharacter(char32_t character, std::deque<std::string>& keys)
+{
+    if (character == 0) {
+        drop();
+        return;
+    }
+    deliver(keyTextOfCharacter(character), keys);
+}
+
+void KeyStreamDecoder::deliver(std::string key, std::deque<std::string>& keys)
+{
+    if (alt_)
+        key = keyWithAlt(key);
+    alt_ = false;
+    if (!key.empty())
+        keys.push_back(std::move(key));
+}
+
+void KeyStreamDecoder::drop()
+{
+    state_ = State::Ground;
+    alt_ = false;
+}

@@ -1,0 +1,146 @@
+#include "terminal/terminal.h"
+
+#include "terminal/curses_display.h"
+#include "terminal/curses_keyboard.h"
+#include "terminal/fatal_signal_restore.h"
+#include "terminal/job_control.h"
+#include "terminal/session_signals.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
+#include <langinfo.h>
+#include <optional>
+#include <string>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int DefaultEscapeDelayMilliseconds = 25;
+
+termios currentSettings()
+{
+    termios settings{};
+    if (::tcgetattr(STDIN_FILENO, &settings) != 0)
+        throw TerminalUnavailable(std::string("cannot read the terminal settings: ") + std::strerror(errno));
+    return settings;
+}
+
+std::string terminalName()
+{
+    const char* name = std::getenv("TERM");
+    if (name == nullptr || *name == '\0')
+        throw TerminalUnavailable("the terminal type is not set (TERM)");
+    return name;
+}
+
+bool canMoveCursor()
+{
+    const char* cursorAddress = tigetstr("cup");
+    return cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+}
+
+bool localeIsUnicode()
+{
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// The whole screen for the program: keys unprocessed and unechoed (the keyboard reads and decodes
+// them itself; the keypad is put in the mode the description asks for), Esc answered quickly
+// unless the user chose a delay.
+void takeOverTerminal()
+{
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    if (std::getenv("ESCDELAY") == nullptr)
+        set_escdelay(DefaultEscapeDelayMilliseconds);
+    if (has_colors())
+        start_color();
+    // The empty screen counts as shown, so that the first update does not clear it once more;
+    // updates are never cut short to look for typed keys, since they happen only when none wait.
+    wnoutrefresh(stdscr);
+    typeahead(-1);
+}
+
+SCREEN* openCurses(const std::string& name)
+{
+    SCREEN* screen = newterm(name.c_str(), stdout, stdin);
+    if (screen == nullptr)
+        throw TerminalUnavailable("unknown terminal type '" + name + "'");
+    if (!canMoveCursor()) {
+        endwin();
+        delscreen(screen);
+        throw TerminalUnavailable("terminal type '" + name + "' cannot move the cursor");
+    }
+    takeOverTerminal();
+    return screen;
+}
+
+} // namespace
+
+struct Terminal::Parts {
+    termios original = currentSettings();
+    // Caught before curses starts, so that curses leaves these signals to the program.
+    std::optional<SessionSignals> signals{std::in_place};
+    JobControl jobControl;
+    SCREEN* screen = openCurses(terminalName());
+    std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
+    CursesDisplay display{localeIsUnicode()};
+    CursesKeyboard keyboard{{STDIN_FILENO, *signals, jobControl, display, [this] { giveBack(); }},
+                            localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
+                                              : KeyStreamDecoder::Encoding::SingleByte,
+                            std::chrono::milliseconds(get_escdelay())};
+    bool restored = false;
+
+    // For a suspension: the terminal as it was found, curses to be resumed by the next drawing.
+    void giveBack()
+    {
+        endwin();
+        ::tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+    }
+};
+
+Terminal::Terminal()
+{
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+        throw TerminalUnavailable("standard input and output must be a terminal");
+    parts_ = std::make_unique<Parts>();
+}
+
+Terminal::~Terminal()
+{
+    restore();
+}
+
+Display& Terminal::display()
+{
+    return parts_->display;
+}
+
+Keyboard& Terminal::keyboard()
+{
+    return parts_->keyboard;
+}
+
+SessionSignals& Terminal::signals()
+{
+    return *parts_->signals;
+}
+
+void Terminal::restore()
+{
+    if (!parts_ || parts_->restored)
+        return;
+    parts_->restored = true;
+    endwin();
+    delscreen(parts_->screen);
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &parts_->original);
+    parts_->fatalSignals.reset();
+    parts_->signals.reset();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screen/display.h"
+#include "screen/keyboard.h"
+
+#include <memory>
+#include <stdexcept>
+
+class SessionSignals;
+
+// The terminal cannot be used (unknown TERM, no terminal at all): a one-line message for stderr.
+class TerminalUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The real terminal through ncursesw. Constructing it takes the terminal over; restore() (or
+// destruction) gives it back exactly as it was. SIGHUP, SIGTERM and SIGINT are only recorded by
+// their handlers; the keyboard then throws SessionEnded from its next wait. Ctrl-Z or SIGTSTP
+// gives the terminal back the same way for as long as the program is stopped.
+class Terminal {
+public:
+    Terminal();
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    Display& display();
+    Keyboard& keyboard();
+    // The session's signals, until restore().
+    SessionSignals& signals();
+    void restore();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};

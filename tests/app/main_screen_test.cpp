@@ -1,0 +1,99 @@
+#include "app/main_screen.h"
+#include "numbers/rounding.h"
+#include "support/headless_app.h"
+#include "support/screen_picture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* MainScreenPicture = "app/pictures/main_screen";
+
+struct MainScreen : testing::Test {
+    HeadlessApp app;
+    const Screen& screen() { return app.console.screen(); }
+    void draw() { drawMainScreen(app.context); }
+    void setBalances(double statement, double deposits, double outstanding, double checkbook)
+    {
+        app.items()[Slot::StatementBalance].amount = statement;
+        app.items()[Slot::TotalDeposits].amount = deposits;
+        app.items()[Slot::TotalOutstanding].amount = outstanding;
+        app.items()[Slot::AdjustedCheckbookBalance].amount = checkbook;
+    }
+};
+
+TEST(CentredColumn, RoundsHalvesToTheEvenNeighbour)
+{
+    const std::pair<std::size_t, int> cases[] = {{13, 34}, {21, 30}, {15, 34}, {36, 23}, {3, 40},
+                                                 {5, 38},  {12, 35}, {0, 41},  {80, 1},  {200, 1}};
+    for (auto [length, column] : cases)
+        EXPECT_EQ(centredColumn(length), column) << "length " << length;
+}
+
+TEST_F(MainScreen, LayoutAtDefaultColours)
+{
+    draw();
+    expectScreenPicture(screen(), MainScreenPicture);
+    EXPECT_EQ(screen().row(), 22);
+    EXPECT_EQ(screen().column(), 1);
+}
+
+TEST_F(MainScreen, ConfiguredColoursColourEveryCell)
+{
+    app.workspace().colours = {14, 15, 1};
+    draw();
+    EXPECT_EQ(screen().cell(1, 1), (Cell{' ', 15, 1})) << "cells before the centred title take the background";
+    EXPECT_EQ(screen().cell(1, 34).foreground, 15);
+    EXPECT_EQ(screen().cell(12, 1), (Cell{'4', 14, 1}));
+    for (int row = 1; row <= 24; ++row)
+        for (int column = 1; column <= 80; ++column)
+            ASSERT_EQ(screen().cell(row, column).background, 1) << row << "," << column;
+}
+
+TEST_F(MainScreen, Verdicts)
+{
+    struct Case {
+        double checkbook;
+        const char* row20;
+        const char* row21;
+    };
+    const Case cases[] = {
+        {550.00, "Your checking account is now", "in balance."},
+        {549.99, "Your checking account is off", "by. $     0.01"},
+        {550.01, "Your checking account is off", "by. $     0.01"},
+        {550.004, "Your checking account is now", "in balance."},
+        // 550.005 is stored a little below itself: the difference is off, yet shows as 0.00.
+        {550.005, "Your checking account is off", "by. $     0.00"},
+        {550.006, "Your checking account is off", "by. $     0.01"},
+    };
+    for (const Case& c : cases) {
+        setBalances(500.00, 100.00, 50.00, c.checkbook);
+        draw();
+        EXPECT_EQ(screenText(screen(), 20, 40, 9), "   550.00");
+        EXPECT_EQ(trimmedRow(screen(), 20).substr(52), c.row20) << c.checkbook;
+        EXPECT_EQ(trimmedRow(screen(), 21).substr(52), c.row21) << c.checkbook;
+    }
+}
+
+TEST_F(MainScreen, NoVerdictUnlessBothBalancesArePositive)
+{
+    const std::pair<double, double> cases[] = {{100.00, 0.00}, {100.00, -5.00}, {0.00, 100.00}, {-1.00, 100.00}};
+    for (auto [checkbook, statement] : cases) {
+        setBalances(statement, 0, 0, checkbook);
+        draw();
+        EXPECT_EQ(trimmedRow(screen(), 20).size(), 48u) << checkbook << " / " << statement;
+        EXPECT_EQ(trimmedRow(screen(), 21).size(), 48u) << checkbook << " / " << statement;
+    }
+}
+
+TEST_F(MainScreen, UsesOnlyTheStoredSlotsOneSixFiftyAndSixtyFour)
+{
+    setBalances(500.00, 999.00, 50.00, 1449.00);
+    app.items()[2].amount = 100.00; // disagrees with the stored total; not recomputed here
+    app.items()[51].amount = 7;
+    draw();
+    EXPECT_EQ(screenText(screen(), 20, 40, 9), "  1449.00");
+    EXPECT_EQ(trimmedRow(screen(), 21).substr(52), "in balance.");
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "app/main_menu.h"
+#include "app/main_screen.h"
+#include "app/quit.h"
+#include "app/start_up.h"
+#include "formats/colour_settings_file.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct MenuAndQuit : testing::Test {
+    HeadlessApp app;
+    std::vector<std::string> ran;
+    std::vector<std::string> failures;
+
+    DispatchTable commands()
+    {
+        DispatchTable table;
+        for (const char* key : {"1", "2", "3", "4", "5", "6"})
+            table.push_back({key, [this, key](AppContext& context) {
+                                 ran.emplace_back(key);
+                                 drawMainScreen(context);
+                             }});
+        table.push_back({"9", [](AppContext&) { throw Failure(FailureKind::General, "boom"); }});
+        table.push_back({"7", confirmQuit});
+        return table;
+    }
+
+    void run()
+    {
+        runMainMenu(app.context, commands(),
+                    [this](AppContext&, const Failure& failure) { failures.emplace_back(failure.what()); });
+    }
+};
+
+TEST_F(MenuAndQuit, MenuKeysRunTheirCommandsAndOtherKeysNothing)
+{
+    TemporaryDirectory directory;
+    startUp(app.context);
+    const std::string before = app.console.screen().rowText(20);
+    for (const std::string& key : {keys::extended(keys::ScanUp), keys::extended(59), std::string(keys::Esc),
+                                   std::string(keys::Enter), std::string("0"), std::string("8"), std::string("a")})
+        app.keyboard.add(key);
+    app.keyboard.type("3152");
+    EXPECT_THROW(run(), KeyScriptExhausted);
+    EXPECT_EQ(ran, (std::vector<std::string>{"3", "1", "5", "2"}));
+    EXPECT_EQ(app.console.screen().rowText(20), before);
+    EXPECT_EQ(app.display.beeps, 0);
+}
+
+TEST_F(MenuAndQuit, AFailureGoesToTheHandlerAndTheLoopGoesOn)
+{
+    app.keyboard.type("91");
+    EXPECT_THROW(run(), KeyScriptExhausted);
+    EXPECT_EQ(failures, (std::vector<std::string>{"boom"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"1"}));
+}
+
+TEST_F(MenuAndQuit, QuitPromptIgnoresOtherKeysAndNoReturnsToTheMenu)
+{
+    for (const char* answer : {"n", "N"}) {
+        ran.clear();
+        app.keyboard.type("7x");
+        app.keyboard.add(std::string(keys::Esc));
+        app.keyboard.add(keys::extended(keys::ScanLeft));
+        app.keyboard.type(answer);
+        app.keyboard.type("1");
+        EXPECT_THROW(run(), KeyScriptExhausted);
+        EXPECT_FALSE(app.context.exitStatus);
+        EXPECT_EQ(ran, (std::vector<std::string>{"1"})) << answer;
+        EXPECT_EQ(trimmedRow(app.console.screen(), 6), "1) Balance Bank Statement");
+    }
+}
+
+TEST_F(MenuAndQuit, QuitPromptScreen)
+{
+    app.keyboard.type("7");
+    EXPECT_THROW(run(), KeyScriptExhausted);
+    EXPECT_EQ(trimmedRow(app.console.screen(), 12), std::string(21, ' ') + "Are you sure you want to quit? (Y/N)");
+    for (int row = 1; row <= 24; ++row) {
+        if (row != 12) {
+            EXPECT_EQ(trimmedRow(app.console.screen(), row), "") << row;
+        }
+    }
+}
+
+TEST_F(MenuAndQuit, QuitPromptWarnsOfFiguresChangedSinceTheyWereStored)
+{
+    struct Case {
+        const char* what;
+        void (*change)(Workspace&);
+        bool warned;
+    };
+    const Case cases[] = {
+        {"an amount", [](Workspace& w) { w.items[1].amount = 0.01; }, true},
+        {"an item's text", [](Workspace& w) { w.items[48].text = "1041"; }, true},
+        {"the date", [](Workspace& w) { w.statementDate = "12/31"; }, true},
+        {"the name", [](Workspace& w) { w.accountName = "Jo"; }, true},
+        {"the colours alone", [](Workspace& w) { w.colours.normal = 14; }, false},
+        {"the file name alone", [](Workspace& w) { w.dataFileName = "march.kif"; }, false},
+    };
+    for (const Case& c : cases) {
+        HeadlessApp fresh;
+        fresh.context.lastStored.items[2].amount = 5;
+        fresh.workspace().items[2].amount = 5;
+        c.change(fresh.workspace());
+        fresh.keyboard.type("7");
+        EXPECT_THROW(runMainMenu(fresh.context, {{"7", confirmQuit}}, [](AppContext&, const Failure&) {}),
+                     KeyScriptExhausted);
+        const Screen& screen = fresh.console.screen();
+        EXPECT_EQ(trimmedRow(screen, 12), std::string(21, ' ') + "Are you sure you want to quit? (Y/N)") << c.what;
+        EXPECT_EQ(trimmedRow(screen, 14), c.warned ? std::string(21, ' ') + "Your figures have not been saved." : "")
+            << c.what;
+    }
+}
+
+TEST_F(MenuAndQuit, YesEndsWithStatusZeroAndTheClosingText)
+{
+    for (const char* answer : {"y", "Y"}) {
+        HeadlessApp fresh;
+        fresh.keyboard.type(std::string("7") + answer);
+        runMainMenu(fresh.context, {{"7", confirmQuit}}, [](AppContext&, const Failure&) {});
+        EXPECT_EQ(fresh.context.exitStatus, 0);
+        EXPECT_EQ(trimmedRow(fresh.console.screen(), 12), std::string(21, ' ') + "Thank you for using TALLORANDIVEX.");
+        EXPECT_EQ(trimmedRow(fresh.console.screen(), 1), "");
+    }
+}
+
+TEST_F(MenuAndQuit, AFailureWithNoRecoveryShowsItsMessageAndEndsWithStatusOne)
+{
+    app.keyboard.add(keys::extended(keys::ScanDown));
+    endOnFailure(app.context, Failure(FailureKind::FileNotFound, "File not found"));
+    EXPECT_EQ(app.context.exitStatus, 1);
+    const Screen& screen = app.console.screen();
+    EXPECT_EQ(trimmedRow(screen, screen.row() - 2), "File not found");
+    EXPECT_EQ(trimmedRow(screen, screen.row() - 1), "Hit any key to return to system");
+}
+
+struct ColourSettingsFile : testing::Test {
+    TemporaryDirectory directory;
+    HeadlessApp app;
+    ColourSettings loaded(const std::string& bytes)
+    {
+        writeFileBytes("CONFIG.DAT", bytes);
+        loadColourSettings(app.context);
+        EXPECT_FALSE(app.context.channel.isOpen());
+        return app.workspace().colours;
+    }
+};
+
+TEST_F(ColourSettingsFile, ReadsThreeNumbersAndMendsWhatIsMissingOrOutOfRange)
+{
+    struct Case {
+        const char* bytes;
+        ColourSettings expected;
+    };
+    const Case cases[] = {
+        {"14\r\n15\r\n1\r\n", {14, 15, 1}},
+        {"  3\r\n 4\r\n5\r\n", {3, 4, 5}},
+        {"2\n", {2, 15, 0}},
+        {"", {7, 15, 0}},
+        {"16\r\n-1\r\n8\r\n", {7, 15, 0}},
+        {"2.5\r\n15\r\n7\r\n", {7, 15, 7}},
+        {"1E2\r\n0\r\nx\r\n", {7, 0, 0}},
+        // A line holding no number keeps its default: not colour 0, black on black.
+        {"red\r\nred\r\nred\r\n", {7, 15, 0}},
+        {"\r\n-\r\n.\r\n", {7, 15, 0}},
+        {"2x\r\n.5e1\r\n3\r\n", {2, 5, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loaded(c.bytes), c.expected) << c.bytes;
+    EXPECT_EQ(loaded(std::string("\0\0\r\n1\r\n\0\r\n", 9)), (ColourSettings{7, 1, 0})) << "NUL bytes";
+}
+
+TEST_F(ColourSettingsFile, AFileFarLargerThanAnyConfigurationIsNotReadAndGivesTheDefaults)
+{
+    writeFileBytes("CONFIG.DAT", "1\r\n2\r\n3\r\n");
+    ASSERT_EQ(::truncate("CONFIG.DAT", 1L << 30), 0);
+    loadColourSettings(app.context);
+    EXPECT_EQ(app.workspace().colours, ColourSettings{});
+    EXPECT_FALSE(app.context.channel.isOpen());
+}
+
+TEST_F(ColourSettingsFile, MissingFileGivesTheDefaultsAndStartUpGoesOn)
+{
+    app.workspace().colours = {1, 2, 3};
+    startUp(app.context);
+    EXPECT_EQ(app.workspace().colours, ColourSettings{});
+    EXPECT_EQ(app.console.screen().cell(1, 34), (Cell{'T', 15, 0}));
+}
+
+TEST_F(ColourSettingsFile, StartUpDrawsInTheConfiguredColoursAndClearsTheSlots)
+{
+    writeFileBytes("CONFIG.DAT", "14\r\n15\r\n1\r\n");
+    app.items()[64].amount = 5;
+    startUp(app.context);
+    EXPECT_EQ(app.items()[64].amount, 0);
+    EXPECT_EQ(app.console.screen().cell(6, 1), (Cell{'1', 14, 1}));
+    EXPECT_EQ(app.console.screen().cell(1, 34), (Cell{'T', 15, 1}));
+}
+
+} // namespace

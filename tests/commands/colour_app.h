@@ -1,0 +1,30 @@
+#pragma once
+
+#include "commands/colour_configuration.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+inline const std::string RightArrow = keys::extended(keys::ScanRight);
+inline const std::string DownArrow = keys::extended(keys::ScanDown);
+inline const std::string Esc(keys::Esc);
+
+// The program on a headless console, in a temporary directory of its own.
+struct ColourApp : HeadlessApp {
+    TemporaryDirectory directory;
+
+    void press(std::initializer_list<std::string> keys)
+    {
+        for (const std::string& key : keys)
+            keyboard.add(key);
+    }
+
+    // Runs the command until it waits for a key after the last scripted one.
+    void runUntilKeysRunOut() { EXPECT_THROW(runColourConfiguration(context), KeyScriptExhausted); }
+
+    const Screen& screen() const { return console.screen(); }
+};

@@ -1,0 +1,116 @@
+#include "commands/data_file_commands.h"
+#include "failure/failure.h"
+#include "support/file_bytes.h"
+#include "support/headless_console.h"
+#include "support/lowered_limit.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+class DirectoryListingTest : public ::testing::Test {
+protected:
+    TemporaryDirectory directory;
+    HeadlessConsole headless;
+    const Screen& screen() const { return headless.console.screen(); }
+};
+
+TEST_F(DirectoryListingTest, ListsSortedNamesInAlignedColumnsWithDirectoriesMarked)
+{
+    for (const char* name : {"beta", "alpha", ".hidden", "c"})
+        writeFileBytes(name, "x");
+    std::filesystem::create_directory("docs");
+    headless.console.placeCursor(3, 1);
+
+    listDirectory(headless.console);
+
+    EXPECT_EQ(trimmedRow(screen(), 3), ".hidden  alpha    beta     c        [docs]");
+    EXPECT_EQ(trimmedRow(screen(), 4), "");
+    EXPECT_EQ(screen().row(), 4);
+    EXPECT_EQ(screen().column(), 1);
+}
+
+TEST_F(DirectoryListingTest, ALongListingScrollsLikeAnyOutput)
+{
+    for (int number = 1; number <= 130; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "file%03d", number);
+        writeFileBytes(name, "");
+    }
+    headless.console.placeCursor(20, 1);
+
+    listDirectory(headless.console); // 9 names to a row, 15 rows
+
+    EXPECT_EQ(trimmedRow(screen(), 9),
+              "file001  file002  file003  file004  file005  file006  file007  file008  file009");
+    EXPECT_EQ(trimmedRow(screen(), 23), "file127  file128  file129  file130");
+    EXPECT_EQ(trimmedRow(screen(), 24), "");
+    EXPECT_EQ(screen().row(), 24);
+    EXPECT_EQ(screen().column(), 1);
+}
+
+TEST_F(DirectoryListingTest, NamesGoToTheCellsAsBytes)
+{
+    const std::string name = "\x01\x1b[31m\x7f\xb0\xff";
+    writeFileBytes(name, "");
+
+    listDirectory(headless.console);
+
+    EXPECT_EQ(trimmedRow(screen(), 1), name);
+}
+
+TEST_F(DirectoryListingTest, InUtf8NamesAreShownThroughTheCodePageAndAlignedByCharacters)
+{
+    HeadlessConsole utf8(NameSpelling::Utf8);
+    for (const char* name : {"M\xC3\xA4rz.kif", "M\xE4rz", "Ost", "\xE2\x82\xACuro"}) // März.kif, Latin-1, €uro
+        writeFileBytes(name, "");
+    std::filesystem::create_directory("\xC3\x9C"
+                                      "bersicht"); // Übersicht
+
+    listDirectory(utf8.console);
+
+    // In byte order of the UTF-8 names; the widest, "[Übersicht]", takes 11 cells, not 12 bytes.
+    EXPECT_EQ(trimmedRow(utf8.console.screen(), 1), "M\x84rz.kif     M\xE4rz         Ost          [\x9A"
+                                                    "bersicht]  ?uro");
+}
+
+TEST_F(DirectoryListingTest, ANameWiderThanTheScreenWraps)
+{
+    const std::string name(100, 'n');
+    writeFileBytes(name, "");
+    writeFileBytes("short", "");
+
+    listDirectory(headless.console);
+
+    EXPECT_EQ(trimmedRow(screen(), 1), std::string(80, 'n'));
+    EXPECT_EQ(trimmedRow(screen(), 2), std::string(20, 'n'));
+    EXPECT_EQ(trimmedRow(screen(), 3), "short");
+}
+
+TEST_F(DirectoryListingTest, AnEmptyDirectoryWritesNothing)
+{
+    headless.console.placeCursor(2, 5);
+    listDirectory(headless.console);
+
+    EXPECT_EQ(trimmedRow(screen(), 2), "");
+    EXPECT_EQ(screen().row(), 2);
+    EXPECT_EQ(screen().column(), 5);
+}
+
+TEST_F(DirectoryListingTest, ADirectoryThatCannotBeReadIsAGeneralFailure)
+{
+    Console& console = headless.console;
+    LoweredLimit openFiles(RLIMIT_NOFILE, 0);
+    try {
+        listDirectory(console);
+        ADD_FAILURE() << "the listing did not fail";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), FailureKind::General);
+    }
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "commands/emergency_save.h"
+#include "failure/failure.h"
+#include "formats/data_file.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/lowered_limit.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Workspace loadedFrom(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    Workspace loaded;
+    EXPECT_TRUE(readDataFile(in, loaded)) << file;
+    return loaded;
+}
+
+unsigned modeOf(const fs::path& file)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+    return status.st_mode & 07777U;
+}
+
+// Sets $HOME for the life of the object.
+class HomeSetTo {
+public:
+    explicit HomeSetTo(const std::string& home)
+    {
+        if (const char* old = std::getenv("HOME"))
+            previous_ = old;
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeSetTo() { ::setenv("HOME", previous_.c_str(), 1); }
+    HomeSetTo(const HomeSetTo&) = delete;
+    HomeSetTo& operator=(const HomeSetTo&) = delete;
+
+private:
+    std::string previous_;
+};
+
+struct EmergencySave : testing::Test {
+    TemporaryDirectory directory;
+    HeadlessApp app;
+    void typeFigures() { app.items()[7] = {"1001", 40.25}; }
+};
+
+TEST_F(EmergencySave, NamesFollowTheDataFileAndNeverTakeAnExistingName)
+{
+    EXPECT_EQ(emergencyFileName(""), "TALLORANDIVEX.save");
+    EXPECT_EQ(emergencyFileName("march"), "march.save");
+    EXPECT_EQ(emergencyFileName("accounts/march"), "march.save") << "kept in the current directory";
+    writeFileBytes("march.save", "x");
+    writeFileBytes("march.save.1", "x");
+    app.workspace().dataFileName = "march";
+    typeFigures();
+    EXPECT_EQ(saveUnsavedWork(app.context), "march.save.2");
+    EXPECT_EQ(readFileBytes("march.save"), "x");
+    EXPECT_EQ(readFileBytes("march.save.1"), "x");
+}
+
+TEST_F(EmergencySave, NothingUnsavedWritesNothing)
+{
+    app.workspace().dataFileName = "march";
+    app.workspace().colours.normal = 3; // colours live in CONFIG.DAT, not in a data file
+    EXPECT_EQ(saveUnsavedWork(app.context), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists("march.save"));
+}
+
+TEST_F(EmergencySave, UnsavedFiguresGoToAnOrdinaryDataFileThatLoadsBack)
+{
+    app.workspace().accountName = "Jo";
+    app.items()[7] = {"1001", 40.25};
+    app.items()[64].amount = -12.5;
+    writeFileBytes("TALLORANDIVEX.save", "earlier");
+
+    EXPECT_EQ(saveUnsavedWork(app.context), "TALLORANDIVEX.save.1");
+    EXPECT_EQ(readFileBytes("TALLORANDIVEX.save"), "earlier");
+    EXPECT_TRUE(sameFigures(loadedFrom("TALLORANDIVEX.save.1"), app.workspace()));
+}
+
+TEST(EmergencySaveInUtf8, TheFileIsNamedAsTheSystemSpellsTheDataFileName)
+{
+    TemporaryDirectory directory;
+    HeadlessApp app(NameSpelling::Utf8);
+    app.workspace().dataFileName = "M\x84rz.kif";
+    app.items()[1].amount = 1;
+    writeFileBytes("M\xC3\xA4rz.kif.save", "earlier");
+
+    EXPECT_EQ(saveUnsavedWork(app.context), "M\xC3\xA4rz.kif.save.1");
+    EXPECT_EQ(readFileBytes("M\xC3\xA4rz.kif.save"), "earlier") << "a taken name is seen in its UTF-8 spelling";
+    EXPECT_TRUE(std::filesystem::exists("M\xC3\xA4rz.kif.save.1"));
+    EXPECT_FALSE(std::filesystem::exists("M\x84rz.kif.save"));
+}
+
+TEST_F(EmergencySave, AFailedWriteLeavesNoFile)
+{
+    app.items()[1].amount = 1;
+    {
+        const LoweredLimit fileSize(RLIMIT_FSIZE, 100);
+        EXPECT_THROW(saveUnsavedWork(app.context), Failure);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << "neither the file nor a temporary is left";
+}
+
+// Processes saving at the same moment in one directory each keep their own file.
+TEST_F(EmergencySave, ProcessesSavingTogetherNeverOverwriteEachOther)
+{
+    constexpr int Savers = 8;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < Savers; ++saver) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            [[maybe_unused]] const ssize_t got = ::read(start[0], &go, 1); // all start together
+            app.items()[1].amount = saver + 1;
+            try {
+                saveUnsavedWork(app.context);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        savers.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]); // the end of the pipe starts every saver at once
+    for (const pid_t saver : savers) {
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    std::vector<double> kept;
+    for (const auto& entry : fs::directory_iterator("."))
+        kept.push_back(loadedFrom(entry.path()).items[1].amount);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(EmergencySave, ANameTooLongForTheFileSystemFallsBackToTheProgramsName)
+{
+    const std::string longest(252, 'a'); // a name may have 255 bytes: with ".save" it has 257
+    writeFileBytes(longest, dataFileText(Workspace{}));
+    app.workspace().dataFileName = longest;
+    typeFigures();
+
+    EXPECT_EQ(saveUnsavedWork(app.context), "TALLORANDIVEX.save");
+    EXPECT_TRUE(sameFigures(loadedFrom("TALLORANDIVEX.save"), app.workspace()));
+}
+
+TEST_F(EmergencySave, ACurrentDirectoryThatIsGoneFallsBackToHome)
+{
+    fs::create_directories("home");
+    const HomeSetTo home((directory.path() / "home").string());
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(directory.path() / "gone");
+    typeFigures();
+
+    const std::string expected = (directory.path() / "home" / "TALLORANDIVEX.save").string();
+    EXPECT_EQ(saveUnsavedWork(app.context), expected);
+    EXPECT_TRUE(sameFigures(loadedFrom(expected), app.workspace()));
+}
+
+TEST_F(EmergencySave, WhenNoPlaceTakesTheFileTheFailureSaysWhyForEach)
+{
+    const HomeSetTo home("/nonexistent-home");
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(directory.path() / "gone");
+    app.workspace().dataFileName = "march";
+    typeFigures();
+
+    try {
+        saveUnsavedWork(app.context);
+        ADD_FAILURE() << "saved";
+    } catch (const Failure& failure) {
+        // The kernel's reason for a vanished directory varies (ENOENT, EPERM); each is given.
+        const std::regex expected("march\\.save: [^;]+; TALLORANDIVEX\\.save: [^;]+; "
+                                  "/nonexistent-home/TALLORANDIVEX\\.save: No such file or directory");
+        EXPECT_TRUE(std::regex_match(failure.what(), expected)) << failure.what();
+    }
+}
+
+TEST_F(EmergencySave, TheCopyIsNeverMoreOpenThanTheDataFile)
+{
+    struct Case {
+        unsigned dataFileMode; // 0: no data file
+        mode_t umask;
+        unsigned expected;
+    };
+    const Case cases[] = {{0600, 022, 0600}, {0640, 022, 0640}, {0644, 077, 0600}, {0, 022, 0644}, {0, 027, 0640}};
+    typeFigures();
+    for (const Case& c : cases) {
+        const std::string name = "data" + std::to_string(c.dataFileMode) + "-" + std::to_string(c.umask);
+        if (c.dataFileMode != 0) {
+            writeFileBytes(name, "");
+            ::chmod(name.c_str(), c.dataFileMode);
+        }
+        app.workspace().dataFileName = name;
+        const mode_t previous = ::umask(c.umask);
+        const std::optional<std::string> saved = saveUnsavedWork(app.context);
+        ::umask(previous);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(*saved, name + ".save");
+        EXPECT_EQ(modeOf(*saved), c.expected) << name;
+    }
+}
+
+} // namespace

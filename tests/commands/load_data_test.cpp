@@ -1,0 +1,238 @@
+#include "commands/menu_session.h"
+#include "formats/delimited_line.h"
+#include "support/file_bytes.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+constexpr std::string_view LoadPrompt = "Enter the name of the file you are about to LOAD. ";
+constexpr std::string_view InvalidFile = "Invalid file! Enter another file name.";
+
+// Figures already in the workspace when a load starts; a load that fails must leave them.
+Workspace earlierFigures()
+{
+    Workspace workspace;
+    workspace.statementDate = "01/01/24";
+    workspace.accountName = "Earlier";
+    workspace.colours = ColourSettings{14, 15, 1};
+    for (int slot = 0; slot <= Slot::LastStored; ++slot)
+        workspace.items[slot] = ItemSlot{"earlier", 7.5};
+    return workspace;
+}
+
+void expectStoredFigures(const Workspace& workspace, const Workspace& expected)
+{
+    EXPECT_EQ(workspace.statementDate, expected.statementDate);
+    EXPECT_EQ(workspace.accountName, expected.accountName);
+    for (int slot = 1; slot <= Slot::LastStored; ++slot)
+        EXPECT_EQ(workspace.items[slot], expected.items[slot]) << "slot " << slot;
+}
+
+class LoadDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { session.workspace() = earlierFigures(); }
+
+    std::size_t load(const std::string& name)
+    {
+        session.key("5");
+        return session.type(name + "\r");
+    }
+
+    TemporaryDirectory directory;
+    MenuSession session;
+};
+
+TEST_F(LoadDataTest, TakesEveryStoredFigureAndKeepsSlotZeroAndColours)
+{
+    writeFileBytes("figures.dat", dataFileText(sampleFigures()));
+    load("figures.dat");
+    session.run();
+
+    expectStoredFigures(session.workspace(), sampleFigures());
+    EXPECT_EQ(session.workspace().items[0], (ItemSlot{"earlier", 7.5}));
+    EXPECT_EQ(session.workspace().colours, earlierFigures().colours);
+    EXPECT_EQ(session.workspace().dataFileName, "figures.dat");
+    EXPECT_TRUE(sameFigures(session.context.lastStored, session.workspace()));
+    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_TRUE(showsMainMenu(session.screen()));
+}
+
+// The same fields laid out in other ways load the same values.
+struct LayoutCase {
+    const char* name;
+    std::string (*bytes)();
+};
+
+void PrintTo(const LayoutCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+std::string unquotedSignature()
+{
+    std::string bytes = dataFileText(sampleFigures());
+    return "KIF" + bytes.substr(5);
+}
+
+std::string oneFieldToALine()
+{
+    const Workspace figures = sampleFigures();
+    std::string bytes = writeDelimitedLine({std::string("KIF")}) + writeDelimitedLine({figures.statementDate}) +
+                        writeDelimitedLine({figures.accountName});
+    for (int slot = 1; slot <= Slot::LastStored; ++slot)
+        bytes += writeDelimitedLine({figures.items[slot].text}) + writeDelimitedLine({figures.items[slot].amount});
+    return bytes;
+}
+
+std::string moreThan35Lines()
+{
+    return dataFileText(sampleFigures()) + "\"extra\",1,\"more\",2\r\nnot a field \" at all\r\n";
+}
+
+class LoadLayoutTest : public LoadDataTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LoadLayoutTest, LoadsTheSameFigures)
+{
+    writeFileBytes("layout.dat", GetParam().bytes());
+    load("layout.dat");
+    session.run();
+
+    expectStoredFigures(session.workspace(), sampleFigures());
+    EXPECT_TRUE(showsMainMenu(session.screen()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LoadLayoutTest,
+                         ::testing::Values(LayoutCase{"UnquotedSignature", unquotedSignature},
+                                           LayoutCase{"OneFieldToALine", oneFieldToALine},
+                                           LayoutCase{"MoreThan35Lines", moreThan35Lines}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LoadDataTest, RefusesAWrongSignatureAndAsksAgainBelowIt)
+{
+    const std::string body = dataFileText(sampleFigures()).substr(7);
+    writeFileBytes("lower.dat", "\"kif\"\r\n" + body);
+    writeFileBytes("extra.dat", "\"KIFX\"\r\n" + body);
+    writeFileBytes("good.dat", dataFileText(sampleFigures()));
+    load("lower.dat");
+    session.type("extra.dat\r");
+    const std::size_t lastKey = session.type("good.dat\r");
+    session.run();
+
+    const Screen& asked = session.screenAt(lastKey);
+    EXPECT_EQ(trimmedRow(asked, 1), "extra.dat  good.dat   lower.dat");
+    EXPECT_EQ(trimmedRow(asked, 2), "");
+    EXPECT_EQ(trimmedRow(asked, 3), std::string(LoadPrompt) + "lower.dat");
+    EXPECT_EQ(trimmedRow(asked, 4), InvalidFile);
+    EXPECT_EQ(trimmedRow(asked, 5), std::string(LoadPrompt) + "extra.dat");
+    EXPECT_EQ(trimmedRow(asked, 6), InvalidFile);
+    EXPECT_EQ(trimmedRow(asked, 7), std::string(LoadPrompt) + "good.dat");
+    expectStoredFigures(session.workspace(), sampleFigures());
+    EXPECT_TRUE(showsMainMenu(session.screen()));
+}
+
+TEST_F(LoadDataTest, AWrongSignatureTouchesNothingButTheFileName)
+{
+    writeFileBytes("lower.dat", "\"kif\"\r\n" + dataFileText(sampleFigures()).substr(7));
+    load("lower.dat");
+    session.type("missing.dat\r");
+    session.key("x");
+    session.run();
+
+    expectStoredFigures(session.workspace(), earlierFigures());
+    EXPECT_EQ(session.workspace().dataFileName, "missing.dat");
+}
+
+// A file that cannot be read to its end changes nothing but the file name.
+struct BrokenFileCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const BrokenFileCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+std::string withOverflowInSlot(int slot)
+{
+    Workspace figures = sampleFigures();
+    figures.items[slot].amount = 987.25;
+    std::string bytes = dataFileText(figures);
+    return bytes.replace(bytes.find("987.25"), 6, "1E400");
+}
+
+// Ends right after the comma before the last amount.
+std::string withoutLastField()
+{
+    std::string bytes = dataFileText(sampleFigures());
+    return bytes.substr(0, bytes.rfind(',') + 1);
+}
+
+class BrokenFileTest : public LoadDataTest, public ::testing::WithParamInterface<BrokenFileCase> {};
+
+TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
+{
+    writeFileBytes("broken.dat", GetParam().bytes);
+    load("broken.dat");
+    const std::size_t dismiss = session.key("x");
+    session.run();
+
+    EXPECT_EQ(trimmedRow(session.screenAt(dismiss), 12),
+              std::string(19, ' ') + "ERROR! BAD FILE NAME OR OTHER LOAD ERROR");
+    expectStoredFigures(session.workspace(), earlierFigures());
+    EXPECT_EQ(session.workspace().items[0], earlierFigures().items[0]);
+    EXPECT_EQ(session.workspace().dataFileName, "broken.dat");
+    EXPECT_FALSE(sameFigures(session.context.lastStored, session.workspace()));
+    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_TRUE(showsMainMenu(session.screen()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mends, BrokenFileTest,
+                         ::testing::Values(BrokenFileCase{"OnlyLinesOneToThree",
+                                                          "\"KIF\"\r\n\"12/31/24\"\r\n\"Other\"\r\n"},
+                                           BrokenFileCase{"NumberTooLargeForADouble", withOverflowInSlot(30)},
+                                           BrokenFileCase{"EndsBeforeTheLastField", withoutLastField()}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LoadDataTest, MainScreenWorksWithTheTotalsAsStored)
+{
+    Workspace stored;
+    stored.items[Slot::StatementBalance].amount = 500;
+    for (int slot = Slot::UncreditedDeposits.first; slot <= Slot::UncreditedDeposits.last; ++slot)
+        stored.items[slot].amount = 25;
+    stored.items[Slot::TotalDeposits].amount = 999;
+    stored.items[Slot::AdjustedCheckbookBalance].amount = 1499;
+    writeFileBytes("totals.dat", dataFileText(stored));
+    load("totals.dat");
+    session.run();
+
+    const Screen& screen = session.screen();
+    EXPECT_EQ(screenText(screen, 20, 40, 9), "  1499.00");
+    EXPECT_EQ(screenText(screen, 21, 40, 9), "  1499.00");
+    EXPECT_EQ(screenText(screen, 20, 53, 28), "Your checking account is now");
+    EXPECT_EQ(screenText(screen, 21, 53, 11), "in balance.");
+}
+
+TEST_F(LoadDataTest, TextsKeepEveryByteAndReachTheScreenCellsAsCodes)
+{
+    std::string name = "A";
+    for (int code : {0, 1, 7, 9, 10, 13, 27, 127, 128, 176, 255})
+        name += static_cast<char>(code);
+    Workspace stored;
+    stored.accountName = name;
+    writeFileBytes("bytes.dat", dataFileText(stored));
+    load("bytes.dat");
+    session.run();
+    ASSERT_EQ(session.workspace().accountName, name);
+
+    session.console.placeCursor(5, 1);
+    session.console.write(session.workspace().accountName);
+    for (std::size_t index = 0; index < name.size(); ++index)
+        EXPECT_EQ(session.screen().readCell(5, static_cast<int>(index) + 1), static_cast<unsigned char>(name[index]));
+}
+
+} // namespace

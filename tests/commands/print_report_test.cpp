@@ -1,0 +1,110 @@
+#include "commands/print_report.h"
+
+#include "commands/report_app.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/report_fixture.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
+{
+    HeadlessApp app;
+    for (const std::string& key : {std::string("x"), keys::extended(keys::ScanDown), std::string("4"),
+                                   std::string(keys::Esc), std::string(keys::Enter)})
+        app.keyboard.add(key);
+
+    EXPECT_THROW(app.runCommand(runPrintReport), KeyScriptExhausted);
+
+    expectScreenPicture(app.console.screen(), "commands/pictures/destination_menu");
+    EXPECT_EQ(app.context.recovery, &PrintRecovery);
+    EXPECT_FALSE(app.context.channel.isOpen());
+}
+
+TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
+{
+    TemporaryDirectory directory;
+    HeadlessApp app;
+    app.workspace() = fullWorkspace();
+    app.keyboard.add("3");
+
+    app.runCommand(runPrintReport);
+
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+    EXPECT_EQ(app.items()[Slot::TotalOutstanding].amount, 12.34);
+    EXPECT_EQ(app.items()[Slot::AdjustedCheckbookBalance].amount, 5.00);
+    EXPECT_EQ(app.context.recovery, &PrintRecovery);
+    EXPECT_FALSE(app.context.channel.isOpen());
+    expectMainScreen(app);
+}
+
+TEST(PrintReport, FileNamePromptStandsOnRowSeven)
+{
+    HeadlessApp app;
+    app.keyboard.add("2");
+    app.keyboard.type("r.txt");
+
+    EXPECT_THROW(app.runCommand(runPrintReport), KeyScriptExhausted);
+
+    EXPECT_EQ(trimmedRow(app.console.screen(), 7), "Enter file name to save report to. r.txt");
+}
+
+TEST(PrintReport, ReportReplacesAnExistingFile)
+{
+    TemporaryDirectory directory;
+    writeFileBytes("report.txt", std::string(10000, 'o'));
+    HeadlessApp app;
+    app.workspace() = fullWorkspace();
+    Workspace reported = fullWorkspace();
+    const std::string expected = reportBytes(reported);
+    app.keyboard.add("2");
+    app.keyboard.type("report.txt");
+    app.keyboard.add(std::string(keys::Enter));
+
+    app.runCommand(runPrintReport);
+
+    EXPECT_EQ(readFileBytes("report.txt"), expected);
+    EXPECT_EQ(app.items(), reported.items);
+    EXPECT_FALSE(app.context.channel.isOpen());
+    expectMainScreen(app);
+}
+
+TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
+{
+    TemporaryDirectory directory;
+    HeadlessApp app;
+    for (const char* key : {"3", "2", "\r"})
+        app.keyboard.add(key);
+
+    EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
+
+    expectScreenPicture(app.console.screen(), PrintErrorScreen);
+    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+// The print recovery's texts, whatever failed, drawn in the colours in force, and then the
+// main screen.
+TEST(PrintRecovery, ShowsItsTextsInTheColoursInForceForEveryFailure)
+{
+    for (const FailureKind failure : {FailureKind::DeviceFault, FailureKind::FileNotFound}) {
+        HeadlessApp app;
+        app.console.setColours(14, 1);
+
+        EXPECT_THROW(app.recover(PrintRecovery, Failure(failure, "failed")), KeyScriptExhausted);
+
+        expectScreenPicture(app.console.screen(), "commands/pictures/print_error_coloured");
+
+        app.keyboard.add("x");
+        app.recover(PrintRecovery, Failure(failure, "failed"));
+        expectMainScreen(app);
+    }
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+#include "files/printer.h"
+
+#include "commands/report_app.h"
+#include "failure/failure.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/report_fixture.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <pthread.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Sets PATH for the life of the object and then puts back what it was.
+class PathSetting {
+public:
+    explicit PathSetting(const std::string& path)
+    {
+        if (const char* current = std::getenv("PATH"))
+            previous_ = current;
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    ~PathSetting()
+    {
+        if (previous_)
+            ::setenv("PATH", previous_->c_str(), 1);
+        else
+            ::unsetenv("PATH");
+    }
+    PathSetting(const PathSetting&) = delete;
+    PathSetting& operator=(const PathSetting&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// A stand-in `lp` in a directory of its own put first on PATH; with no script, no `lp` is found.
+class StandInSpooler {
+public:
+    explicit StandInSpooler(const std::optional<std::string>& script)
+        : bin_(makeDirectory()), path_(bin_.string() + (script ? ":" + currentPath() : ""))
+    {
+        if (script) {
+            writeFileBytes(bin_ / "lp", "#!/bin/sh\n" + *script);
+            fs::permissions(bin_ / "lp", fs::perms::owner_all);
+        }
+    }
+
+private:
+    static fs::path makeDirectory()
+    {
+        const fs::path bin = fs::current_path() / "bin";
+        fs::create_directory(bin);
+        return bin;
+    }
+    static std::string currentPath()
+    {
+        const char* path = std::getenv("PATH");
+        return path ? path : "";
+    }
+
+    fs::path bin_;
+    PathSetting path_;
+};
+
+std::string copyingScript()
+{
+    const std::string here = fs::current_path().string();
+    // The spooler's own output and error streams, read before anything redirects them.
+    return "outputs=$(/bin/readlink /proc/$$/fd/1 /proc/$$/fd/2)\n"
+           "echo \"$outputs\" > '" +
+           here +
+           "/outputs'\n"
+           "exec /bin/cat > '" +
+           here + "/received'\n";
+}
+
+bool noChildLeft()
+{
+    int status = 0;
+    return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
+}
+
+TEST(Printer, ReceivesTheBytesOfTheFileReportWithItsOutputKeptOffTheScreen)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(copyingScript());
+    HeadlessApp app;
+    app.workspace() = fullWorkspace();
+    app.keyboard.add("1");
+    app.runCommand(runPrintReport);
+    app.keyboard.add("2");
+    app.keyboard.type("report.txt");
+    app.keyboard.add(std::string(keys::Enter));
+    app.runCommand(runPrintReport);
+
+    EXPECT_EQ(readFileBytes("received"), readFileBytes("report.txt"));
+    EXPECT_EQ(readFileBytes("outputs"), "/dev/null\n/dev/null\n");
+    EXPECT_TRUE(noChildLeft());
+    expectMainScreen(app);
+}
+
+TEST(Printer, EndsALineAfterItsEightiethCharacter)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(copyingScript());
+    HeadlessApp app;
+    const std::string name(85, 'n');
+    app.workspace().accountName = name;
+    app.keyboard.add("1");
+
+    app.runCommand(runPrintReport);
+
+    EXPECT_TRUE(readFileBytes("received")
+                    .starts_with(name.substr(0, 80) + "\r\n" + name.substr(80) + "\r\n" + std::string(30, ' ') +
+                                 "Bank Reconciliation\r\n"));
+}
+
+struct FailingSpooler {
+    const char* what;
+    std::optional<std::string> script;
+};
+
+const FailingSpooler FailingSpoolers[] = {
+    {"exits non-zero without reading", "exit 2\n"},
+    {"killed after reading", "/bin/cat > /dev/null\nkill -KILL $$\n"},
+    {"missing", std::nullopt},
+};
+
+TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
+{
+    for (const FailingSpooler& failing : FailingSpoolers) {
+        SCOPED_TRACE(failing.what);
+        for (bool keyAfterRecovery : {false, true}) {
+            TemporaryDirectory directory;
+            StandInSpooler spooler(failing.script);
+            HeadlessApp app;
+            app.keyboard.add("3");
+            app.keyboard.add("1");
+            if (keyAfterRecovery)
+                app.keyboard.add("x");
+
+            EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
+
+            if (keyAfterRecovery)
+                expectMainScreen(app);
+            else
+                expectScreenPicture(app.console.screen(), PrintErrorScreen);
+            EXPECT_FALSE(app.context.channel.isOpen());
+            EXPECT_TRUE(noChildLeft());
+        }
+    }
+}
+
+bool sigpipePending()
+{
+    sigset_t pending;
+    sigemptyset(&pending);
+    sigpending(&pending);
+    return sigismember(&pending, SIGPIPE) == 1;
+}
+
+bool sigpipeBlocked()
+{
+    sigset_t mask;
+    sigemptyset(&mask);
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, SIGPIPE) == 1;
+}
+
+TEST(Printer, WriteToASpoolerThatHasGoneFailsWithoutASignal)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(std::string("exit 0\n"));
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter();
+        // More than a pipe holds, so the write is still going when the spooler goes.
+        try {
+            printer->write(std::string(1 << 20, 'x'));
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::DeviceFault);
+        }
+        EXPECT_FALSE(sigpipePending());
+        EXPECT_FALSE(sigpipeBlocked());
+    }
+    EXPECT_TRUE(noChildLeft());
+}
+
+TEST(Printer, UnfinishedJobEndsItsInputAndIsReaped)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(copyingScript());
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter();
+        printer->write("partial");
+    }
+    EXPECT_TRUE(noChildLeft());
+    EXPECT_EQ(readFileBytes("received"), "partial");
+}
+
+// The time limit the tests give a print job; a hang is anything past HangBound.
+constexpr std::chrono::milliseconds ShortLimit = 300ms;
+constexpr std::chrono::seconds HangBound = 20s;
+
+// A stand-in spooler's first line: its process number goes to lp.pid, to look for its group later.
+const std::string RecordingItsNumber = "echo $$ > lp.pid\n";
+
+// Whether every process of the stand-in's group (the number in lp.pid) has ended. A process
+// killed with its group may take a moment to be gone, and is then reaped by whoever inherited it.
+bool spoolerGroupGone()
+{
+    const std::string recorded = readFileBytes("lp.pid");
+    if (recorded.empty()) {
+        ADD_FAILURE() << "the stand-in spooler never started";
+        return false;
+    }
+    const pid_t group = std::stoi(recorded);
+    for (const auto giveUp = Clock::now() + 5s; Clock::now() < giveUp; ::usleep(10'000)) {
+        if (::kill(-group, 0) != 0 && errno == ESRCH)
+            return true;
+    }
+    return false;
+}
+
+// The job has left nothing behind: no child of the test, no process of the spooler's group.
+void expectNoSpoolerLeft()
+{
+    EXPECT_TRUE(noChildLeft());
+    EXPECT_TRUE(spoolerGroupGone());
+}
+
+struct HangingSpooler {
+    const char* what;
+    const char* script;
+};
+
+const HangingSpooler HangingSpoolers[] = {
+    {"sleeps without reading", "exec /bin/sleep 60\n"},
+    {"reads everything and never exits", "/bin/cat > /dev/null\nexec /bin/sleep 60\n"},
+    {"closes its input and sleeps", "exec 0<&-\nexec /bin/sleep 60\n"},
+    {"ignores SIGTERM, and so does the child it waits for", "trap '' TERM\n/bin/cat > /dev/null\n/bin/sleep 60\n"},
+};
+
+TEST(Printer, SpoolerThatNeverEndsIsEndedAtTheTimeLimitWithThePrintRecovery)
+{
+    for (const HangingSpooler& hanging : HangingSpoolers) {
+        SCOPED_TRACE(hanging.what);
+        TemporaryDirectory directory;
+        StandInSpooler spooler(RecordingItsNumber + hanging.script);
+        HeadlessApp app;
+        app.workspace() = fullWorkspace();
+        app.context.channel.watchPrintJobs({.timeLimit = ShortLimit});
+        app.keyboard.add("3");
+        app.keyboard.add("1");
+
+        const auto start = Clock::now();
+        EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
+        const auto took = Clock::now() - start;
+
+        EXPECT_GE(took, ShortLimit);
+        EXPECT_LT(took, HangBound);
+        expectScreenPicture(app.console.screen(), PrintErrorScreen);
+        expectNoSpoolerLeft();
+    }
+}
+
+TEST(Printer, ReportLargerThanThePipeToASpoolerThatNeverReadsFailsAtTheTimeLimit)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(RecordingItsNumber + "exec /bin/sleep 60\n");
+    const auto start = Clock::now();
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = ShortLimit});
+        try {
+            printer->write(std::string(4 << 20, 'x'));
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::DeviceFault);
+        }
+    }
+    EXPECT_LT(Clock::now() - start, HangBound);
+    expectNoSpoolerLeft();
+}
+
+TEST(Printer, AbandonedJobWhoseSpoolerNeverExitsIsEndedAtTheTimeLimit)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler(RecordingItsNumber + "/bin/cat > /dev/null\nexec /bin/sleep 60\n");
+    const auto start = Clock::now();
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = ShortLimit});
+        printer->write("partial");
+    }
+    EXPECT_LT(Clock::now() - start, HangBound);
+    expectNoSpoolerLeft();
+}
+
+struct Interrupted {};
+
+// Wakes the wait when its descriptor turns readable; check() then ends the wait by throwing, or,
+// for a wake-up that is no ending (a resize), only drains the descriptor.
+class StandInInterruption : public WaitInterruption {
+public:
+    // Readable from the start.
+    explicit StandInInterruption(bool ending) : ending_(ending)
+    {
+        int ends[2];
+        if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
+        readEnd_ = ends[0];
+        writeEnd_ = ends[1];
+        [[maybe_unused]] const ssize_t written = ::write(writeEnd_, "!", 1);
+    }
+    // Readable once something writes to the named pipe made at the path.
+    StandInInterruption(bool ending, const fs::path& namedPipe) : ending_(ending)
+    {
+        if (::mkfifo(namedPipe.c_str(), 0600) != 0)
+            throw std::runtime_error("mkfifo");
+        readEnd_ = ::open(namedPipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // Held open, so that the pipe does not read as ended before the writer comes.
+        writeEnd_ = ::open(namedPipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~StandInInterruption() override
+    {
+        ::close(readEnd_);
+        ::close(writeEnd_);
+    }
+    StandInInterruption(const StandInInterruption&) = delete;
+    StandInInterruption& operator=(const StandInInterruption&) = delete;
+
+    int descriptor() const override { return readEnd_; }
+    void check() override
+    {
+        ++checks;
+        char byte;
+        while (::read(readEnd_, &byte, 1) > 0) {
+        }
+        if (ending_)
+            throw Interrupted{};
+    }
+
+    int checks = 0;
+
+private:
+    bool ending_;
+    int readEnd_ = -1;
+    int writeEnd_ = -1;
+};
+
+TEST(Printer, InterruptionEndsTheJobWhileItWritesAndWhileItWaitsForTheSpooler)
+{
+    struct Stage {
+        const char* what;
+        std::string report;
+        bool commits;
+    };
+    const Stage stages[] = {
+        {"writing more than the pipe holds", std::string(4 << 20, 'x'), false},
+        {"waiting for the spooler to exit", "a short report", true},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.what);
+        TemporaryDirectory directory;
+        // The ending comes once the spooler runs.
+        StandInSpooler spooler(RecordingItsNumber + "echo > ending\nexec /bin/sleep 60\n");
+        StandInInterruption ending(true, "ending");
+        const auto start = Clock::now();
+        {
+            const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = 60s, .interruption = &ending});
+            EXPECT_THROW(
+                {
+                    printer->write(stage.report);
+                    if (stage.commits)
+                        printer->commit();
+                },
+                Interrupted);
+        }
+        EXPECT_LT(Clock::now() - start, HangBound);
+        EXPECT_EQ(ending.checks, 1);
+        expectNoSpoolerLeft();
+    }
+}
+
+TEST(Printer, WakeUpThatIsNoEndingLetsTheJobFinish)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler("/bin/sleep 0.2\n" + copyingScript());
+    StandInInterruption resize(false);
+    const std::string report(1 << 20, 'r');
+    {
+        const std::unique_ptr<OutputSink> printer = openPrinter({.interruption = &resize});
+        printer->write(report);
+        printer->commit();
+    }
+    EXPECT_EQ(resize.checks, 1);
+    EXPECT_EQ(readFileBytes("received"), report);
+    EXPECT_TRUE(noChildLeft());
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/error_recovery.h"
+#include "app/main_menu.h"
+#include "app/main_screen.h"
+#include "commands/print_report.h"
+#include "support/headless_app.h"
+#include "support/screen_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The screen is the main screen of the workspace as it now stands.
+inline void expectMainScreen(HeadlessApp& app)
+{
+    HeadlessApp expected;
+    expected.context.workspace = app.workspace();
+    drawMainScreen(expected.context);
+    for (int row = 1; row <= Screen::Rows; ++row)
+        EXPECT_EQ(app.console.screen().rowText(row), expected.console.screen().rowText(row)) << "row " << row;
+}
+
+// The menu loop with the report as its key "3" and failures going to the recovery in force.
+inline void runMenuWithReport(HeadlessApp& app)
+{
+    const DispatchTable commands = {{"3", runPrintReport}};
+    runMainMenu(app.context, commands,
+                [](AppContext& context, const Failure& failure) { recoverFromFailure(context, failure); });
+}
+
+// The print recovery's screen, kept as a picture beside the tests.
+constexpr const char* PrintErrorScreen = "commands/pictures/print_error";

@@ -1,0 +1,135 @@
+#include "commands/menu_session.h"
+#include "support/file_bytes.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace {
+
+std::string fileLine(const std::string& bytes, int number)
+{
+    std::size_t start = 0;
+    for (int line = 1; line < number; ++line)
+        start = bytes.find("\r\n", start) + 2;
+    return bytes.substr(start, bytes.find("\r\n", start) - start);
+}
+
+class SaveDataTest : public ::testing::Test {
+protected:
+    void save(const std::string& name)
+    {
+        session.key("4");
+        session.type(name + "\r");
+        session.run();
+    }
+
+    TemporaryDirectory directory;
+    MenuSession session;
+};
+
+TEST_F(SaveDataTest, FreshWorkspaceGivesThe367ByteFile)
+{
+    save("fresh.dat");
+
+    std::string expected = "\"KIF\"\r\n\"\"\r\n\"\"\r\n";
+    for (int line = 4; line <= 35; ++line)
+        expected += "\"\",0,\"\",0\r\n";
+    EXPECT_EQ(readFileBytes("fresh.dat"), expected);
+    EXPECT_EQ(expected.size(), 367U);
+    EXPECT_EQ(session.workspace().dataFileName, "fresh.dat");
+    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_TRUE(showsMainMenu(session.screen()));
+}
+
+TEST_F(SaveDataTest, LineFourHoldsSlotsOneAndTwo)
+{
+    session.workspace().items[1].amount = 500;
+    session.workspace().items[2].amount = 100;
+    save("amounts.dat");
+
+    EXPECT_EQ(fileLine(readFileBytes("amounts.dat"), 4), "\"\",500,\"\",100");
+}
+
+TEST_F(SaveDataTest, SlotsStandTwoToALineInSlotOrder)
+{
+    session.workspace() = sampleFigures();
+    save("figures.dat");
+
+    const std::string bytes = readFileBytes("figures.dat");
+    EXPECT_EQ(fileLine(bytes, 2), "\"03/31/24\"");
+    EXPECT_EQ(fileLine(bytes, 3), "\"Smith, \"\"Jo\"\" Ann\"");
+    EXPECT_EQ(fileLine(bytes, 5), "\"item 3, with comma\",-1696.97,\"item 4\",-1595.96");
+    EXPECT_EQ(fileLine(bytes, 28), "\"item 49\",1.5D+20,\"item 50\",-.75");
+    EXPECT_EQ(fileLine(bytes, 35), "\"item 63, with comma\",4363.63,\"item 64\",.3333333333333333");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(fileLine(bytes, 36), "");
+}
+
+TEST_F(SaveDataTest, ReplacesAnExistingFileWholeAndMarksTheFiguresStored)
+{
+    writeFileBytes("old.dat", std::string(2000, 'x'));
+    session.workspace().accountName = "Checking";
+    save("old.dat");
+
+    const std::string bytes = readFileBytes("old.dat");
+    EXPECT_EQ(bytes.size(), 367U + 8U);
+    EXPECT_EQ(fileLine(bytes, 3), "\"Checking\"");
+    EXPECT_TRUE(sameFigures(session.context.lastStored, session.workspace()));
+}
+
+TEST_F(SaveDataTest, SaveAndLoadBringBackEverySlot)
+{
+    const Workspace figures = sampleFigures();
+    session.workspace() = figures;
+    session.key("4");
+    session.type("figures.dat\r");
+    // Changed between the two commands, as the worksheets would.
+    session.commands.push_back({"c", [](AppContext& context) {
+                                    context.workspace.statementDate = "changed";
+                                    context.workspace.accountName = "changed";
+                                    for (int slot = 0; slot <= Slot::LastStored; ++slot)
+                                        context.workspace.items[slot] = ItemSlot{"changed", -1};
+                                }});
+    session.key("c");
+    session.key("5");
+    session.type("figures.dat\r");
+    session.run();
+
+    const Workspace& loaded = session.workspace();
+    EXPECT_EQ(loaded.statementDate, figures.statementDate);
+    EXPECT_EQ(loaded.accountName, figures.accountName);
+    for (int slot = 1; slot <= Slot::LastStored; ++slot)
+        EXPECT_EQ(loaded.items[slot], figures.items[slot]) << "slot " << slot;
+    EXPECT_EQ(loaded.items[0], (ItemSlot{"changed", -1}));
+    EXPECT_TRUE(sameFigures(session.context.lastStored, loaded));
+    EXPECT_TRUE(showsMainMenu(session.screen()));
+}
+
+// Two deposits of the largest double make an infinite total; what the save writes, the load reads.
+TEST_F(SaveDataTest, ExtremeAmountsAndTotalsLoadBack)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    ItemTable& items = session.workspace().items;
+    items[2].amount = largest;
+    items[3].amount = largest;
+    items[6].amount = items[2].amount + items[3].amount;
+    items[50].amount = -infinity;
+    items[64].amount = infinity - infinity;
+    save("extreme.dat");
+
+    std::ifstream file("extreme.dat", std::ios::binary);
+    Workspace loaded;
+    ASSERT_TRUE(readDataFile(file, loaded));
+    EXPECT_EQ(loaded.items[2].amount, largest);
+    EXPECT_EQ(loaded.items[3].amount, largest);
+    EXPECT_EQ(loaded.items[6].amount, largest);
+    EXPECT_EQ(loaded.items[50].amount, -largest);
+    EXPECT_EQ(loaded.items[64].amount, 0);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "failure/failure.h"
+#include "screen/screen.h"
+#include "support/headless_console.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Screen, ClearFillsRowsOneToTwentyFourInTheCurrentPairAndKeepsRowTwentyFive)
+{
+    Screen screen;
+    screen.placeCursor(25, 70);
+    screen.write("INSERT");
+    screen.placeCursor(3, 3);
+    screen.write("xyz");
+    screen.setColours(14, 1);
+    screen.clearScreen();
+
+    EXPECT_EQ(screen.row(), 1);
+    EXPECT_EQ(screen.column(), 1);
+    for (int row = 1; row <= 24; ++row)
+        for (int column = 1; column <= 80; ++column)
+            ASSERT_EQ(screen.cell(row, column), (Cell{' ', 14, 1})) << row << "," << column;
+    EXPECT_EQ(screenText(screen, 25, 70, 6), "INSERT");
+}
+
+TEST(Screen, TextOnRowTwentyFiveWithoutLineEndDoesNotScroll)
+{
+    Screen screen;
+    screen.placeCursor(1, 1);
+    screen.write("top");
+    screen.placeCursor(25, 70);
+    screen.write("INSERT");
+    EXPECT_EQ(screenText(screen, 1, 1, 3), "top");
+    EXPECT_EQ(screenText(screen, 25, 70, 6), "INSERT");
+}
+
+TEST(Screen, PrintPositionStandsAtColumnEightyOneUntilTheNextCharacter)
+{
+    Screen screen;
+    screen.placeCursor(5, 80);
+    screen.write("a");
+    EXPECT_EQ(screen.row(), 5);
+    EXPECT_EQ(screen.column(), 81);
+    screen.write("", true);
+    EXPECT_EQ(screen.row(), 6) << "a line end after column 80 advances exactly one row";
+    EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(Screen, EightyCharactersThenLineEndLeaveNoBlankRow)
+{
+    Screen screen;
+    screen.placeCursor(2, 1);
+    screen.write(std::string(80, 'x'), true);
+    EXPECT_EQ(screen.row(), 3);
+    EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(Screen, TextLongerThanTheRestOfTheRowStartsOnTheNextRow)
+{
+    Screen screen;
+    screen.placeCursor(5, 60);
+    screen.write(std::string(30, 'a'));
+    EXPECT_EQ(screen.readCell(5, 60), ' ');
+    EXPECT_EQ(screenText(screen, 6, 1, 30), std::string(30, 'a'));
+
+    screen.placeCursor(7, 51);
+    screen.write(std::string(30, 'b'));
+    EXPECT_EQ(screenText(screen, 7, 51, 30), std::string(30, 'b'));
+    EXPECT_EQ(screen.column(), 81);
+}
+
+TEST(Screen, TextLongerThanARowFromColumnOneWraps)
+{
+    Screen screen;
+    screen.placeCursor(1, 1);
+    screen.write(std::string(85, 'w'));
+    EXPECT_EQ(screenText(screen, 2, 1, 6), "wwwww ");
+    EXPECT_EQ(screen.column(), 6);
+}
+
+TEST(Screen, LineEndOnRowTwentyFourScrollsRowsOneToTwentyFourOnly)
+{
+    Screen screen;
+    screen.placeCursor(1, 1);
+    screen.write("first");
+    screen.placeCursor(2, 1);
+    screen.write("second");
+    screen.placeCursor(25, 1);
+    screen.write("bottom");
+    screen.setColours(7, 1);
+    screen.placeCursor(24, 1);
+    screen.write("last", true);
+
+    EXPECT_EQ(trimmedRow(screen, 1), "second");
+    EXPECT_EQ(trimmedRow(screen, 23), "last");
+    EXPECT_EQ(screen.cell(24, 1), (Cell{' ', 7, 1}));
+    EXPECT_EQ(trimmedRow(screen, 25), "bottom");
+    EXPECT_EQ(screen.row(), 24);
+
+    screen.placeCursor(25, 10);
+    screen.endLine();
+    EXPECT_EQ(screen.row(), 24) << "a line end on row 25 scrolls as on row 24";
+    EXPECT_EQ(trimmedRow(screen, 22), "last");
+}
+
+TEST(Screen, MoveToColumnWritesBlanksOrEndsTheLineFirst)
+{
+    Screen screen;
+    screen.placeCursor(3, 1);
+    screen.write(std::string(80, '#'));
+    screen.placeCursor(3, 10);
+    screen.moveToColumn(40);
+    EXPECT_EQ(screenText(screen, 3, 9, 32), "#" + std::string(30, ' ') + "#");
+    EXPECT_EQ(screen.column(), 40);
+
+    screen.placeCursor(3, 45);
+    screen.moveToColumn(40);
+    EXPECT_EQ(screen.row(), 4);
+    EXPECT_EQ(screen.column(), 40);
+    EXPECT_EQ(screenText(screen, 3, 45, 1), "#") << "the row passed is left alone";
+
+    screen.placeCursor(5, 5);
+    screen.moveToColumn(-3);
+    EXPECT_EQ(screen.row(), 6) << "a column below 1 counts as 1";
+    EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(Screen, ReadCellReturnsTheCodeJustWritten)
+{
+    Screen screen;
+    screen.placeCursor(9, 9);
+    screen.write("7");
+    EXPECT_EQ(screen.readCell(9, 9), 55);
+}
+
+TEST(Screen, OutOfRangePositionsAndColoursAreIllegalFunctionCalls)
+{
+    struct Case {
+        const char* what;
+        void (*call)(Screen&);
+    };
+    const Case cases[] = {
+        {"row 0", [](Screen& s) { s.placeCursor(0, 1); }},
+        {"row 26", [](Screen& s) { s.placeCursor(26, 1); }},
+        {"column 0", [](Screen& s) { s.placeCursor(1, 0); }},
+        {"column 81", [](Screen& s) { s.placeCursor(1, 81); }},
+        {"foreground 32", [](Screen& s) { s.setColours(32, 0); }},
+        {"foreground -1", [](Screen& s) { s.setColours(-1, 0); }},
+        {"background 16", [](Screen& s) { s.setColours(7, 16); }},
+        {"read cell 26", [](Screen& s) { static_cast<void>(s.readCell(26, 1)); }},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        try {
+            c.call(screen);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::IllegalFunctionCall) << c.what;
+            EXPECT_STREQ(failure.what(), "Illegal function call") << c.what;
+        }
+    }
+    Screen screen;
+    EXPECT_NO_THROW(screen.setColours(31, 15));
+    EXPECT_NO_THROW(screen.placeCursor(25, 80));
+}
+
+TEST(Console, WaitKeyPresentsOnlyWhenNoKeyIsAlreadyWaiting)
+{
+    HeadlessConsole headless;
+    headless.keyboard.add("a");
+    EXPECT_EQ(headless.console.waitKey(), "a");
+    EXPECT_EQ(headless.display.presents, 0) << "a key typed ahead is taken without presenting";
+    EXPECT_THROW(headless.console.waitKey(), KeyScriptExhausted);
+    EXPECT_EQ(headless.display.presents, 1);
+}
+
+} // namespace
