@@ -41,20 +41,14 @@ std::vector<Place> placesFor(const std::string& dataFileName)
     return places;
 }
 
-// A private data file gives a private copy.
-unsigned modeFor(const std::string& dataFileName)
-{
-    const unsigned mode = modeForNewFiles();
-    struct stat status {};
-    if (!dataFileName.empty() && ::stat(dataFileName.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-        return mode & static_cast<unsigned>(status.st_mode);
-    return mode;
-}
+// Only the user can read the copy: wherever it lands, the data file it came from may have been
+// kept from others by its own mode or its directory's.
+constexpr unsigned CopyMode = 0600;
 
 // The path the bytes were written under, in the place; nothing when every name there is taken.
-std::optional<std::string> writeInPlace(const Place& place, const std::string& bytes, unsigned mode)
+std::optional<std::string> writeInPlace(const Place& place, const std::string& bytes)
 {
-    UnnamedFile file(place.directory.empty() ? "." : place.directory, mode);
+    UnnamedFile file(place.directory.empty() ? "." : place.directory, CopyMode);
     file.write(bytes);
     file.finish();
     const std::string base = place.directory + place.name;
@@ -81,12 +75,11 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
         return std::nullopt;
     const std::string bytes = dataFileText(workspace);
     const std::string dataFileName = systemFileName(workspace.dataFileName, context.channel.fileNames());
-    const unsigned mode = modeFor(dataFileName);
     std::string reasons;
     for (const Place& place : placesFor(dataFileName)) {
         std::string reason;
         try {
-            if (const std::optional<std::string> path = writeInPlace(place, bytes, mode))
+            if (const std::optional<std::string> path = writeInPlace(place, bytes))
                 return path;
             reason = std::strerror(EEXIST);
         } catch (const std::system_error& error) {

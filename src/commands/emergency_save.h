@@ -15,6 +15,6 @@ std::string emergencyFileName(const std::string& dataFileName);
 // "TALLORANDIVEX.save", in the current directory, then
 // "TALLORANDIVEX.save" in $HOME (unless that is the current directory); ".1", ".2" and so on are
 // added while a name is taken. No existing file is ever replaced, even by another process saving
-// at the same moment. The file gets the data file's mode when there is one (never more than a
-// new file would get). When no place can take it, throws a Failure whose text says why for each.
+// at the same moment. The file is created with mode 0600 whatever the umask. When no place can
+// take it, throws a Failure whose text says why for each.
 std::optional<std::string> saveUnsavedWork(const AppContext& context);

@@ -201,14 +201,13 @@ TEST_F(EmergencySave, WhenNoPlaceTakesTheFileTheFailureSaysWhyForEach)
     }
 }
 
-TEST_F(EmergencySave, TheCopyIsNeverMoreOpenThanTheDataFile)
+TEST_F(EmergencySave, TheCopyIsPrivateWhateverTheDataFileAndTheUmask)
 {
     struct Case {
         unsigned dataFileMode; // 0: no data file
         mode_t umask;
-        unsigned expected;
     };
-    const Case cases[] = {{0600, 022, 0600}, {0640, 022, 0640}, {0644, 077, 0600}, {0, 022, 0644}, {0, 027, 0640}};
+    const Case cases[] = {{0600, 022}, {0640, 022}, {0644, 077}, {0, 022}, {0, 027}, {0, 0}, {0666, 0}};
     typeFigures();
     for (const Case& c : cases) {
         const std::string name = "data" + std::to_string(c.dataFileMode) + "-" + std::to_string(c.umask);
@@ -222,8 +221,42 @@ TEST_F(EmergencySave, TheCopyIsNeverMoreOpenThanTheDataFile)
         ::umask(previous);
         ASSERT_TRUE(saved);
         EXPECT_EQ(*saved, name + ".save");
-        EXPECT_EQ(modeOf(*saved), c.expected) << name;
+        EXPECT_EQ(modeOf(*saved), 0600U) << name;
     }
+}
+
+// The copy of a private file is private even where the data file's own mode cannot be found
+// from its name, or does not say it is private.
+TEST_F(EmergencySave, TheCopyOfAPrivateFileIsPrivateWhereverItLands)
+{
+    writeFileBytes("private.kif", "");
+    ::chmod("private.kif", 0600);
+    fs::create_directory("vault");
+    writeFileBytes("vault/acct.kif", "");
+    ::chmod("vault", 0700);
+    writeFileBytes("\xE2\x82\xACuro.kif", "");
+    ::chmod("\xE2\x82\xACuro.kif", 0600);
+    typeFigures();
+
+    struct Case {
+        NameSpelling spelling;
+        const char* dataFileName;
+        const char* copy;
+    };
+    const Case cases[] = {
+        {NameSpelling::Bytes, "privte.kif", "privte.kif.save"},   // a load of a missing name after private.kif
+        {NameSpelling::Bytes, "vault/acct.kif", "acct.kif.save"}, // lands outside its private directory
+        {NameSpelling::Utf8, "?uro.kif", "?uro.kif.save"},        // a name the code page cannot hold
+    };
+    const mode_t previous = ::umask(022);
+    for (const Case& c : cases) {
+        HeadlessApp spelled(c.spelling);
+        spelled.context.workspace = app.workspace();
+        spelled.workspace().dataFileName = c.dataFileName;
+        EXPECT_EQ(saveUnsavedWork(spelled.context), c.copy);
+        EXPECT_EQ(modeOf(c.copy), 0600U) << c.dataFileName;
+    }
+    ::umask(previous);
 }
 
 } // namespace
