@@ -19,8 +19,20 @@ std::string directoryOf(const std::string& name)
     return slash == 0 ? "/" : name.substr(0, slash);
 }
 
+// The kernel's protected-symlinks rule: in a sticky directory anyone may write to, a link is
+// followed only when it belongs to the user following it or to the directory's owner.
+bool mayFollow(const std::string& link, const struct stat& linkStatus)
+{
+    struct stat directory {};
+    if (::stat(directoryOf(link).c_str(), &directory) != 0)
+        throw failureFromErrno(errno);
+    const bool shared = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
+    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == directory.st_uid;
+}
+
 // The name with every symbolic link in its last part followed, as far as the links go; a link
-// to a file that does not exist yet gives the name the file will be created under.
+// to a file that does not exist yet gives the name the file will be created under. The links are
+// followed here rather than by the kernel, so the kernel's rule for links is kept here too.
 std::string followLinks(std::string name)
 {
     constexpr int MostLinks = 40; // the kernel's own bound before ELOOP
@@ -28,6 +40,8 @@ std::string followLinks(std::string name)
         struct stat status {};
         if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return name;
+        if (!mayFollow(name, status))
+            throw failureFromErrno(EACCES);
         std::vector<char> target(PATH_MAX + 1);
         const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
         if (length < 0)

@@ -12,8 +12,10 @@
 // an unnamed file in the same directory, which is synced and only then put in place of the name
 // on commit, and the directory is synced after. Destroyed uncommitted, or failing, it leaves any
 // earlier file exactly as it was and no temporary behind. A name that is a symbolic link writes
-// the file the link points at and keeps the link; a file replaced keeps its mode and, as far as
-// the system allows, its owner and group.
+// the file the link points at and keeps the link, except that in a sticky directory anyone may
+// write to only a link of the user's own or of the directory's owner is followed (any other is
+// refused as the kernel would refuse it); a file replaced keeps its mode and, as far as the
+// system allows, its owner and group.
 class SafeFileWriter : public OutputSink {
 public:
     explicit SafeFileWriter(const std::string& name);

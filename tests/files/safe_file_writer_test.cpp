@@ -86,6 +86,51 @@ TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsModeOwnerAndGroup)
     EXPECT_EQ(readFileBytes("shared.dat"), "later");
 }
 
+// In a sticky directory anyone may write, a link is followed only when it belongs to the user
+// or to the directory's owner; any other link may have been planted to make the save replace a
+// file of the user's choosing.
+TEST_F(SafeFileWriterTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    constexpr uid_t Other = 4321;
+    struct Case {
+        const char* name;
+        mode_t directoryMode;
+        uid_t directoryOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"planted", 01777, 0, Other, false},
+        {"mine", 01777, 0, 0, true},
+        {"directory-owners", 01777, Other, Other, true},
+        {"not-sticky", 0777, 0, Other, true},
+        {"not-world-writable", 01775, 0, Other, true},
+    };
+    for (const Case& c : cases) {
+        const std::string shared = std::string(c.name) + "-shared";
+        const std::string target = std::string(c.name) + "-important.txt";
+        writeFileBytes(target, "kept");
+        fs::create_directory(shared);
+        ASSERT_EQ(::chown(shared.c_str(), c.directoryOwner, 0), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.directoryMode), 0);
+        const std::string link = shared + "/r.txt";
+        fs::create_symlink("../" + target, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
+
+        if (c.followed) {
+            save(link, "report");
+            EXPECT_EQ(readFileBytes(target), "report") << c.name;
+        } else {
+            EXPECT_THROW(save(link, "report"), Failure) << c.name;
+            EXPECT_EQ(readFileBytes(target), "kept") << c.name;
+        }
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+        EXPECT_EQ(fileNamesIn(shared), std::vector<std::string>{"r.txt"}) << c.name;
+    }
+}
+
 // A child saving over and over is killed at random moments. Only the hidden name a replacement
 // holds between two system calls may outlast it, and the next save in the directory removes it.
 TEST_F(SafeFileWriterTest, SavesKilledAtAnyMomentLeaveNoTemporary)
