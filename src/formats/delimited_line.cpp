@@ -62,8 +62,40 @@ public:
         }
     }
 
-    // A carriage return just taken ends the field together with a line feed right after it.
-    void takeLineFeedAfterReturn() { takeIf('\n'); }
+    // Takes the end of a field when it comes next: a comma, or a carriage return together with a
+    // line feed right after it. False when anything else comes next.
+    bool takeFieldEnd()
+    {
+        if (takeIf(',')) {
+            return true;
+        }
+        if (takeIf('\r')) {
+            takeIf('\n');
+            return true;
+        }
+        return false;
+    }
+
+    // After the last character of a field: its trailing blanks and then its end, when that comes;
+    // any other character begins the next field.
+    void takeBlanksAndFieldEnd()
+    {
+        skipBlanks();
+        takeFieldEnd();
+    }
+
+    // Takes the bytes of an unquoted field up to its end (taken too) or the end of the stream,
+    // handing each to `keep`, which returns false to end the field at that byte.
+    template <typename Keep>
+    void takeUnquotedField(Keep keep)
+    {
+        for (int c = peek(); c != end && !takeFieldEnd(); c = peek()) {
+            take();
+            if (!keep(c)) {
+                return;
+            }
+        }
+    }
 
 private:
     std::istream& in_;
@@ -152,26 +184,16 @@ std::string readTextField(std::istream& in)
             }
             text += byte(c);
         }
-        reader.skipBlanks();
-        if (!reader.takeIf(',') && reader.takeIf('\r')) {
-            reader.takeLineFeedAfterReturn();
-        }
-        return text; // any other character begins the next field
+        reader.takeBlanksAndFieldEnd();
+        return text;
     }
 
-    for (int c = reader.peek(); c != ByteReader::end; c = reader.peek()) {
-        reader.take();
-        if (c == ',') {
-            break;
-        }
-        if (c == '\r') {
-            reader.takeLineFeedAfterReturn();
-            break;
-        }
+    reader.takeUnquotedField([&text](int c) {
         if (c != '\n') {
             text += byte(c);
         }
-    }
+        return true;
+    });
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) {
         return {};
@@ -189,24 +211,14 @@ std::string numberFieldTextFrom(std::istream& in)
     reader.startField();
     std::string text;
 
-    for (int c = reader.peek(); c != ByteReader::end; c = reader.peek()) {
-        reader.take();
-        if (c == ',') {
-            break;
-        }
-        if (c == '\r') {
-            reader.takeLineFeedAfterReturn();
-            break;
-        }
+    reader.takeUnquotedField([&reader, &text](int c) {
         if (c == ' ') {
-            reader.skipBlanks();
-            if (!reader.takeIf(',') && reader.takeIf('\r')) {
-                reader.takeLineFeedAfterReturn();
-            }
-            break; // any other character begins the next field
+            reader.takeBlanksAndFieldEnd();
+            return false;
         }
         text += byte(c);
-    }
+        return true;
+    });
     return text;
 }
 
