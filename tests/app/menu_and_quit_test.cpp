@@ -154,7 +154,7 @@ struct ColourSettingsFile : testing::Test {
     }
 };
 
-TEST_F(ColourSettingsFile, ReadsThreeNumbersAndMendsWhatIsMissingOrOutOfRange)
+TEST_F(ColourSettingsFile, ReadsThreeNumbersAndKeepsTheDefaultForEachMissingOrOutOfRange)
 {
     struct Case {
         const char* bytes;

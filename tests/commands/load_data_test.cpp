@@ -191,7 +191,7 @@ TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Mends, BrokenFileTest,
+INSTANTIATE_TEST_SUITE_P(UnreadableFiles, BrokenFileTest,
                          ::testing::Values(BrokenFileCase{"OnlyLinesOneToThree",
                                                           "\"KIF\"\r\n\"12/31/24\"\r\n\"Other\"\r\n"},
                                            BrokenFileCase{"NumberTooLargeForADouble", withOverflowInSlot(30)},

@@ -73,7 +73,7 @@ TEST(ReadFields, FieldsAreReadAcrossLines)
     expectPastEnd(in);
 }
 
-TEST(ReadFields, QuoteMendRoundTrip)
+TEST(ReadFields, TextsHoldingQuotesAreWrittenWithTheQuotesDoubledAndReadBackWhole)
 {
     const std::string texts[] = {"say \"hi\"", "\"", "\"\"", "a\"", "\"b", ",\"\r\n\","};
     EXPECT_EQ(writeDelimitedLine({"say \"hi\""s}), "\"say \"\"hi\"\"\"\r\n");
