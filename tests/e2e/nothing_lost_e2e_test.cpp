@@ -1,7 +1,7 @@
-#include "e2e/scratch_directory.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A directory of the test's own, shared by the programs it runs and removed at the end.
-class SharedDirectory : public e2e::ScratchDirectory {
+class SharedDirectory : public TemporaryDirectory {
 public:
-    SharedDirectory() : ScratchDirectory("tallorandivex-e2e-shared") {}
+    SharedDirectory() : TemporaryDirectory(Use::Apart, "tallorandivex-e2e-shared") {}
 };
 
 // The most the program has held in memory so far, in kilobytes.

@@ -2,7 +2,6 @@
 
 #include "e2e/program_run.h"
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -82,13 +81,9 @@ std::optional<std::string> PrintScheduler::missingPrograms()
 }
 
 PrintScheduler::PrintScheduler()
+    : root_(TemporaryDirectory::Use::Apart, "tallorandivex-cups"), jobs_(root_.path() / "jobs"),
+      socket_((root_.path() / "socket").string())
 {
-    std::string pattern = (fs::temp_directory_path() / "tallorandivex-cups-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    root_ = pattern;
-    jobs_ = root_ / "jobs";
-    socket_ = (root_ / "socket").string();
     if (socket_.size() > LongestSocketPath)
         throw std::runtime_error("socket path longer than a unix socket allows: " + socket_);
     try {
@@ -110,33 +105,33 @@ PrintScheduler::~PrintScheduler()
 void PrintScheduler::writeConfiguration()
 {
     for (const char* directory : {"jobs", "bin/backend", "spool", "cache", "state", "tmp", "log"})
-        fs::create_directories(root_ / directory);
+        fs::create_directories(root_.path() / directory);
     // Everything but the backend is the system's own.
     for (const char* folder : {"cgi-bin", "daemon", "driver", "filter", "monitor", "notifier"})
-        fs::create_directory_symlink(fs::path(SystemServerBin) / folder, root_ / "bin" / folder);
-    const fs::path backend = root_ / "bin" / "backend" / "tvcopy";
+        fs::create_directory_symlink(fs::path(SystemServerBin) / folder, root_.path() / "bin" / folder);
+    const fs::path backend = root_.path() / "bin" / "backend" / "tvcopy";
     writeText(backend, CopyingBackend);
     fs::permissions(backend, fs::perms::owner_all);
 
-    const std::string root = root_.string();
-    writeText(root_ / "cups-files.conf",
+    const std::string root = root_.path().string();
+    writeText(root_.path() / "cups-files.conf",
               "ServerRoot " + root + "\nServerBin " + root + "/bin\n" + "DataDir /usr/share/cups\nRequestRoot " + root +
                   "/spool\n" + "TempDir " + root + "/tmp\nCacheDir " + root + "/cache\n" + "StateDir " + root +
                   "/state\nAccessLog " + root + "/log/access_log\n" + "ErrorLog " + root + "/log/error_log\nPageLog " +
                   root + "/log/page_log\n" + "Printcap " + root + "/printcap\nSystemGroup root\n");
     // Only the socket: no port, no browsing, no sharing.
-    writeText(root_ / "cupsd.conf", "Listen " + socket_ + "\nBrowsing Off\nBrowseLocalProtocols none\n" +
-                                        "WebInterface No\nLogLevel info\nDefaultAuthType None\n" +
-                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n" +
-                                        "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n" +
-                                        "</Policy>\n");
+    writeText(root_.path() / "cupsd.conf", "Listen " + socket_ + "\nBrowsing Off\nBrowseLocalProtocols none\n" +
+                                               "WebInterface No\nLogLevel info\nDefaultAuthType None\n" +
+                                               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n" +
+                                               "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n" +
+                                               "</Policy>\n");
 }
 
 void PrintScheduler::start()
 {
-    const std::string configuration = (root_ / "cupsd.conf").string();
-    const std::string files = (root_ / "cups-files.conf").string();
-    const std::string output = (root_ / "log" / "output").string();
+    const std::string configuration = (root_.path() / "cupsd.conf").string();
+    const std::string files = (root_.path() / "cups-files.conf").string();
+    const std::string output = (root_.path() / "log" / "output").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -184,8 +179,6 @@ void PrintScheduler::stop()
         }
         scheduler_ = -1;
     }
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
 }
 
 std::string PrintScheduler::client(const std::string& program, const std::vector<std::string>& arguments)
@@ -219,7 +212,7 @@ std::string PrintScheduler::log() const
 {
     std::string text;
     for (const char* name : {"log/output", "log/error_log"}) {
-        std::ifstream file(root_ / name, std::ios::binary);
+        std::ifstream file(root_.path() / name, std::ios::binary);
         text.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return text;

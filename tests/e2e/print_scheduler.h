@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temporary_directory.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,7 +43,7 @@ private:
     // Runs one of the CUPS client programs against this scheduler; throws when it fails.
     std::string client(const std::string& program, const std::vector<std::string>& arguments);
 
-    std::filesystem::path root_;
+    TemporaryDirectory root_;
     std::filesystem::path jobs_;
     std::string socket_;
     pid_t scheduler_ = -1;

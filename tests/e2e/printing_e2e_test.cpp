@@ -1,10 +1,10 @@
 // A print job that never ends does not hold the program: the session's ending still ends it,
 // and the work typed is kept as at any other wait.
-#include "e2e/scratch_directory.h"
 #include "e2e/session_endings.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ public:
     const fs::path& directory() const { return directory_.path(); }
 
 private:
-    e2e::ScratchDirectory directory_{"tallorandivex-lp"};
+    TemporaryDirectory directory_{TemporaryDirectory::Use::Apart, "tallorandivex-lp"};
 };
 
 bool groupGone(pid_t group)

@@ -31,14 +31,6 @@ constexpr int SignalExitBase = 128;
     throw std::runtime_error(what + ": " + std::strerror(errno));
 }
 
-std::filesystem::path makeWorkingDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tallorandivex-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        failWithErrno("mkdtemp");
-    return pattern;
-}
-
 void appendUtf8(std::string& text, char32_t character)
 {
     const auto c = static_cast<std::uint32_t>(character);
@@ -177,8 +169,9 @@ SessionOptions::SessionOptions()
 
 TerminalSession::TerminalSession(SessionOptions options)
 {
-    ownsDirectory_ = options.directory.empty();
-    directory_ = ownsDirectory_ ? makeWorkingDirectory() : options.directory;
+    if (options.directory.empty())
+        ownDirectory_.emplace(TemporaryDirectory::Use::Apart, "tallorandivex-e2e");
+    directory_ = ownDirectory_ ? ownDirectory_->path() : options.directory;
     for (const auto& [name, bytes] : options.files) {
         std::ofstream file(directory_ / name, std::ios::binary);
         file << bytes;
@@ -259,9 +252,6 @@ TerminalSession::~TerminalSession()
     if (slave_ >= 0)
         ::close(slave_);
     vterm_free(terminal_);
-    std::error_code ignored;
-    if (ownsDirectory_)
-        std::filesystem::remove_all(directory_, ignored);
 }
 
 void TerminalSession::type(std::string_view bytes)

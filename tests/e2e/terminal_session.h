@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temporary_directory.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -149,8 +151,8 @@ private:
     bool blockedWaitingForInput() const;
     void collectExit(int status);
 
+    std::optional<TemporaryDirectory> ownDirectory_; // when no directory was given
     std::filesystem::path directory_;
-    bool ownsDirectory_ = false;
     int master_ = -1;
     int slave_ = -1;
     pid_t child_ = -1;
