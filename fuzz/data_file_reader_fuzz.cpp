@@ -1,8 +1,9 @@
 // Fuzzes the whole data file reader on arbitrary bytes: the read always ends, nothing escapes
 // but a Failure, a file without the signature changes nothing, and a file that reads whole is
-// written back into one that reads as the same figures.
+// written back into one within the readers' bound that reads as the same figures.
 
 #include "failure/failure.h"
+#include "files/file_channel.h"
 #include "formats/data_file.h"
 
 #include <cmath>
@@ -39,7 +40,9 @@ bool sameWithinRounding(const Workspace& a, const Workspace& b)
 
 void writtenReadsBack(const Workspace& loaded)
 {
-    std::istringstream file(dataFileText(loaded));
+    const std::string written = dataFileText(loaded);
+    require(written.size() <= FileChannel::ReadLimit); // a larger file would be refused unread
+    std::istringstream file(written);
     Workspace again;
     try {
         require(readDataFile(file, again));

@@ -1,5 +1,6 @@
 #include "formats/data_file.h"
 
+#include "failure/failure.h"
 #include "formats/delimited_line.h"
 
 #include <string>
@@ -21,13 +22,25 @@ void writeDataFile(FileChannel& channel, const Workspace& workspace)
     channel.write(dataFileText(workspace));
 }
 
+namespace {
+
+std::string readStoredText(std::istream& in)
+{
+    std::string text = readTextField(in);
+    if (text.size() > MostDataFileTextBytes)
+        throw Failure(FailureKind::General, "Bad data file");
+    return text;
+}
+
+} // namespace
+
 void readDataFileBody(std::istream& in, Workspace& workspace)
 {
-    workspace.statementDate = readTextField(in);
-    workspace.accountName = readTextField(in);
+    workspace.statementDate = readStoredText(in);
+    workspace.accountName = readStoredText(in);
     for (int slot = 1; slot <= Slot::LastStored; ++slot) {
         ItemSlot& item = workspace.items[slot];
-        item.text = readTextField(in);
+        item.text = readStoredText(in);
         item.amount = readNumberField(in, Precision::Double);
     }
 }

@@ -3,6 +3,7 @@
 #include "files/file_channel.h"
 #include "workspace/workspace.h"
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 // The data file: 35 delimited lines, the signature, the statement date, the account name and
 // then slots 1 to 64 two to a line (text, amount, text, amount), computed totals included.
 inline constexpr std::string_view DataFileSignature = "KIF";
+
+// The longest text a data file may hold. With every text at most this long, even all double
+// quotes (each written twice), a file written from what was loaded stays far below
+// FileChannel::ReadLimit, so every file written loads again.
+inline constexpr std::size_t MostDataFileTextBytes = 1024;
 
 // The bytes of lines 1 to 35 for the workspace.
 std::string dataFileText(const Workspace& workspace);
@@ -19,7 +25,8 @@ void writeDataFile(FileChannel& channel, const Workspace& workspace);
 
 // Reads the 130 fields after an accepted signature into the workspace, each stored the moment
 // it is read; fields are taken one after another whatever line they stand on, and nothing after
-// the last one is read. Throws the Failure of a field that cannot be read.
+// the last one is read. Throws the Failure of a field that cannot be read, or of a text longer
+// than MostDataFileTextBytes.
 void readDataFileBody(std::istream& in, Workspace& workspace);
 
 // Reads a whole data file: false, with the workspace untouched, when the first field is not the

@@ -172,6 +172,28 @@ std::string withoutLastField()
     return bytes.substr(0, bytes.rfind(',') + 1);
 }
 
+// The sample figures with the line of the date and the name replaced.
+std::string withSecondAndThirdLines(const std::string& lines)
+{
+    const std::string bytes = dataFileText(sampleFigures());
+    std::size_t fourthLine = 0;
+    for (int line = 0; line < 3; ++line)
+        fourthLine = bytes.find("\r\n", fourthLine) + 2;
+    return "\"KIF\"\r\n" + lines + bytes.substr(fourthLine);
+}
+
+// The date "x" and a million double quotes, unquoted: saved, every quote would double and the
+// file would be too large to load.
+std::string withAMillionQuotesInTheDate()
+{
+    return withSecondAndThirdLines("x" + std::string(1'000'000, '"') + "\r\n\"Other\"\r\n");
+}
+
+std::string withANameOverTheTextBound()
+{
+    return withSecondAndThirdLines("\"12/31/24\"\r\n\"" + std::string(1025, 'n') + "\"\r\n");
+}
+
 class BrokenFileTest : public LoadDataTest, public ::testing::WithParamInterface<BrokenFileCase> {};
 
 TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
@@ -195,8 +217,32 @@ INSTANTIATE_TEST_SUITE_P(UnreadableFiles, BrokenFileTest,
                          ::testing::Values(BrokenFileCase{"OnlyLinesOneToThree",
                                                           "\"KIF\"\r\n\"12/31/24\"\r\n\"Other\"\r\n"},
                                            BrokenFileCase{"NumberTooLargeForADouble", withOverflowInSlot(30)},
-                                           BrokenFileCase{"EndsBeforeTheLastField", withoutLastField()}),
+                                           BrokenFileCase{"EndsBeforeTheLastField", withoutLastField()},
+                                           BrokenFileCase{"AMillionQuotesInTheDate", withAMillionQuotesInTheDate()},
+                                           BrokenFileCase{"ANameOverTheTextBound", withANameOverTheTextBound()}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Texts at the bound, made all of double quotes that the writer doubles, still save into a
+// file that loads.
+TEST_F(LoadDataTest, TextsAtTheBoundLoadSaveAndLoadAgain)
+{
+    Workspace stored = sampleFigures();
+    const std::string quotes(1024, '"');
+    stored.statementDate = stored.accountName = quotes;
+    for (int slot = 1; slot <= Slot::LastStored; ++slot)
+        stored.items[slot].text = quotes;
+    writeFileBytes("quotes.dat", dataFileText(stored));
+    load("quotes.dat");
+    session.key("4");
+    session.type("again.dat\r");
+    session.workspace() = earlierFigures();
+    session.run();
+    ASSERT_LE(readFileBytes("again.dat").size(), FileChannel::ReadLimit);
+    load("again.dat");
+    session.run();
+
+    expectStoredFigures(session.workspace(), stored);
+}
 
 TEST_F(LoadDataTest, MainScreenWorksWithTheTotalsAsStored)
 {
