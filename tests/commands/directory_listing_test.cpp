@@ -1,5 +1,6 @@
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"
+#include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/headless_console.h"
 #include "support/lowered_limit.h"
@@ -105,12 +106,7 @@ TEST_F(DirectoryListingTest, ADirectoryThatCannotBeReadIsAGeneralFailure)
 {
     Console& console = headless.console;
     LoweredLimit openFiles(RLIMIT_NOFILE, 0);
-    try {
-        listDirectory(console);
-        ADD_FAILURE() << "the listing did not fail";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::General);
-    }
+    expectFailure(FailureKind::General, [&] { listDirectory(console); });
 }
 
 } // namespace

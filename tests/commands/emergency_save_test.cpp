@@ -1,6 +1,7 @@
 #include "commands/emergency_save.h"
 #include "failure/failure.h"
 #include "formats/data_file.h"
+#include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
 #include "support/lowered_limit.h"
@@ -190,15 +191,11 @@ TEST_F(EmergencySave, WhenNoPlaceTakesTheFileTheFailureSaysWhyForEach)
     app.workspace().dataFileName = "march";
     typeFigures();
 
-    try {
-        saveUnsavedWork(app.context);
-        ADD_FAILURE() << "saved";
-    } catch (const Failure& failure) {
-        // The kernel's reason for a vanished directory varies (ENOENT, EPERM); each is given.
-        const std::regex expected("march\\.save: [^;]+; TALLORANDIVEX\\.save: [^;]+; "
-                                  "/nonexistent-home/TALLORANDIVEX\\.save: No such file or directory");
-        EXPECT_TRUE(std::regex_match(failure.what(), expected)) << failure.what();
-    }
+    const Failure failure = expectFailure(FailureKind::General, [&] { saveUnsavedWork(app.context); });
+    // The kernel's reason for a vanished directory varies (ENOENT, EPERM); each is given.
+    const std::regex expected("march\\.save: [^;]+; TALLORANDIVEX\\.save: [^;]+; "
+                              "/nonexistent-home/TALLORANDIVEX\\.save: No such file or directory");
+    EXPECT_TRUE(std::regex_match(failure.what(), expected)) << failure.what();
 }
 
 TEST_F(EmergencySave, TheCopyIsPrivateWhateverTheDataFileAndTheUmask)

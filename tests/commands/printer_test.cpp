@@ -2,6 +2,7 @@
 
 #include "commands/report_app.h"
 #include "failure/failure.h"
+#include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
 #include "support/report_fixture.h"
@@ -192,12 +193,7 @@ TEST(Printer, WriteToASpoolerThatHasGoneFailsWithoutASignal)
     {
         const std::unique_ptr<OutputSink> printer = openPrinter();
         // More than a pipe holds, so the write is still going when the spooler goes.
-        try {
-            printer->write(std::string(1 << 20, 'x'));
-            ADD_FAILURE() << "the write succeeded";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::DeviceFault);
-        }
+        expectFailure(FailureKind::DeviceFault, [&] { printer->write(std::string(1 << 20, 'x')); });
         EXPECT_FALSE(sigpipePending());
         EXPECT_FALSE(sigpipeBlocked());
     }
@@ -289,12 +285,7 @@ TEST(Printer, ReportLargerThanThePipeToASpoolerThatNeverReadsFailsAtTheTimeLimit
     const auto start = Clock::now();
     {
         const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = ShortLimit});
-        try {
-            printer->write(std::string(4 << 20, 'x'));
-            ADD_FAILURE() << "the write succeeded";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::DeviceFault);
-        }
+        expectFailure(FailureKind::DeviceFault, [&] { printer->write(std::string(4 << 20, 'x')); });
     }
     EXPECT_LT(Clock::now() - start, HangBound);
     expectNoSpoolerLeft();

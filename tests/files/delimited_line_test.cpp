@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "formats/delimited_line.h"
+#include "support/expect_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +13,14 @@ namespace {
 
 using namespace std::string_literals;
 
-template <typename Read>
-void expectFailure(FailureKind kind, const char* message, Read read)
-{
-    try {
-        read();
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.kind(), kind);
-        EXPECT_STREQ(failure.what(), message);
-    }
-}
-
 void expectPastEnd(std::istream& in)
 {
-    expectFailure(FailureKind::InputPastEndOfFile, "Input past end of file", [&] { readTextField(in); });
-    expectFailure(FailureKind::InputPastEndOfFile, "Input past end of file",
-                  [&] { readNumberField(in, Precision::Double); });
-    expectFailure(FailureKind::InputPastEndOfFile, "Input past end of file",
-                  [&] { readNumberField(in, Precision::Single); });
+    EXPECT_STREQ(expectFailure(FailureKind::InputPastEndOfFile, [&] { readTextField(in); }).what(),
+                 "Input past end of file");
+    EXPECT_STREQ(expectFailure(FailureKind::InputPastEndOfFile, [&] { readNumberField(in, Precision::Double); }).what(),
+                 "Input past end of file");
+    EXPECT_STREQ(expectFailure(FailureKind::InputPastEndOfFile, [&] { readNumberField(in, Precision::Single); }).what(),
+                 "Input past end of file");
 }
 
 TEST(WriteDelimitedLine, QuotesTextsAndSeparatesFieldsWithCommas)
@@ -168,11 +158,13 @@ TEST(ReadNumberField, FieldTextIsReadAsNumericValue)
 TEST(ReadNumberField, Overflow)
 {
     std::istringstream doubleIn("1E400,1");
-    expectFailure(FailureKind::Overflow, "Overflow", [&] { readNumberField(doubleIn, Precision::Double); });
+    EXPECT_STREQ(expectFailure(FailureKind::Overflow, [&] { readNumberField(doubleIn, Precision::Double); }).what(),
+                 "Overflow");
 
     for (const char* text : {"1E39", "-1E39", "3.4028236E38", "1E300"}) {
         std::istringstream singleIn(text);
-        expectFailure(FailureKind::Overflow, "Overflow", [&] { readNumberField(singleIn, Precision::Single); });
+        EXPECT_STREQ(expectFailure(FailureKind::Overflow, [&] { readNumberField(singleIn, Precision::Single); }).what(),
+                     "Overflow");
     }
     std::istringstream fits("3.4028235E38,-3.4028235E38,1E39");
     EXPECT_EQ(readNumberField(fits, Precision::Single), static_cast<double>(std::numeric_limits<float>::max()));
@@ -196,7 +188,8 @@ TEST(ReadNumberField, SixteenDigitsDoNotAlwaysGiveTheSameDoubleBack)
 TEST(ReadNumberField, TheLargestDoublesSixteenDigitFormIsAnOverflow)
 {
     std::istringstream in("1.797693134862316D+308\r\n");
-    expectFailure(FailureKind::Overflow, "Overflow", [&] { readNumberField(in, Precision::Double); });
+    EXPECT_STREQ(expectFailure(FailureKind::Overflow, [&] { readNumberField(in, Precision::Double); }).what(),
+                 "Overflow");
 }
 
 // Every amount written reads back: the 16-digit form of the largest doubles would not.

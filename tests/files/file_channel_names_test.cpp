@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
+#include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
@@ -43,12 +44,7 @@ TEST(FileChannelNames, InUtf8ANameSpelledInCodePage437BytesIsNotFound)
     const TemporaryDirectory directory;
     writeFileBytes("M\x84rz.kif", "old");
     FileChannel channel(NameSpelling::Utf8);
-    try {
-        channel.openForReading("M\x84rz.kif");
-        ADD_FAILURE() << "opened the code page 437 spelling";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::FileNotFound);
-    }
+    expectFailure(FailureKind::FileNotFound, [&] { channel.openForReading("M\x84rz.kif"); });
 }
 
 TEST(FileChannelNames, WithoutUtf8NamesPassByteForByte)

@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
+#include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
@@ -36,14 +37,12 @@ TEST_F(FileChannelReading, AHugeSparseFileIsRefusedAtOnceWithoutReadingIt)
     ASSERT_EQ(::truncate("huge.dat", 1L << 30), 0);
     const long before = peakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
-    try {
+    const Failure failure = expectFailure(FailureKind::General, [&] {
         std::istream& in = channel.openForReading("huge.dat");
-        std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ADD_FAILURE() << "opened; read " << all.size() << " bytes";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::General);
-        EXPECT_STREQ(failure.what(), "File too large");
-    }
+    });
+    EXPECT_STREQ(failure.what(), "File too large");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "a hang, not a timing goal";
     EXPECT_LT(peakResidentKilobytes() - before, 10 * 1024);
     EXPECT_FALSE(channel.isOpen());
@@ -73,12 +72,8 @@ TEST_F(FileChannelReading, WhatIsNotARegularFileIsABadFileName)
     ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
     ASSERT_EQ(::mkdir("folder.dat", 0700), 0);
     for (const char* name : {"pipe.dat", "folder.dat"}) {
-        try {
-            channel.openForReading(name);
-            ADD_FAILURE() << name << " opened";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::BadFileName) << name;
-        }
+        SCOPED_TRACE(name);
+        expectFailure(FailureKind::BadFileName, [&] { channel.openForReading(name); });
         EXPECT_FALSE(channel.isOpen());
     }
 }

@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
+#include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
@@ -57,12 +58,7 @@ TEST_F(SafeFileWriterTest, ALinkThatLoopsIsABadFileName)
     fs::create_symlink("b.dat", "a.dat");
     fs::create_symlink("a.dat", "b.dat");
     FileChannel channel;
-    try {
-        channel.openForWriting("a.dat");
-        ADD_FAILURE() << "opened";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::BadFileName);
-    }
+    expectFailure(FailureKind::BadFileName, [&] { channel.openForWriting("a.dat"); });
 }
 
 TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsModeOwnerAndGroup)

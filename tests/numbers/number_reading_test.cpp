@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "numbers/number_reading.h"
+#include "support/expect_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -115,13 +116,8 @@ TEST(NumericValue, BeyondTheRangeOfADoubleIsOverflow)
         "0.01E+311",
     };
     for (const std::string& text : texts) {
-        try {
-            numericValue(text);
-            ADD_FAILURE() << "no failure for " << text;
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::Overflow) << text;
-            EXPECT_STREQ(failure.what(), "Overflow") << text;
-        }
+        SCOPED_TRACE(text);
+        EXPECT_STREQ(expectFailure(FailureKind::Overflow, [&] { numericValue(text); }).what(), "Overflow");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "failure/failure.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
+#include "support/expect_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -234,13 +235,8 @@ TEST(RoundHalfEven, OutOfRangeIsOverflow)
 {
     for (const double value : {2147483647.5, -2147483648.6, 1e30, std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            roundHalfEven(value);
-            ADD_FAILURE() << "no failure for " << value;
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::Overflow);
-            EXPECT_STREQ(failure.what(), "Overflow");
-        }
+        SCOPED_TRACE(value);
+        EXPECT_STREQ(expectFailure(FailureKind::Overflow, [&] { roundHalfEven(value); }).what(), "Overflow");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "screen/screen.h"
+#include "support/expect_failure.h"
 #include "support/headless_console.h"
 
 #include <gtest/gtest.h>
@@ -151,14 +152,10 @@ TEST(Screen, OutOfRangePositionsAndColoursAreIllegalFunctionCalls)
         {"read cell 26", [](Screen& s) { static_cast<void>(s.readCell(26, 1)); }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Screen screen;
-        try {
-            c.call(screen);
-            ADD_FAILURE() << c.what << " was accepted";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::IllegalFunctionCall) << c.what;
-            EXPECT_STREQ(failure.what(), "Illegal function call") << c.what;
-        }
+        EXPECT_STREQ(expectFailure(FailureKind::IllegalFunctionCall, [&] { c.call(screen); }).what(),
+                     "Illegal function call");
     }
     Screen screen;
     EXPECT_NO_THROW(screen.setColours(31, 15));
