@@ -17,6 +17,11 @@ namespace {
 constexpr int CursorHidden = 0;
 constexpr int CursorShown = 1;
 constexpr int BackgroundCount = 8;
+// The screen fits a terminal one row shorter than itself: row 25 holds nothing but the field
+// editor's insert indicator, which such a terminal shows on row 24, where fields leave blanks.
+constexpr int FewestRows = Screen::Rows - 1;
+
+using Row = std::array<Cell, Screen::Columns>;
 
 using RowForegrounds = std::array<int, Screen::Columns>;
 
@@ -62,11 +67,26 @@ Glyph glyphOf(std::uint8_t code, bool unicode)
     return {character, lineDrawing & A_ATTRIBUTES};
 }
 
+// The cells the terminal shows on its row of the screen: in a terminal of FewestRows, the last
+// one shows what row 25 holds wherever that is not blank.
+Row shownRow(const Screen& screen, int row, int terminalRows)
+{
+    Row cells;
+    std::copy_n(&screen.cell(row, 1), Screen::Columns, cells.begin());
+    if (terminalRows < Screen::Rows && row == FewestRows) {
+        const Cell* lastRow = &screen.cell(Screen::Rows, 1);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (lastRow[c].code != ' ')
+                cells[c] = lastRow[c];
+        }
+    }
+    return cells;
+}
+
 std::string sizeRequest(int columns, int rows)
 {
-    return "TALLORANDIVEX needs a terminal of " + std::to_string(Screen::Columns) + " x " +
-           std::to_string(Screen::Rows) + "; this one is " + std::to_string(columns) + " x " + std::to_string(rows) +
-           ".";
+    return "TALLORANDIVEX needs a terminal of " + std::to_string(Screen::Columns) + " x " + std::to_string(FewestRows) +
+           "; this one is " + std::to_string(columns) + " x " + std::to_string(rows) + ".";
 }
 
 // The text in lines of at most width characters, broken after blanks where it can be.
@@ -121,7 +141,7 @@ void CursesDisplay::present(const Screen& screen)
     shownVersion_ = screen.version();
     shownRows_ = LINES;
     shownColumns_ = COLS;
-    if (LINES < Screen::Rows || COLS < Screen::Columns)
+    if (tooSmall())
         drawSizeRequest();
     else
         drawScreen(screen);
@@ -137,6 +157,11 @@ void CursesDisplay::presentAgain()
     present(*shown_);
 }
 
+bool CursesDisplay::tooSmall() const
+{
+    return LINES < FewestRows || COLS < Screen::Columns;
+}
+
 void CursesDisplay::beep()
 {
     ::beep();
@@ -147,8 +172,10 @@ void CursesDisplay::beep()
 void CursesDisplay::drawScreen(const Screen& screen)
 {
     cchar_t row[Screen::Columns];
-    for (int r = 1; r <= Screen::Rows; ++r) {
-        const Cell* cells = &screen.cell(r, 1);
+    const int rows = std::min(LINES, Screen::Rows);
+    for (int r = 1; r <= rows; ++r) {
+        const Row shown = shownRow(screen, r, rows);
+        const Cell* cells = shown.data();
         Cell* drawn = &drawn_[static_cast<std::size_t>((r - 1) * Screen::Columns)];
         int first = 0;
         int last = Screen::Columns - 1;
@@ -178,7 +205,7 @@ void CursesDisplay::drawScreen(const Screen& screen)
         mvwadd_wchnstr(stdscr, top_ + r - 1, left_ + first, row, last - first + 1);
     }
     drawnValid_ = true;
-    wmove(stdscr, top_ + screen.row() - 1, left_ + std::min(screen.column(), Screen::Columns) - 1);
+    wmove(stdscr, top_ + std::min(screen.row(), rows) - 1, left_ + std::min(screen.column(), Screen::Columns) - 1);
     setCursorVisibility(screen.cursorShown() ? CursorShown : CursorHidden);
 }
 

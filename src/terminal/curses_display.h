@@ -11,7 +11,8 @@ struct CursesColours;
 // Shows the screen model on the curses terminal that is current. The cells that changed are
 // written into stdscr and doupdate sends only what differs on the terminal; a screen already
 // shown at the same terminal size is not presented again. A larger terminal shows the screen
-// centred; a smaller one shows instead what size the program needs and what size it has.
+// centred; one of 24 rows shows rows 1 to 24 with the insert indicator of row 25 on row 24; a
+// smaller one shows instead what size the program needs and what size it has.
 class CursesDisplay : public Display {
 public:
     // unicode: the locale's character set is UTF-8, so the PC glyphs can be shown as they are.
@@ -22,6 +23,8 @@ public:
     void useNormalColours(int foreground, int background) override;
     // After a resize: shows the last screen again from scratch.
     void presentAgain();
+    // The terminal cannot show the screen: it shows what size the program needs instead.
+    bool tooSmall() const;
 
 private:
     void drawScreen(const Screen& screen);

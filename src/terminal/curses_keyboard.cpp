@@ -125,14 +125,19 @@ int CursesKeyboard::millisecondsUntilHeldKeyIsDue() const
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
+// A key typed while the terminal is too small to show the screen would act on a screen the user
+// cannot see: it is answered with a beep instead.
 std::string CursesKeyboard::takeKey()
 {
     while (!keys_.empty()) {
         std::string key = std::move(keys_.front());
         keys_.pop_front();
-        if (key != CtrlZ || !links_.jobControl.available())
+        if (key == CtrlZ && links_.jobControl.available())
+            suspend();
+        else if (links_.display.tooSmall())
+            links_.display.beep();
+        else
             return key;
-        suspend();
     }
     return {};
 }

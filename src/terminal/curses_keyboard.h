@@ -17,6 +17,7 @@ class SessionSignals;
 // poll() on the terminal and on the wake-up pipes of the signal handlers; a resize shows the
 // screen again and the wait goes on; Ctrl-Z or SIGTSTP suspends the program and shows the same
 // screen again on its return; an ending signal or a terminal that went away throws SessionEnded.
+// While the terminal is too small for the screen, every other key is beeped and dropped.
 // A lone Esc is told from a sequence by waiting escapeDelay for the rest.
 class CursesKeyboard : public Keyboard {
 public:

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,12 +238,121 @@ TEST(TerminalSize, AroundTheScreenIsTheScreenColour)
 TEST(TerminalSize, ASmallerTerminalIsToldBothSizes)
 {
     SessionOptions options;
+    options.columns = 79;
     options.rows = 24;
     TerminalSession session(options);
-    EXPECT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal of 80 x 25; this one is 80 x 24."))
+    EXPECT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal of 80 x 24; this one is 79 x 24."))
         << session.screenDump();
-    session.resize(80, 25);
+    session.resize(80, 23);
+    EXPECT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal of 80 x 24; this one is 80 x 23."))
+        << session.screenDump();
+    session.resize(80, 24);
     EXPECT_TRUE(session.waitForText(1, 34, Title)) << session.screenDump();
+}
+
+// Rows 1 to 24 of the screen, text and colours, with the cursor.
+struct FirstRows {
+    std::vector<std::string> rows;
+    std::vector<e2e::CellColours> colours;
+    e2e::CursorState cursor;
+    bool operator==(const FirstRows& other) const
+    {
+        return rows == other.rows && colours == other.colours && cursor.row == other.cursor.row &&
+               cursor.column == other.cursor.column && cursor.visible == other.cursor.visible;
+    }
+};
+
+void PrintTo(const FirstRows& shown, std::ostream* out)
+{
+    for (const std::string& row : shown.rows)
+        *out << "\n|" << row;
+    *out << "\ncursor " << shown.cursor.row << ", " << shown.cursor.column << (shown.cursor.visible ? "" : " hidden");
+}
+
+FirstRows firstRowsOf(const TerminalSession& session)
+{
+    FirstRows shown{{}, {}, session.cursor()};
+    for (int row = 1; row <= 24; ++row) {
+        shown.rows.push_back(session.rowText(row));
+        for (int column = 1; column <= 80; ++column)
+            shown.colours.push_back(session.colours(row, column));
+    }
+    return shown;
+}
+
+SessionOptions ofSize(int columns, int rows)
+{
+    SessionOptions options;
+    options.columns = columns;
+    options.rows = rows;
+    return options;
+}
+
+TEST(TerminalSize, EightyByTwentyFourShowsTheMainScreenWhole)
+{
+    TerminalSession full;
+    startAtMainMenu(full);
+    TerminalSession session(ofSize(80, 24));
+    startAtMainMenu(session);
+    EXPECT_EQ(firstRowsOf(session), firstRowsOf(full)) << session.screenDump();
+    expectMainMenuAnswers(session);
+}
+
+TEST(TerminalSize, EightyByTwentyFourShowsTheInsertIndicatorOnRowTwentyFour)
+{
+    TerminalSession session(ofSize(80, 24));
+    startAtMainMenu(session);
+    session.type("1");
+    ASSERT_TRUE(session.waitForText(2, 1, "ENTER DATE")) << session.screenDump();
+    session.type("12/3");
+    waitIdle(session);
+    const FirstRows editing = firstRowsOf(session);
+
+    session.press(e2e::Key::Insert);
+    EXPECT_TRUE(session.waitForText(24, 70, "INSERT")) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(session.cursor().row, 2);
+    EXPECT_EQ(session.cursor().column, 16);
+    // Any cursor key ends insert mode, and the indicator goes.
+    session.press(e2e::Key::Left);
+    session.press(e2e::Key::Right);
+    waitIdle(session);
+    EXPECT_EQ(firstRowsOf(session), editing) << session.screenDump();
+}
+
+TEST(TerminalSize, KeysTypedWhileTooSmallAreBeepedAndDropped)
+{
+    TerminalSession session(ofSize(80, 24));
+    startAtMainMenu(session);
+    const FirstRows menu = firstRowsOf(session);
+
+    session.resize(79, 24);
+    ASSERT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal of 80 x 24; this one is 79 x 24."))
+        << session.screenDump();
+    waitIdle(session);
+    const std::string request = session.screenDump();
+    const int bellsBefore = session.bells();
+    session.type("7");
+    waitIdle(session);
+    EXPECT_EQ(session.bells(), bellsBefore + 1);
+    EXPECT_EQ(session.screenDump(), request);
+
+    session.resize(80, 24);
+    ASSERT_TRUE(session.waitForText(1, 34, Title)) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(firstRowsOf(session), menu) << session.screenDump();
+    expectMainMenuAnswers(session);
+}
+
+TEST(TerminalSize, AHangUpWhileTooSmallKeepsTheWork)
+{
+    TerminalSession session;
+    e2e::typeUnsavedWork(session);
+    session.resize(79, 24);
+    ASSERT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal")) << session.screenDump();
+    session.sendSignal(SIGHUP);
+    EXPECT_EQ(session.waitForExit(), 1);
+    EXPECT_TRUE(std::filesystem::exists(session.directory() / "TALLORANDIVEX.save"));
 }
 
 TEST(WideFigures, AMillionAsCheck6LeavesTheWorksheetInPlace)

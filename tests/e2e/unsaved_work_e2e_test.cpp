@@ -93,7 +93,7 @@ TEST(UnsavedWork, AResizeDuringAWorksheetKeepsItsState)
     const std::string before = session.screenDump();
 
     session.resize(60, 20);
-    ASSERT_TRUE(session.waitUntil([&] { return session.screenContains("needs a terminal of 80 x 25"); }))
+    ASSERT_TRUE(session.waitUntil([&] { return session.screenContains("needs a terminal of 80 x 24"); }))
         << session.screenDump();
     session.resize(80, 25);
     ASSERT_TRUE(session.waitForText(3, 38, "  1234.56")) << session.screenDump();
