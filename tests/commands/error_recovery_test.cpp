@@ -1,4 +1,5 @@
 #include "commands/menu_session.h"
+#include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/lowered_limit.h"
 #include "support/screen_picture.h"
@@ -156,6 +157,12 @@ struct RecoveryTextCase {
     FailureKind failure;
     const char* shown; // picture
 };
+
+void PrintTo(const RecoveryTextCase& testCase, std::ostream* out)
+{
+    *out << (testCase.recovery == &SaveRecovery ? "the save recovery" : "the load recovery") << " of failure kind "
+         << testing::PrintToString(testCase.failure) << ", shown as " << testCase.shown;
+}
 
 class RecoveryTextTest : public ::testing::TestWithParam<RecoveryTextCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 
 namespace e2e {
@@ -25,6 +26,11 @@ inline const SessionEnding SessionEndings[] = {
 inline std::string sessionEndingName(const testing::TestParamInfo<SessionEnding>& ending)
 {
     return ending.param.name;
+}
+
+inline void PrintTo(const SessionEnding& ending, std::ostream* out)
+{
+    *out << ending.name << (ending.terminalRemains ? ", the terminal left open" : ", the terminal gone");
 }
 
 } // namespace e2e

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,16 @@ TEST(QuitPrompt, YEndsWithStatusZeroAndTheClosingText)
     EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
 }
 
-class EndingSignal : public testing::TestWithParam<int> {};
+struct Signal {
+    int number;
+};
+
+void PrintTo(const Signal& signal, std::ostream* out)
+{
+    *out << "SIG" << sigabbrev_np(signal.number) << " (" << signal.number << ")";
+}
+
+class EndingSignal : public testing::TestWithParam<Signal> {};
 
 TEST_P(EndingSignal, EndsWithStatusOneAndRestoresTheTerminal)
 {
@@ -134,14 +144,14 @@ TEST_P(EndingSignal, EndsWithStatusOneAndRestoresTheTerminal)
     ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
     ASSERT_FALSE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
 
-    session.sendSignal(GetParam());
+    session.sendSignal(GetParam().number);
     EXPECT_EQ(session.waitForExit(), 1);
     EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const testing::TestParamInfo<int>& signal) {
-                             return std::string(sigabbrev_np(signal.param));
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(Signal{SIGTERM}, Signal{SIGINT}, Signal{SIGHUP}),
+                         [](const testing::TestParamInfo<Signal>& signal) {
+                             return std::string(sigabbrev_np(signal.param.number));
                          });
 
 TEST(HangUp, EndsTheProgramWithStatusOne)
@@ -167,6 +177,11 @@ struct UnusableTerminal {
     const char* term;
     const char* message;
 };
+
+void PrintTo(const UnusableTerminal& terminal, std::ostream* out)
+{
+    *out << "TERM=" << terminal.term << ": \"" << terminal.message << "\"";
+}
 
 class UnusableTerminalType : public testing::TestWithParam<UnusableTerminal> {};
 

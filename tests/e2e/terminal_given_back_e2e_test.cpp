@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 
@@ -66,6 +68,11 @@ struct FatalSignal {
     int signal;
 };
 
+void PrintTo(const FatalSignal& fatal, std::ostream* out)
+{
+    *out << "SIG" << sigabbrev_np(fatal.signal) << " (" << fatal.signal << ")";
+}
+
 class FatalSignalFromOutside : public testing::TestWithParam<FatalSignal> {};
 
 TEST_P(FatalSignalFromOutside, GivesTheTerminalBackAndEndsOfThatSignal)
@@ -105,6 +112,12 @@ struct EscapingFailure {
     const char* line; // on standard error
     bool workKept;
 };
+
+void PrintTo(const EscapingFailure& failure, std::ostream* out)
+{
+    *out << "key " << failure.key << ": exit status " << failure.status << ", \"" << failure.line << "\", the work "
+         << (failure.workKept ? "kept" : "not kept");
+}
 
 class FailureNoCommandCaught : public testing::TestWithParam<EscapingFailure> {};
 

@@ -6,12 +6,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
+
+// Outside the unnamed namespace, where the test framework looks for it: by the enclosing
+// namespace of the creation's type.
+static void PrintTo(UnnamedFile::Creation creation, std::ostream* out)
+{
+    *out << (creation == UnnamedFile::Creation::HiddenName ? "under a hidden name" : "unnamed where possible");
+}
 
 namespace {
 

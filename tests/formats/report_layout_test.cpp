@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,12 @@ struct CentredCase {
     int column;
 };
 
+void PrintTo(const CentredCase& centred, std::ostream* out)
+{
+    *out << "a " << centred.length << "-character " << (centred.isDate ? "date" : "name") << " from column "
+         << centred.column;
+}
+
 class ReportHeading : public testing::TestWithParam<CentredCase> {};
 
 TEST_P(ReportHeading, CentresTheText)
@@ -169,7 +176,11 @@ TEST_P(ReportHeading, CentresTheText)
 
 INSTANTIATE_TEST_SUITE_P(NamesAndDates, ReportHeading,
                          testing::Values(CentredCase{false, 13, 34}, CentredCase{false, 30, 26},
-                                         CentredCase{true, 25, 28}));
+                                         CentredCase{true, 25, 28}),
+                         [](const testing::TestParamInfo<CentredCase>& centred) {
+                             return (centred.param.isDate ? "DateOf" : "NameOf") +
+                                    std::to_string(centred.param.length) + "Characters";
+                         });
 
 TEST(ReportLayout, TenCharacterCheckNumberKeepsItsAmountInPlace)
 {
