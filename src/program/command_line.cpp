@@ -44,7 +44,7 @@ CommandLine parseCommandLine(int argc, char* argv[])
     optind = 0; // 0 rather than 1: getopt starts afresh, whatever an earlier call left behind
     opterr = 0;
     for (;;) {
-        const int option = getopt_long(argc, arguments.data(), ":", LongOptions, nullptr);
+        const int option = getopt_long(argc, arguments.data(), ":hV", LongOptions, nullptr);
         if (option == -1)
             break;
         switch (option) {
@@ -90,8 +90,19 @@ std::string usageText()
            "\n"
            "  FILE            start with this data file loaded, as menu key 5 loads it\n"
            "  --report FILE   write the report of the data file FILE to standard output\n"
-           "  --help          show this help and end\n"
-           "  --version       show the version and end\n"
+           "  -h, --help      show this help and end\n"
+           "  -V, --version   show the version and end\n"
            "\n"
-           "Exit status: 0 done, 1 a failure or unsaved work kept at a hang-up, 2 a usage error.\n";
+           "Exit status: 0 done, 1 a failure or a session ended by a hang-up or a signal,\n"
+           "2 a usage error.\n"
+           "\n"
+           "Keys:\n"
+           "  1 to 7  menu: bank statement, checkbook, report, save, load, colours, exit\n"
+           "  Esc     back from a worksheet, the colour screen, the date and name question\n"
+           "  Enter   confirms a field, an item number, a file name\n"
+           "  Insert  switches a field between overwriting and inserting\n"
+           "  Delete  deletes the character under the cursor in a field\n"
+           "  Arrows  left and right move in a field; right and down on the colour screen\n"
+           "  Ctrl-Z  suspends the program; the shell's fg brings it back\n"
+           "See tallorandivex(1).\n";
 }

@@ -60,8 +60,10 @@ int writeOrSay(std::string_view bytes)
 
 int runStandaloneAction(const CommandLine& commandLine)
 {
-    // A reader that goes away (a closed pipe) is a write error to report, not a signal to die of.
+    // A reader that goes away (a closed pipe) or a file grown to the size limit is a write error
+    // to report, not a signal to die of.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         return writeOrSay(usageText());

@@ -3,10 +3,12 @@
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -132,18 +134,66 @@ TEST(CommandLine, ReportToAClosedPipeEndsWithStatusOneAndNoSignal)
     EXPECT_EQ(run.errors, "tallorandivex: standard output: Broken pipe\n");
 }
 
+TEST(CommandLine, OutputOverTheFileSizeLimitEndsWithStatusOneAndNoSignal)
+{
+    const TemporaryDirectory directory(TemporaryDirectory::Use::Apart);
+    writeFileBytes(directory.path() / "march.kif", e2e::sampleDataFile());
+    for (const std::string arguments : {"--report march.kif", "--help"}) {
+        // sh counts the limit in blocks of 512 bytes: less than either output.
+        RunOptions options;
+        options.arguments = {"-c", "ulimit -f 1; exec \"$0\" " + arguments + " > out.txt",
+                             e2e::defaultProgram().string()};
+        options.directory = directory.path();
+        const ProgramRun run = e2e::runProgram("/bin/sh", options);
+        EXPECT_FALSE(run.signalled) << arguments << ": ended by signal " << run.status - 128;
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.errors, "tallorandivex: standard output: File too large\n") << arguments;
+        EXPECT_EQ(std::filesystem::file_size(directory.path() / "out.txt"), 512u) << arguments;
+    }
+}
+
 TEST(CommandLine, HelpAndVersionGoToStandardOutput)
 {
-    const ProgramRun help = runTallorandivex({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.substr(0, UsageStart.size()), UsageStart);
-    EXPECT_NE(help.output.find("--report FILE"), std::string::npos);
-    EXPECT_EQ(help.errors, "");
+    for (const char* option : {"--help", "-h"}) {
+        const ProgramRun help = runTallorandivex({option});
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_EQ(help.output.substr(0, UsageStart.size()), UsageStart) << option;
+        EXPECT_NE(help.output.find("--report FILE"), std::string::npos) << option;
+        EXPECT_EQ(help.errors, "") << option;
+    }
+    for (const char* option : {"--version", "-V"}) {
+        const ProgramRun version = runTallorandivex({option});
+        EXPECT_EQ(version.status, 0) << option;
+        EXPECT_EQ(version.output, "tallorandivex " PROJECT_VERSION_TEXT "\n") << option;
+        EXPECT_EQ(version.errors, "") << option;
+    }
+}
 
-    const ProgramRun version = runTallorandivex({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.output, "tallorandivex " PROJECT_VERSION_TEXT "\n");
-    EXPECT_EQ(version.errors, "");
+// The lines of a text, each without its line end.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+TEST(CommandLine, HelpEndsWithTheKeysAndTheManualPage)
+{
+    const std::vector<std::string> lines = linesOf(runTallorandivex({"--help"}).output);
+    const std::vector<std::string> keys = {"1 to 7", "Esc", "Enter", "Insert", "Delete", "Arrows", "Ctrl-Z"};
+    ASSERT_GE(lines.size(), keys.size() + 2);
+    EXPECT_EQ(lines.back(), "See tallorandivex(1).");
+    const auto keyLines = lines.end() - static_cast<std::ptrdiff_t>(keys.size()) - 1;
+    EXPECT_EQ(keyLines[-1], "Keys:");
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::string& line = keyLines[static_cast<std::ptrdiff_t>(k)];
+        EXPECT_EQ(line.rfind("  " + keys[k] + " ", 0), 0u) << line;
+        EXPECT_LE(line.size(), 79u) << "fits an 80-column terminal: " << line;
+    }
 }
 
 TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo)

@@ -39,6 +39,10 @@ TEST(CommandLineParsing, ActionsAndTheirFile)
         {{"march.kif", "--help"}, Action::Help, std::nullopt},
         {{"--version"}, Action::Version, std::nullopt},
         {{"--help", "--version"}, Action::Help, std::nullopt},
+        {{"-h"}, Action::Help, std::nullopt},
+        {{"march.kif", "-h"}, Action::Help, std::nullopt},
+        {{"-V"}, Action::Version, std::nullopt},
+        {{"-Vh"}, Action::Help, std::nullopt},
     };
     for (const Case& c : cases) {
         const CommandLine line = parsed(c.arguments);
@@ -57,6 +61,8 @@ TEST(CommandLineParsing, UsageErrorsSayWhatWasWrong)
     const Case cases[] = {
         {{"-x"}, "unrecognized option '-x'"},
         {{"-xy"}, "unrecognized option '-x'"},
+        {{"-hx"}, "unrecognized option '-x'"},
+        {{"-v"}, "unrecognized option '-v'"},
         {{"march.kif", "--bogus"}, "unrecognized option '--bogus'"},
         {{"--help=yes"}, "unrecognized option '--help=yes'"},
         {{"--report"}, "option '--report' needs a FILE"},
