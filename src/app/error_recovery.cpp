@@ -1,6 +1,11 @@
 #include "app/error_recovery.h"
 
+#include "app/screen_colours.h"
+#include "numbers/rounding.h"
+
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 void selectRecovery(AppContext& context, const Recovery& recovery)
 {
@@ -21,6 +26,11 @@ void recoverFromFailure(AppContext& context, const Recovery& recovery, const Fai
     context.channel.abandon();
     for (const RecoveryText& placed : recovery.texts(failure.kind())) {
         console.writeLineAt(placed.row, placed.column, placed.text);
+    }
+    const std::string reason = failure.reason();
+    if (!reason.empty()) {
+        useNormalColour(context);
+        console.writeLineAt(ReasonRow, centredColumn(std::min<std::size_t>(reason.size(), LineColumns)), reason);
     }
     console.waitKey();
 }

@@ -21,6 +21,8 @@ struct Recovery {
 
 // The last line of every recovery screen.
 inline constexpr std::string_view ReturnToMenuText = "PRESS ANY KEY TO RETURN TO MAIN MENU";
+// Where a recovery screen shows the reason the system gave, centred in the normal colour.
+inline constexpr int ReasonRow = 18;
 
 // Puts a command's recovery in force. It stays in force after its command has ended, until
 // another command selects its own.
@@ -28,7 +30,7 @@ void selectRecovery(AppContext& context, const Recovery& recovery);
 
 // Answers a failure that abandoned a command: clears the screen in the colours in force, frees
 // the file channel (unwritten output is dropped, an earlier file of the name stays as it was),
-// shows the recovery's texts and waits for any key. The main menu loop then draws the main
-// screen and goes on at its top. The first form needs a recovery in force.
+// shows the recovery's texts and the failure's reason, cut at column 80, and waits for any key. The main menu loop then
+// draws the main screen and goes on at its top. The first form needs a recovery in force.
 void recoverFromFailure(AppContext& context, const Failure& failure);
 void recoverFromFailure(AppContext& context, const Recovery& recovery, const Failure& failure);

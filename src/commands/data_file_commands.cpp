@@ -61,8 +61,8 @@ void runLoadData(AppContext& context)
     Workspace loaded = workspace;
     for (;;) {
         workspace.dataFileName = console.readLine("Enter the name of the file you are about to LOAD. ");
-        std::istream& in = context.channel.openForReading(workspace.dataFileName);
-        if (readDataFile(in, loaded))
+        context.channel.openForReading(workspace.dataFileName);
+        if (readDataFile(context.channel, loaded))
             break;
         context.channel.close();
         console.writeLine("Invalid file! Enter another file name.");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // What a failed file, printer, listing or console operation reports. Commands never catch it:
 // the main menu loop hands it to the recovery in force.
@@ -19,11 +20,45 @@ enum class FailureKind {
     General,
 };
 
+// Beside its kind and message, a failure carries the reason the system gave, for the user to
+// read: a cause ("No space left on device", "lp: No default destination") and the places it
+// arose in, outermost first ("march.kif", then "line 7").
 class Failure : public std::runtime_error {
 public:
-    Failure(FailureKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    Failure(FailureKind kind, const std::string& message, std::string cause = {})
+        : std::runtime_error(message), kind_(kind), cause_(std::move(cause))
+    {
+    }
     FailureKind kind() const { return kind_; }
+
+    // "march.kif, line 7: number too large"; only the cause where no place is known, and
+    // nothing where the cause is not known either.
+    std::string reason() const
+    {
+        if (cause_.empty() || places_.empty())
+            return cause_;
+        return places_ + ": " + cause_;
+    }
+
+    // The same failure, arisen within the place: a file's name around a line of it.
+    Failure within(std::string_view place) const
+    {
+        Failure placed = *this;
+        if (!place.empty())
+            placed.places_ = places_.empty() ? std::string(place) : std::string(place) + ", " + places_;
+        return placed;
+    }
+
+    // The same failure with another cause, in the same places.
+    Failure because(std::string cause) const
+    {
+        Failure changed = *this;
+        changed.cause_ = std::move(cause);
+        return changed;
+    }
 
 private:
     FailureKind kind_;
+    std::string cause_;
+    std::string places_;
 };

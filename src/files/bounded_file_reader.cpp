@@ -20,7 +20,7 @@ Failure openingFailure(const std::string& name, int error)
         const std::string directory = slash == 0 ? "/" : name.substr(0, slash);
         struct stat status {};
         if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-            return Failure(FailureKind::PathNotFound, "Path not found");
+            return Failure(FailureKind::PathNotFound, "Path not found", errorDescription(error));
     }
     return failureFromErrno(error);
 }
@@ -31,7 +31,7 @@ BoundedFileReader::BoundedFileReader(const std::string& name, std::size_t mostBy
     : std::istream(this), bytesLeft_(mostBytes)
 {
     if (name.empty())
-        throw Failure(FailureKind::BadFileName, "Bad file name");
+        throw noFileName();
     // Without O_NONBLOCK a FIFO put in the file's place would hold the open until a writer came.
     descriptor_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor_ < 0)
@@ -45,11 +45,11 @@ BoundedFileReader::BoundedFileReader(const std::string& name, std::size_t mostBy
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor_);
-        throw Failure(FailureKind::BadFileName, "Bad file name");
+        throw notARegularFile(status.st_mode);
     }
     if (static_cast<unsigned long long>(status.st_size) > mostBytes) {
         ::close(descriptor_);
-        throw Failure(FailureKind::General, "File too large");
+        throw Failure(FailureKind::General, "File too large", errorDescription(EFBIG));
     }
 }
 

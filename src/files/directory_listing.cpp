@@ -1,6 +1,7 @@
 #include "files/directory_listing.h"
 
 #include "failure/failure.h"
+#include "files/os_failure.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,9 +12,9 @@ namespace {
 
 constexpr std::size_t ColumnGap = 2;
 
-Failure unreadableDirectory()
+Failure unreadableDirectory(const std::error_code& error)
 {
-    return Failure(FailureKind::General, "Directory cannot be read");
+    return Failure(FailureKind::General, "Directory cannot be read", errorDescription(error.value()));
 }
 
 } // namespace
@@ -24,17 +25,17 @@ std::vector<std::string> directoryEntries(NameSpelling fileNames)
     std::error_code error;
     fs::directory_iterator entry(".", error);
     if (error)
-        throw unreadableDirectory();
+        throw unreadableDirectory(error);
 
     std::vector<std::pair<std::string, bool>> found;
     for (; entry != fs::directory_iterator(); entry.increment(error)) {
         if (error)
-            throw unreadableDirectory();
+            throw unreadableDirectory(error);
         std::error_code typeError;
         found.emplace_back(entry->path().filename().string(), entry->is_directory(typeError));
     }
     if (error)
-        throw unreadableDirectory();
+        throw unreadableDirectory(error);
 
     std::sort(found.begin(), found.end());
     std::vector<std::string> shown;

@@ -1,10 +1,12 @@
 #include "files/file_channel.h"
 
 #include "failure/failure.h"
+#include "files/os_failure.h"
 #include "files/printer.h"
 #include "files/safe_file_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,28 +20,47 @@ void FileChannel::requireClosed() const
         throw Failure(FailureKind::FileAlreadyOpen, "File already open");
 }
 
+namespace {
+
+// Runs an operation on a file; a failure of it is placed within the file's name.
+template <typename Operation>
+decltype(auto) onFile(const std::string& name, Operation operation)
+{
+    try {
+        return operation();
+    } catch (const Failure& failure) {
+        throw failure.within(name);
+    }
+}
+
+} // namespace
+
 std::istream& FileChannel::openForReading(const std::string& heldName)
 {
     requireClosed();
     const std::string name = systemFileName(heldName, fileNames_);
     if (name.empty())
-        throw Failure(FailureKind::BadFileName, "Bad file name");
-    reader_ = std::make_unique<BoundedFileReader>(name, ReadLimit);
+        throw noFileName();
+    reader_ = onFile(heldName, [&] { return std::make_unique<BoundedFileReader>(name, ReadLimit); });
+    fileName_ = heldName;
     return *reader_;
 }
 
 void FileChannel::openForWriting(const std::string& name)
 {
     requireClosed();
-    if (name == PrinterDevice)
+    if (name == PrinterDevice) {
         openForWriting(openPrinter(printJobWatch_));
-    else
-        openForWriting(std::make_unique<SafeFileWriter>(systemFileName(name, fileNames_)));
+        return;
+    }
+    openForWriting(onFile(name, [&] { return std::make_unique<SafeFileWriter>(systemFileName(name, fileNames_)); }));
+    fileName_ = name;
 }
 
 void FileChannel::openForWriting(std::unique_ptr<OutputSink> sink)
 {
     requireClosed();
+    fileName_.clear();
     writer_ = std::move(sink);
     pending_.clear();
     column_ = 1;
@@ -73,7 +94,7 @@ void FileChannel::write(std::string_view text)
     for (char byte : text)
         writeByte(byte);
     if (pending_.size() >= 4096) {
-        writer_->write(pending_);
+        onFile(fileName_, [&] { writer_->write(pending_); });
         pending_.clear();
     }
 }
@@ -93,6 +114,7 @@ void FileChannel::moveToColumn(int column)
 
 void FileChannel::close()
 {
+    const std::string name = std::exchange(fileName_, {});
     if (reader_) {
         reader_.reset();
         return;
@@ -103,12 +125,15 @@ void FileChannel::close()
     std::unique_ptr<OutputSink> writer = std::move(writer_);
     std::string pending = std::move(pending_);
     pending_.clear();
-    writer->write(pending);
-    writer->commit();
+    onFile(name, [&] {
+        writer->write(pending);
+        writer->commit();
+    });
 }
 
 void FileChannel::abandon()
 {
+    fileName_.clear();
     reader_.reset();
     writer_.reset();
     pending_.clear();

@@ -11,8 +11,9 @@
 #include <string_view>
 
 // The program's one file channel: at most one file is open on it at a time, for reading or for
-// writing. Every operating-system error becomes a Failure. Names are given as the program holds
-// them (code page 437) and reach the system in its spelling.
+// writing. Every operating-system error becomes a Failure, placed within the file's name as
+// given. Names are given as the program holds them (code page 437) and reach the system in its
+// spelling.
 class FileChannel {
 public:
     static constexpr std::string_view PrinterDevice = "LPT1:";
@@ -39,6 +40,8 @@ public:
 
     std::istream& input();
     bool isOpen() const { return reader_ != nullptr || writer_ != nullptr; }
+    // The name the open file was given; empty for the printer.
+    const std::string& fileName() const { return fileName_; }
 
     // Finishes the file: a written file takes its place under its name only here.
     void close();
@@ -52,6 +55,7 @@ private:
 
     NameSpelling fileNames_;
     PrintJobWatch printJobWatch_;
+    std::string fileName_;
     std::unique_ptr<BoundedFileReader> reader_;
     std::unique_ptr<OutputSink> writer_;
     std::string pending_;

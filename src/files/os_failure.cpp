@@ -1,28 +1,50 @@
 #include "files/os_failure.h"
 
 #include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+std::string errorDescription(int error)
+{
+    // Unlike strerror, never translated: the screen shows code page 437 only.
+    if (const char* description = ::strerrordesc_np(error))
+        return description;
+    return "Unknown error " + std::to_string(error);
+}
 
 Failure failureFromErrno(int error)
 {
+    std::string cause = errorDescription(error);
     switch (error) {
     case ENOENT:
-        return Failure(FailureKind::FileNotFound, "File not found");
+        return Failure(FailureKind::FileNotFound, "File not found", std::move(cause));
     case ENOTDIR:
-        return Failure(FailureKind::PathNotFound, "Path not found");
+        return Failure(FailureKind::PathNotFound, "Path not found", std::move(cause));
     case EACCES:
     case EPERM:
     case EROFS:
-        return Failure(FailureKind::PermissionDenied, "Permission denied");
+        return Failure(FailureKind::PermissionDenied, "Permission denied", std::move(cause));
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-        return Failure(FailureKind::DiskFull, "Disk full");
+        return Failure(FailureKind::DiskFull, "Disk full", std::move(cause));
     case ENAMETOOLONG:
     case EISDIR:
     case EINVAL:
     case ELOOP:
-        return Failure(FailureKind::BadFileName, "Bad file name");
+        return Failure(FailureKind::BadFileName, "Bad file name", std::move(cause));
     default:
-        return Failure(FailureKind::General, "Device I/O error");
+        return Failure(FailureKind::General, "Device I/O error", std::move(cause));
     }
+}
+
+Failure notARegularFile(mode_t mode)
+{
+    return Failure(FailureKind::BadFileName, "Bad file name",
+                   S_ISDIR(mode) ? errorDescription(EISDIR) : "Not a regular file");
+}
+
+Failure noFileName()
+{
+    return Failure(FailureKind::BadFileName, "Bad file name", "No file name given");
 }

@@ -2,5 +2,19 @@
 
 #include "failure/failure.h"
 
-// The Failure for an operating-system error number from an operation on a file.
+#include <string>
+#include <sys/types.h>
+
+// The system's own description of an error number, in English whatever the locale, as the
+// error screens show it: "No such file or directory".
+std::string errorDescription(int error);
+
+// The Failure for an operating-system error number from an operation on a file, its cause the
+// error's description.
 Failure failureFromErrno(int error);
+
+// The Failure for a name that names something other than a regular file, of this file mode.
+Failure notARegularFile(mode_t mode);
+
+// The Failure for an empty file name.
+Failure noFileName();

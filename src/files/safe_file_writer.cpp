@@ -59,7 +59,7 @@ Failure failureFrom(const std::system_error& error)
     const int number = error.code().value();
     // A missing directory is where the file was to be created.
     if (number == ENOENT)
-        return Failure(FailureKind::PathNotFound, "Path not found");
+        return Failure(FailureKind::PathNotFound, "Path not found", errorDescription(number));
     return failureFromErrno(number);
 }
 
@@ -67,15 +67,17 @@ Failure failureFrom(const std::system_error& error)
 
 SafeFileWriter::SafeFileWriter(const std::string& name)
 {
-    if (name.empty() || name.back() == '/')
-        throw Failure(FailureKind::BadFileName, "Bad file name");
+    if (name.empty())
+        throw noFileName();
+    if (name.back() == '/')
+        throw failureFromErrno(EISDIR);
     target_ = followLinks(name);
 
     unsigned mode = 0;
     struct stat existing {};
     if (::stat(target_.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode))
-            throw Failure(FailureKind::BadFileName, "Bad file name");
+            throw notARegularFile(existing.st_mode);
         if (::access(target_.c_str(), W_OK) != 0)
             throw failureFromErrno(errno);
         mode = static_cast<unsigned>(existing.st_mode) & 07777U;

@@ -23,15 +23,15 @@ std::string dataFileText(const Workspace& workspace);
 // Writes lines 1 to 35 from the workspace onto the channel, open for writing.
 void writeDataFile(FileChannel& channel, const Workspace& workspace);
 
-// Reads the 130 fields after an accepted signature into the workspace, each stored the moment
-// it is read; fields are taken one after another whatever line they stand on, and nothing after
-// the last one is read. Throws the Failure of a field that cannot be read, or of a text longer
-// than MostDataFileTextBytes.
-void readDataFileBody(std::istream& in, Workspace& workspace);
-
 // Reads a whole data file: false, with the workspace untouched, when the first field is not the
-// signature; otherwise the body as readDataFileBody does.
+// signature. After an accepted signature the 130 fields that follow go into the workspace, each
+// stored the moment it is read; fields are taken one after another whatever line they stand
+// on, and nothing after the last one is read. A field that cannot be read throws its Failure,
+// as does a text longer than MostDataFileTextBytes, its reason placed within the line the field
+// begins on ("line 7: number too large"), or for a file that ends too early "ends after line 12".
 bool readDataFile(std::istream& in, Workspace& workspace);
+// The same from the file open for reading on the channel, the reason placed within its name.
+bool readDataFile(FileChannel& channel, Workspace& workspace);
 
 // Puts what a data file holds (date, name, slots 1 to 64) from one workspace into another.
 void takeStoredFigures(Workspace& into, const Workspace& from);

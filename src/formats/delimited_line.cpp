@@ -1,8 +1,10 @@
 #include "formats/delimited_line.h"
 
 #include "failure/failure.h"
+#include "files/os_failure.h"
 #include "numbers/number_reading.h"
 
+#include <cerrno>
 #include <cmath>
 #include <streambuf>
 #include <type_traits>
@@ -56,7 +58,7 @@ public:
         skipBlanks();
         if (peek() == end) {
             if (in_.bad()) {
-                throw Failure(FailureKind::General, "Device I/O error");
+                throw Failure(FailureKind::General, "Device I/O error", errorDescription(EIO));
             }
             throw Failure(FailureKind::InputPastEndOfFile, "Input past end of file");
         }
@@ -227,7 +229,7 @@ double valueIn(const std::string& text, Precision precision)
     const double value = numericValue(text);
     if (precision == Precision::Single) {
         if (std::fabs(value) >= singleOverflowThreshold) {
-            throw Failure(FailureKind::Overflow, "Overflow");
+            throw Failure(FailureKind::Overflow, "Overflow", "number too large");
         }
         return static_cast<double>(static_cast<float>(value));
     }

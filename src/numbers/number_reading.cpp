@@ -61,7 +61,7 @@ private:
 
 Failure overflow()
 {
-    return Failure(FailureKind::Overflow, "Overflow");
+    return Failure(FailureKind::Overflow, "Overflow", "number too large");
 }
 
 } // namespace

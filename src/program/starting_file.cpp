@@ -14,7 +14,8 @@ Workspace readNamedDataFile(const std::string& name)
     // The name comes as the system spells it; the program holds names as typed, in code page 437.
     loaded.dataFileName = shownFileName(name, localeNameSpelling());
     FileChannel channel;
-    if (!readDataFile(channel.openForReading(name), loaded))
+    channel.openForReading(name);
+    if (!readDataFile(channel, loaded))
         throw Failure(FailureKind::General, "Not a data file");
     channel.close();
     return loaded;

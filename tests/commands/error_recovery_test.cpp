@@ -1,4 +1,5 @@
 #include "commands/menu_session.h"
+#include "commands/print_report.h"
 #include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/lowered_limit.h"
@@ -7,19 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
 namespace {
 
-// The recovery screens, kept as pictures beside this file.
-constexpr const char* SaveScreen = "commands/pictures/save_error";
-constexpr const char* LoadScreen = "commands/pictures/load_error";
-constexpr const char* NoSuchFileScreen = "commands/pictures/file_does_not_exist";
-
 void makeDirectory(const char* name)
 {
     std::filesystem::create_directory(name);
+}
+
+// The reason line of a recovery screen, without the blanks that centre it.
+std::string reasonLine(const Screen& screen)
+{
+    const std::string row = trimmedRow(screen, ReasonRow);
+    return row.substr(std::min(row.find_first_not_of(' '), row.size()));
 }
 
 struct FailingCommandCase {
@@ -28,7 +32,8 @@ struct FailingCommandCase {
     const char* fileName;
     void (*prepare)();
     std::string dismissKey;
-    const char* shown; // picture
+    const char* reason;
+    const char* shown; // picture kept beside this file
 };
 
 void PrintTo(const FailingCommandCase& testCase, std::ostream* out)
@@ -54,6 +59,7 @@ TEST_P(FailingCommandTest, ShowsItsRecoveryThenTheMainMenuWithTheChannelFree)
     session.type("after.dat\r");
     session.run();
 
+    EXPECT_EQ(reasonLine(session.screenAt(dismiss)), failing.reason);
     expectScreenPicture(session.screenAt(dismiss), failing.shown);
     EXPECT_TRUE(showsMainMenu(session.screenAt(afterwards)));
     EXPECT_EQ(session.workspace().dataFileName, "after.dat");
@@ -62,19 +68,36 @@ TEST_P(FailingCommandTest, ShowsItsRecoveryThenTheMainMenuWithTheChannelFree)
     EXPECT_FALSE(session.context.channel.isOpen());
 }
 
+// A data file whose fourth line holds an amount beyond the largest double.
+void writeFileWithAHugeAmount()
+{
+    writeFileBytes("huge.dat", "\"KIF\"\r\n\"date\"\r\n\"name\"\r\n\"\",1E999,\"\",0\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailingCommandTest,
     ::testing::Values(
-        FailingCommandCase{"LoadOfANameThatDoesNotExist", "5", "missing.dat", nullptr, "x", NoSuchFileScreen},
-        FailingCommandCase{"LoadOfAnEmptyName", "5", "", nullptr, keys::extended(keys::ScanUp), LoadScreen},
-        FailingCommandCase{"SaveOfAnEmptyName", "4", "", nullptr, keys::extended(59), SaveScreen},
+        FailingCommandCase{"LoadOfANameThatDoesNotExist", "5", "missing.dat", nullptr, "x",
+                           "missing.dat: No such file or directory", "commands/pictures/file_does_not_exist"},
+        FailingCommandCase{"LoadOfAnEmptyName", "5", "", nullptr, keys::extended(keys::ScanUp), "No file name given",
+                           "commands/pictures/load_error_no_name"},
+        FailingCommandCase{"SaveOfAnEmptyName", "4", "", nullptr, keys::extended(59), "No file name given",
+                           "commands/pictures/save_error_no_name"},
         FailingCommandCase{"SaveIntoAMissingDirectory", "4", "nodir/a.dat", nullptr, std::string(keys::Esc),
-                           SaveScreen},
-        FailingCommandCase{"SaveOntoADirectory", "4", "adir", [] { makeDirectory("adir"); }, "\r", SaveScreen},
-        FailingCommandCase{"LoadFromAMissingDirectory", "5", "nodir/a.dat", nullptr, "x", LoadScreen},
-        FailingCommandCase{"LoadOfADirectory", "5", "adir", [] { makeDirectory("adir"); }, "x", LoadScreen},
+                           "nodir/a.dat: No such file or directory", "commands/pictures/save_error_missing_directory"},
+        FailingCommandCase{"SaveOntoADirectory", "4", "adir", [] { makeDirectory("adir"); }, "\r",
+                           "adir: Is a directory", "commands/pictures/save_error_directory"},
+        FailingCommandCase{"LoadFromAMissingDirectory", "5", "nodir/a.dat", nullptr, "x",
+                           "nodir/a.dat: No such file or directory", "commands/pictures/load_error_missing_directory"},
+        FailingCommandCase{"LoadOfADirectory", "5", "adir", [] { makeDirectory("adir"); }, "x", "adir: Is a directory",
+                           "commands/pictures/load_error_directory"},
         FailingCommandCase{"LoadOfAFileCutShort", "5", "short.dat",
-                           [] { writeFileBytes("short.dat", "\"KIF\"\r\n\"date\"\r\n"); }, "x", LoadScreen}),
+                           [] { writeFileBytes("short.dat", "\"KIF\"\r\n\"date\"\r\n"); }, "x",
+                           "short.dat: ends after line 2", "commands/pictures/load_error_cut_short"},
+        FailingCommandCase{"LoadOfAnEmptyFile", "5", "empty.dat", [] { writeFileBytes("empty.dat", ""); }, "x",
+                           "empty.dat: is empty", "commands/pictures/load_error_empty"},
+        FailingCommandCase{"LoadOfAnAmountTooLarge", "5", "huge.dat", writeFileWithAHugeAmount, "x",
+                           "huge.dat, line 4: number too large", "commands/pictures/load_error_number_too_large"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class ErrorRecoveryTest : public ::testing::Test {
@@ -110,8 +133,8 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
     const std::size_t afterLater = session.key("x");
     session.run();
 
-    expectScreenPicture(session.screenAt(afterSave), SaveScreen);
-    expectScreenPicture(session.screenAt(afterLater), LoadScreen);
+    expectScreenPicture(session.screenAt(afterSave), "commands/pictures/save_error_missing_directory");
+    expectScreenPicture(session.screenAt(afterLater), "commands/pictures/load_error_missing_settings_directory");
     EXPECT_EQ(session.context.recovery, &LoadRecovery);
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
@@ -130,7 +153,8 @@ TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
         session.run();
     }
 
-    expectScreenPicture(session.screenAt(dismiss), SaveScreen);
+    EXPECT_EQ(reasonLine(session.screenAt(dismiss)), "accounts.dat: File too large");
+    expectScreenPicture(session.screenAt(dismiss), "commands/pictures/save_error_file_too_large");
     EXPECT_EQ(readFileBytes("accounts.dat"), earlier);
     EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{"accounts.dat"});
     EXPECT_FALSE(session.context.channel.isOpen());
@@ -146,22 +170,30 @@ TEST_F(ErrorRecoveryTest, ADirectoryThatCannotBeListedIsASaveError)
         session.run();
     }
 
-    expectScreenPicture(session.screenAt(dismiss), SaveScreen);
+    EXPECT_EQ(reasonLine(session.screenAt(dismiss)), "Too many open files");
+    expectScreenPicture(session.screenAt(dismiss), "commands/pictures/save_error_unlisted_directory");
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-// Each recovery's texts for a failure kind, drawn in the colours in force (yellow on blue).
+// Each recovery's texts for a failure kind, drawn in the colours in force (yellow on blue), and
+// the failure's reason, when it has one, centred at row 18 in the normal colour.
 struct RecoveryTextCase {
     const char* name;
     const Recovery* recovery;
     FailureKind failure;
+    std::string reason;
     const char* shown; // picture
 };
 
 void PrintTo(const RecoveryTextCase& testCase, std::ostream* out)
 {
-    *out << (testCase.recovery == &SaveRecovery ? "the save recovery" : "the load recovery") << " of failure kind "
-         << testing::PrintToString(testCase.failure) << ", shown as " << testCase.shown;
+    const char* recovery = testCase.recovery == &SaveRecovery   ? "the save recovery"
+                           : testCase.recovery == &LoadRecovery ? "the load recovery"
+                                                                : "the print recovery";
+    *out << recovery << " of failure kind " << testing::PrintToString(testCase.failure);
+    if (!testCase.reason.empty())
+        *out << " because " << testCase.reason;
+    *out << ", shown as " << testCase.shown;
 }
 
 class RecoveryTextTest : public ::testing::TestWithParam<RecoveryTextCase> {};
@@ -171,7 +203,7 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
     MenuSession session;
     session.console.setColours(14, 1);
     const std::size_t dismiss = session.key("x");
-    const Failure failure(GetParam().failure, "failed");
+    const Failure failure(GetParam().failure, "failed", GetParam().reason);
     runMenuCommand(
         session.context, [&](AppContext& c) { recoverFromFailure(c, *GetParam().recovery, failure); },
         [](AppContext&, const Failure&) {});
@@ -182,14 +214,20 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RecoveryTextTest,
-    ::testing::Values(RecoveryTextCase{"SaveDiskFull", &SaveRecovery, FailureKind::DiskFull,
+    ::testing::Values(RecoveryTextCase{"SaveDiskFull", &SaveRecovery, FailureKind::DiskFull, "",
                                        "commands/pictures/save_error_coloured"},
-                      RecoveryTextCase{"SaveFileNotFound", &SaveRecovery, FailureKind::FileNotFound,
+                      RecoveryTextCase{"SaveFileNotFound", &SaveRecovery, FailureKind::FileNotFound, "",
                                        "commands/pictures/save_error_coloured"},
-                      RecoveryTextCase{"LoadFileNotFound", &LoadRecovery, FailureKind::FileNotFound,
+                      RecoveryTextCase{"LoadFileNotFound", &LoadRecovery, FailureKind::FileNotFound, "",
                                        "commands/pictures/file_does_not_exist_coloured"},
-                      RecoveryTextCase{"LoadOverflow", &LoadRecovery, FailureKind::Overflow,
-                                       "commands/pictures/load_error_coloured"}),
+                      RecoveryTextCase{"LoadOverflow", &LoadRecovery, FailureKind::Overflow, "",
+                                       "commands/pictures/load_error_coloured"},
+                      RecoveryTextCase{"SaveDiskFullWithItsReason", &SaveRecovery, FailureKind::DiskFull,
+                                       "march.kif: No space left on device",
+                                       "commands/pictures/save_error_coloured_reason"},
+                      RecoveryTextCase{"PrintReasonWiderThanTheScreen", &PrintRecovery, FailureKind::DeviceFault,
+                                       "lp: " + std::string(40, 'a') + std::string(40, 'b') + "cut off",
+                                       "commands/pictures/print_error_coloured_wide_reason"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -84,7 +84,7 @@ TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
 
     EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
-    expectScreenPicture(app.console.screen(), PrintErrorScreen);
+    expectScreenPicture(app.console.screen(), "commands/pictures/print_error_no_name");
     EXPECT_FALSE(app.context.channel.isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
 }
