@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                            "short.dat: ends after line 2", "commands/pictures/load_error_cut_short"},
         FailingCommandCase{"LoadOfAnEmptyFile", "5", "empty.dat", [] { writeFileBytes("empty.dat", ""); }, "x",
                            "empty.dat: is empty", "commands/pictures/load_error_empty"},
+        FailingCommandCase{"LoadOfATextTooLong", "5", "long.dat",
+                           [] { writeFileBytes("long.dat", "\"KIF\"\r\n\"" + std::string(1025, 'x') + "\"\r\n"); }, "x",
+                           "long.dat, line 2: text longer than 1024 characters",
+                           "commands/pictures/load_error_text_too_long"},
         FailingCommandCase{"LoadOfAnAmountTooLarge", "5", "huge.dat", writeFileWithAHugeAmount, "x",
                            "huge.dat, line 4: number too large", "commands/pictures/load_error_number_too_large"}),
     [](const auto& test) { return std::string(test.param.name); });
