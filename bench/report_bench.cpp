@@ -11,8 +11,7 @@ namespace {
 
 void writeReportToMemory(benchmark::State& state)
 {
-    // The report brings two totals up to date in the workspace; doing that again changes nothing.
-    Workspace workspace = filledWorkspace();
+    const Workspace workspace = filledWorkspace();
     std::size_t size = 0;
     for (auto _ : state) {
         std::string bytes;

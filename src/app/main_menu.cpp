@@ -12,7 +12,7 @@ void runMenuCommand(AppContext& context, const Command& command, const FailureHa
         onFailure(context, failure);
     }
     if (!context.exitStatus)
-        drawMainScreen(context);
+        drawMainScreen(context.console, context.workspace);
 }
 
 void runMainMenu(AppContext& context, const DispatchTable& commands, const FailureHandler& onFailure)

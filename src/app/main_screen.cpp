@@ -5,13 +5,9 @@
 #include "numbers/rounding.h"
 #include "workspace/recompute.h"
 
-#include <cmath>
 #include <string_view>
 
 namespace {
-
-// The single nearest to 0.0049, widened to double.
-constexpr double InBalanceTolerance = static_cast<double>(0.0049F);
 
 constexpr std::string_view Title = "TALLORANDIVEX";
 constexpr std::string_view Subtitle = "Checking Account Reconciliation";
@@ -28,37 +24,33 @@ void writeCentred(Console& console, int row, std::string_view text)
     console.writeLine(text);
 }
 
-void drawVerdict(Console& console, const ItemTable& items, double bankBalance)
+void drawVerdict(Console& console, const Reconciliation& reconciliation)
 {
-    const double checkbookBalance = items[Slot::AdjustedCheckbookBalance].amount;
-    if (!(checkbookBalance > 0 && bankBalance > 0))
+    switch (reconciliation.verdict) {
+    case Reconciliation::Verdict::None:
         return;
-    const double difference =
-        std::fabs(((checkbookBalance - items[Slot::StatementBalance].amount) - items[Slot::TotalDeposits].amount) +
-                  items[Slot::TotalOutstanding].amount);
-    if (difference < InBalanceTolerance) {
+    case Reconciliation::Verdict::InBalance:
         console.writeLineAt(20, 53, "Your checking account is now");
         console.writeLineAt(21, 53, "in balance.");
-    } else {
+        return;
+    case Reconciliation::Verdict::Off:
         console.writeLineAt(20, 53, "Your checking account is off");
         console.writeLineAt(21, 53, "by. $");
-        console.writeLineAt(21, 58, pictureText(Picture::Amount, difference));
+        console.writeLineAt(21, 58, pictureText(Picture::Amount, reconciliation.difference));
+        return;
     }
 }
 
 } // namespace
 
-void drawMainScreen(AppContext& context)
+void drawMainScreen(Console& console, const Workspace& workspace)
 {
-    Console& console = context.console;
-    const ItemTable& items = context.workspace.items;
-
-    useNormalColour(context);
+    useNormalColour(console, workspace.colours);
     console.clearScreen();
-    useHighlightColour(context);
+    useHighlightColour(console, workspace.colours);
     writeCentred(console, 1, Title);
     writeCentred(console, 3, Subtitle);
-    useNormalColour(context);
+    useNormalColour(console, workspace.colours);
 
     int row = 6;
     for (std::string_view line : MenuLines) {
@@ -66,11 +58,11 @@ void drawMainScreen(AppContext& context)
         row += 2;
     }
 
-    const double bankBalance = adjustedBankBalance(items);
+    const Reconciliation reconciliation = reconcile(workspace.items);
     console.writeLineAt(20, 1, "Adjusted balance per bank statement: $");
-    console.writeLineAt(20, 40, pictureText(Picture::Amount, bankBalance));
+    console.writeLineAt(20, 40, pictureText(Picture::Amount, reconciliation.adjustedBankBalance));
     console.writeLineAt(21, 1, "Adjusted checkbook balance:          $");
-    console.writeLineAt(21, 40, pictureText(Picture::Amount, items[Slot::AdjustedCheckbookBalance].amount));
-    drawVerdict(console, items, bankBalance);
+    console.writeLineAt(21, 40, pictureText(Picture::Amount, reconciliation.adjustedCheckbookBalance));
+    drawVerdict(console, reconciliation);
     console.placeCursor(22, 1);
 }

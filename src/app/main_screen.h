@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "screen/console.h"
+#include "workspace/workspace.h"
 
 // The home screen: title, menu lines and the balance summary with its verdict.
-void drawMainScreen(AppContext& context);
+void drawMainScreen(Console& console, const Workspace& workspace);

@@ -7,15 +7,13 @@ int wholeColour(float setting)
     return roundHalfEven(static_cast<double>(setting));
 }
 
-void useNormalColour(AppContext& context)
+void useNormalColour(Console& console, const ColourSettings& colours)
 {
-    const ColourSettings& colours = context.workspace.colours;
-    context.console.setColours(wholeColour(colours.normal), wholeColour(colours.screen));
-    context.console.useNormalColours(wholeColour(colours.normal), wholeColour(colours.screen));
+    console.setColours(wholeColour(colours.normal), wholeColour(colours.screen));
+    console.useNormalColours(wholeColour(colours.normal), wholeColour(colours.screen));
 }
 
-void useHighlightColour(AppContext& context)
+void useHighlightColour(Console& console, const ColourSettings& colours)
 {
-    const ColourSettings& colours = context.workspace.colours;
-    context.console.setColours(wholeColour(colours.highlight), wholeColour(colours.screen));
+    console.setColours(wholeColour(colours.highlight), wholeColour(colours.screen));
 }

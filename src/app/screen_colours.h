@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "screen/console.h"
+#include "workspace/workspace.h"
 
 // Text is drawn either in the normal colour (normal on screen) or the highlighted colour
 // (highlight on screen); settings are rounded to whole colour numbers where applied.
-void useNormalColour(AppContext& context);
-void useHighlightColour(AppContext& context);
+void useNormalColour(Console& console, const ColourSettings& colours);
+void useHighlightColour(Console& console, const ColourSettings& colours);
 int wholeColour(float setting);

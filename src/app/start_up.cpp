@@ -11,14 +11,14 @@ void startUp(AppContext& context)
 {
     Workspace& workspace = context.workspace;
     workspace.colours = ColourSettings{};
-    useNormalColour(context);
+    useNormalColour(context.console, context.workspace.colours);
     context.console.clearScreen();
     context.console.selectTextMode();
     for (int slot = 1; slot <= Slot::LastStored; ++slot)
         workspace.items[slot] = ItemSlot{};
     loadColourSettings(context);
     context.lastStored = workspace;
-    drawMainScreen(context);
+    drawMainScreen(context.console, context.workspace);
 }
 
 void loadColourSettings(AppContext& context)

@@ -39,7 +39,7 @@ void drawLabelsAndMarker(AppContext& context, MarkerColumn marker)
         MarkerColumn marker;
         std::string_view text;
         float setting;
-        void (*useColour)(AppContext&);
+        void (*useColour)(Console&, const ColourSettings&);
     };
     const Label labels[] = {
         {MarkerColumn::Normal, "NORMAL TEXT", colours.normal, useNormalColour},
@@ -47,12 +47,12 @@ void drawLabelsAndMarker(AppContext& context, MarkerColumn marker)
         {MarkerColumn::Screen, "SCREEN COLOR", colours.screen, useNormalColour},
     };
     for (const Label& label : labels) {
-        label.useColour(context);
+        label.useColour(console, colours);
         console.writeLineAt(rowOf(label.setting), labelColumn(label.marker), label.text);
     }
     const Label& marked = *std::find_if(std::begin(labels), std::end(labels),
                                         [marker](const Label& label) { return label.marker == marker; });
-    marked.useColour(context);
+    marked.useColour(console, colours);
     console.writeLineAt(rowOf(marked.setting), static_cast<int>(marker), std::string_view(&MarkerCharacter, 1));
 }
 
@@ -76,10 +76,10 @@ void drawBlocks(AppContext& context)
 
 void drawColourScreen(AppContext& context, MarkerColumn marker)
 {
-    useNormalColour(context);
+    useNormalColour(context.console, context.workspace.colours);
     context.console.clearScreen();
     drawLabelsAndMarker(context, marker);
     drawBlocks(context);
-    useHighlightColour(context);
+    useHighlightColour(context.console, context.workspace.colours);
     context.console.writeLineAt(23, 6, Instructions);
 }

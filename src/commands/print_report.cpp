@@ -2,6 +2,7 @@
 
 #include "app/wait_for_answer.h"
 #include "formats/report_writer.h"
+#include "workspace/recompute.h"
 
 #include <string>
 #include <string_view>
@@ -37,6 +38,24 @@ std::vector<RecoveryText> printErrorTexts(FailureKind)
 
 const Recovery PrintRecovery{printErrorTexts};
 
+void writeReportStoringItsTotals(FileChannel& channel, Workspace& workspace)
+{
+    ReportReach reach;
+    const auto storeReachedTotals = [&] {
+        if (reach.totalOutstanding)
+            recomputeTotalOutstanding(workspace.items);
+        if (reach.adjustedCheckbookBalance)
+            recomputeAdjustedCheckbookBalance(workspace.items);
+    };
+    try {
+        writeReport(channel, workspace, reach);
+    } catch (...) {
+        storeReachedTotals();
+        throw;
+    }
+    storeReachedTotals();
+}
+
 void runPrintReport(AppContext& context)
 {
     selectRecovery(context, PrintRecovery);
@@ -45,7 +64,7 @@ void runPrintReport(AppContext& context)
     const char choice = waitForAnswer(console, "123");
     if (choice != '3') {
         context.channel.openForWriting(chosenDestination(console, choice));
-        writeReport(context.channel, context.workspace);
+        writeReportStoringItsTotals(context.channel, context.workspace);
         context.channel.close();
     }
 }

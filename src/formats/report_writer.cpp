@@ -88,31 +88,21 @@ void writeDeposits(FileChannel& channel, const ItemTable& items)
     }
 }
 
-// The total outstanding is rebuilt item by item as the rows go out. Should the channel fail
-// part-way, the total still ends up as the full sum, just as a finished report leaves it.
-void writeOutstandingRows(FileChannel& channel, ItemTable& items)
+void writeOutstandingRows(FileChannel& channel, const ItemTable& items)
 {
-    double& total = items[Slot::TotalOutstanding].amount;
-    total = 0;
-    try {
-        int slot = Slot::OutstandingItems.first;
-        while (slot <= Slot::OutstandingItems.last) {
-            for (const OutstandingItemColumns& columns : OutstandingColumns) {
-                writeAt(channel, columns.label, "No.");
-                writeAt(channel, columns.number, items[slot].text);
-                writeAt(channel, columns.amount, amountText(items[slot].amount));
-                total += items[slot].amount;
-                ++slot;
-            }
-            channel.endLine();
+    int slot = Slot::OutstandingItems.first;
+    while (slot <= Slot::OutstandingItems.last) {
+        for (const OutstandingItemColumns& columns : OutstandingColumns) {
+            writeAt(channel, columns.label, "No.");
+            writeAt(channel, columns.number, items[slot].text);
+            writeAt(channel, columns.amount, amountText(items[slot].amount));
+            ++slot;
         }
-    } catch (...) {
-        recomputeTotalOutstanding(items);
-        throw;
+        channel.endLine();
     }
 }
 
-void writeBankSide(FileChannel& channel, ItemTable& items)
+void writeBankSide(FileChannel& channel, const ItemTable& items, const Reconciliation& figures, ReportReach& reach)
 {
     writeTotalLine(channel, 1, "Balance shown on bank statement:", items[Slot::StatementBalance].amount);
     writeBlankLine(channel);
@@ -121,11 +111,12 @@ void writeBankSide(FileChannel& channel, ItemTable& items)
     writeTotalLine(channel, 10, "Total deposits:", items[Slot::TotalDeposits].amount);
     writeBlankLine(channel);
     writeLine(channel, "Less outstanding checks/withdrawals:");
+    reach.totalOutstanding = true;
     writeOutstandingRows(channel, items);
     writeBlankLine(channel);
     writeTotalLine(channel, 10, "Total outstanding checks/withdrawals:", items[Slot::TotalOutstanding].amount);
     writeBlankLine(channel);
-    writeTotalLine(channel, 1, "Adjusted balance per bank statement:", adjustedBankBalance(items));
+    writeTotalLine(channel, 1, "Adjusted balance per bank statement:", figures.adjustedBankBalance);
     writeUnderline(channel);
 }
 
@@ -138,7 +129,7 @@ void writeCheckbookItems(FileChannel& channel, const ItemTable& items, SlotRange
     }
 }
 
-void writeCheckbookSide(FileChannel& channel, ItemTable& items)
+void writeCheckbookSide(FileChannel& channel, const ItemTable& items, const Reconciliation& figures, ReportReach& reach)
 {
     writeBlankLine(channel);
     writeBlankLine(channel);
@@ -149,19 +140,28 @@ void writeCheckbookSide(FileChannel& channel, ItemTable& items)
     writeBlankLine(channel);
     writeLine(channel, "Less:");
     writeCheckbookItems(channel, items, Slot::CheckbookDeductions);
-    // Rebuilt only after its label has gone out: a failure before that leaves it as it was.
     channel.write("Adjusted checkbook balance:");
-    recomputeAdjustedCheckbookBalance(items);
-    writeAt(channel, TotalColumn, dollarText(items[Slot::AdjustedCheckbookBalance].amount));
+    reach.adjustedCheckbookBalance = true;
+    writeAt(channel, TotalColumn, dollarText(figures.adjustedCheckbookBalance));
     channel.endLine();
     writeUnderline(channel);
 }
 
 } // namespace
 
-void writeReport(FileChannel& channel, Workspace& workspace)
+void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach)
 {
+    ItemTable shown = workspace.items;
+    recomputeTotalOutstanding(shown);
+    recomputeAdjustedCheckbookBalance(shown);
+    const Reconciliation figures = reconcile(shown);
     writeHeading(channel, workspace);
-    writeBankSide(channel, workspace.items);
-    writeCheckbookSide(channel, workspace.items);
+    writeBankSide(channel, shown, figures, reach);
+    writeCheckbookSide(channel, shown, figures, reach);
+}
+
+void writeReport(FileChannel& channel, const Workspace& workspace)
+{
+    ReportReach reach;
+    writeReport(channel, workspace, reach);
 }

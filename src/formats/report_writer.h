@@ -3,7 +3,16 @@
 #include "files/file_channel.h"
 #include "workspace/workspace.h"
 
-// Writes the 56-line reconciliation report to the channel, which must be open for writing, and
-// brings the total outstanding and the adjusted checkbook balance up to date in the workspace.
-// The total deposits are printed as stored.
-void writeReport(FileChannel& channel, Workspace& workspace);
+// Which of the totals a report shows rebuilt it has reached, also when a failure stopped it: the
+// total outstanding once its rows begin, the adjusted checkbook balance once its label is out.
+struct ReportReach {
+    bool totalOutstanding = false;
+    bool adjustedCheckbookBalance = false;
+};
+
+// Writes the 56-line reconciliation report to the channel, which must be open for writing. The
+// total outstanding and the adjusted checkbook balance are shown rebuilt from their items, the
+// total deposits as stored.
+void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach);
+// The same report, where no totals are stored after it.
+void writeReport(FileChannel& channel, const Workspace& workspace);

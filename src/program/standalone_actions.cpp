@@ -19,7 +19,7 @@
 namespace {
 
 // The report exactly as menu key 3 writes it to a file.
-std::string reportOf(Workspace workspace)
+std::string reportOf(const Workspace& workspace)
 {
     std::string report;
     FileChannel channel;

@@ -37,5 +37,5 @@ void takeStartingFile(AppContext& context, const Workspace& loaded)
     takeStoredFigures(workspace, loaded);
     workspace.dataFileName = loaded.dataFileName;
     context.lastStored = workspace;
-    drawMainScreen(context);
+    drawMainScreen(context.console, context.workspace);
 }

@@ -28,49 +28,52 @@ ItemLook outstandingLook(const FieldGroup& group, int item)
 
 } // namespace
 
-void drawBankWorksheet(AppContext& context)
+void drawBankWorksheet(Console& console, const Workspace& workspace)
 {
-    Console& console = context.console;
-    ItemTable& items = context.workspace.items;
+    const ColourSettings& colours = workspace.colours;
+    const ItemTable& items = workspace.items;
     const std::vector<FieldGroup> groups = bankFieldGroups();
     const auto groupOf = [&](int item) -> const FieldGroup& { return groups[static_cast<std::size_t>(item - 1)]; };
 
-    useNormalColour(context);
+    useNormalColour(console, colours);
     console.clearScreen();
-    drawWorksheetHeader(context);
+    drawWorksheetHeader(console, workspace);
 
-    useHighlightColour(context);
+    useHighlightColour(console, colours);
     console.writeLineAt(3, 1, "Balance shown on bank statement: 1) $");
     const FieldGroup& balance = groupOf(BankItem::StatementBalance);
     drawAmount(console, balance, items[balance.slot]);
 
-    useNormalColour(context);
+    useNormalColour(console, colours);
     console.writeLineAt(4, 1, "Add deposits not credited:");
     for (int item = BankItem::FirstDeposit; item <= BankItem::LastDeposit; ++item)
         drawItem(console, groupOf(item), depositLook(groupOf(item), item), items[groupOf(item).slot]);
 
-    recomputeTotalDeposits(items);
-    useHighlightColour(context);
+    useHighlightColour(console, colours);
     console.writeLineAt(7, 1, "Total deposits: $");
     writeAmountAt(console, 7, 18, items[Slot::TotalDeposits].amount);
 
-    useNormalColour(context);
+    useNormalColour(console, colours);
     console.writeLineAt(8, 1, "Less outstanding checks/withdrawals:");
     for (int item = BankItem::FirstOutstanding; item <= BankItem::Last; ++item)
         drawItem(console, groupOf(item), outstandingLook(groupOf(item), item), items[groupOf(item).slot]);
 
-    recomputeTotalOutstanding(items);
-    useHighlightColour(context);
+    useHighlightColour(console, colours);
     console.writeLineAt(23, 1, "Total outstanding checks/withdrawals $");
     writeAmountAt(console, 23, 40, items[Slot::TotalOutstanding].amount);
     console.writeLineAt(23, 51, "Adjusted balance $");
-    writeAmountAt(console, 23, 70, adjustedBankBalance(items));
-    useNormalColour(context);
+    writeAmountAt(console, 23, 70, reconcile(items).adjustedBankBalance);
+    useNormalColour(console, colours);
+}
+
+WorksheetDescription bankWorksheet()
+{
+    return {bankFieldGroups(), {recomputeTotalDeposits, recomputeTotalOutstanding}, drawBankWorksheet, false};
 }
 
 void runBankWorksheet(AppContext& context)
 {
     FieldEditor editor;
     if (confirmDateAndName(context, editor))
-        runWorksheetLoop(context, editor, {bankFieldGroups(), drawBankWorksheet, false});
+        runWorksheetLoop(context, editor, bankWorksheet());
 }

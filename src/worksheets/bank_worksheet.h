@@ -1,8 +1,14 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "screen/console.h"
+#include "worksheets/worksheet_loop.h"
+#include "workspace/workspace.h"
 
 // Menu command 1: the date and name, then the bank side of the reconciliation (slots 1 to 50).
 void runBankWorksheet(AppContext& context);
-// Draws the bank statement worksheet, bringing slots 6 and 50 up to date on the way.
-void drawBankWorksheet(AppContext& context);
+// The bank statement worksheet as its loop runs it: slots 6 and 50 are brought up to date
+// before each drawing.
+WorksheetDescription bankWorksheet();
+// Draws the bank statement worksheet with the totals as stored.
+void drawBankWorksheet(Console& console, const Workspace& workspace);

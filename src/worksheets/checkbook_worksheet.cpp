@@ -9,10 +9,10 @@
 #include "worksheets/worksheet_loop.h"
 #include "workspace/recompute.h"
 
-void drawCheckbookWorksheet(AppContext& context)
+void drawCheckbookWorksheet(Console& console, const Workspace& workspace)
 {
-    Console& console = context.console;
-    ItemTable& items = context.workspace.items;
+    const ColourSettings& colours = workspace.colours;
+    const ItemTable& items = workspace.items;
     const std::vector<FieldGroup> groups = checkbookFieldGroups();
     const auto groupOf = [&](int item) -> const FieldGroup& { return groups[static_cast<std::size_t>(item - 1)]; };
     const auto drawEntries = [&](int first, int last) {
@@ -23,32 +23,37 @@ void drawCheckbookWorksheet(AppContext& context)
         }
     };
 
-    useNormalColour(context);
+    useNormalColour(console, colours);
     console.clearScreen();
-    drawWorksheetHeader(context);
+    drawWorksheetHeader(console, workspace);
 
-    useHighlightColour(context);
+    useHighlightColour(console, colours);
     console.writeLineAt(3, 1, "Balance shown in checkbook: 1) $");
     const FieldGroup& balance = groupOf(CheckbookItem::CheckbookBalance);
     drawAmount(console, balance, items[balance.slot]);
 
-    useNormalColour(context);
+    useNormalColour(console, colours);
     console.writeLineAt(5, 1, "Add to checkbook:");
     drawEntries(CheckbookItem::FirstAddition, CheckbookItem::LastAddition);
     console.writeLineAt(13, 1, "Less:");
     drawEntries(CheckbookItem::FirstDeduction, CheckbookItem::Last);
 
-    useHighlightColour(context);
+    useHighlightColour(console, colours);
     console.writeLineAt(22, 1, "Adjusted checkbook balance: $");
-    recomputeAdjustedCheckbookBalance(items);
     writeAmountAt(console, 22, 31, items[Slot::AdjustedCheckbookBalance].amount);
-    useNormalColour(context);
+    useNormalColour(console, colours);
+}
+
+WorksheetDescription checkbookWorksheet()
+{
+    return {checkbookFieldGroups(), {recomputeAdjustedCheckbookBalance}, drawCheckbookWorksheet, true};
 }
 
 void runCheckbookWorksheet(AppContext& context)
 {
     FieldEditor editor;
-    runWorksheetLoop(context, editor, {checkbookFieldGroups(), drawCheckbookWorksheet, true});
-    // Leaving always draws the worksheet once more, so slot 64 agrees with its items.
-    drawCheckbookWorksheet(context);
+    const WorksheetDescription worksheet = checkbookWorksheet();
+    runWorksheetLoop(context, editor, worksheet);
+    // Leaving always shows the worksheet once more, so slot 64 agrees with its items.
+    showWorksheet(context, worksheet);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "screen/console.h"
+#include "worksheets/worksheet_loop.h"
+#include "workspace/workspace.h"
 
 // Menu command 2: the checkbook side of the reconciliation (slots 51 to 64).
 void runCheckbookWorksheet(AppContext& context);
-// Draws the checkbook worksheet, bringing slot 64 up to date on the way.
-void drawCheckbookWorksheet(AppContext& context);
+// The checkbook worksheet as its loop runs it: slot 64 is brought up to date before each drawing.
+WorksheetDescription checkbookWorksheet();
+// Draws the checkbook worksheet with the adjusted balance as stored.
+void drawCheckbookWorksheet(Console& console, const Workspace& workspace);

@@ -28,7 +28,7 @@ bool confirmDateAndName(AppContext& context, FieldEditor& editor)
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     for (;;) {
-        useNormalColour(context);
+        useNormalColour(console, workspace.colours);
         console.clearScreen();
         writeLabelledText(console, DateField, "ENTER DATE", workspace.statementDate);
         editTextField(console, editor, DateField, workspace.statementDate);

@@ -17,11 +17,11 @@ const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span
 {
     Console& console = context.console;
     for (;;) {
-        useHighlightColour(context);
+        useHighlightColour(console, context.workspace.colours);
         blankRow(console, ItemRow);
         console.writeLineAt(ItemRow, 1, "Enter item to edit:");
         const std::string typed = editor.editField(console, ItemRow, ItemColumn, "", "", Digits, ItemWidth);
-        useNormalColour(context);
+        useNormalColour(console, context.workspace.colours);
         const double item = numericValue(typed);
         if (item >= 1 && item <= static_cast<double>(groups.size()))
             return groups[static_cast<std::size_t>(item) - 1];

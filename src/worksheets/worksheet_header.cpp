@@ -9,10 +9,9 @@ HeaderLine worksheetHeader(const Workspace& workspace)
     return {column, std::move(text)};
 }
 
-void drawWorksheetHeader(AppContext& context)
+void drawWorksheetHeader(Console& console, const Workspace& workspace)
 {
-    Console& console = context.console;
-    const HeaderLine header = worksheetHeader(context.workspace);
+    const HeaderLine header = worksheetHeader(workspace);
     console.placeCursor(1, 1);
     console.moveToColumn(header.column);
     console.writeLine(header.text);

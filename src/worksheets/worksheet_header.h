@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "screen/console.h"
 #include "workspace/workspace.h"
 
 #include <string>
@@ -13,4 +13,4 @@ struct HeaderLine {
 
 HeaderLine worksheetHeader(const Workspace& workspace);
 // Writes the header on row 1 (the cells before it are passed as blanks) and ends the line.
-void drawWorksheetHeader(AppContext& context);
+void drawWorksheetHeader(Console& console, const Workspace& workspace);

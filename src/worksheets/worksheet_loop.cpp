@@ -11,7 +11,7 @@ constexpr int PromptRow = 2;
 
 void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
-    useNormalColour(context);
+    useNormalColour(context.console, context.workspace.colours);
     blankRow(context.console, PromptRow);
     for (const FieldGroup& group : worksheet.groups)
         editFieldGroup(context.console, editor, group, context.workspace.items);
@@ -19,16 +19,24 @@ void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDes
 
 } // namespace
 
+void showWorksheet(AppContext& context, const WorksheetDescription& worksheet)
+{
+    for (void (*recompute)(ItemTable&) : worksheet.totals)
+        recompute(context.workspace.items);
+    worksheet.draw(context.console, context.workspace);
+}
+
 void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
     Console& console = context.console;
+    const ColourSettings& colours = context.workspace.colours;
     for (;;) {
-        worksheet.draw(context);
-        useHighlightColour(context);
+        showWorksheet(context, worksheet);
+        useHighlightColour(console, colours);
         console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
         const char mode = waitForAnswer(console, "EeIi\x1b");
         if (mode == keys::Esc[0]) {
-            useNormalColour(context);
+            useNormalColour(console, colours);
             return;
         }
         if (mode == 'E') {

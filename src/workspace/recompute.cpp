@@ -1,5 +1,7 @@
 #include "workspace/recompute.h"
 
+#include <cmath>
+
 void recomputeTotalDeposits(ItemTable& items)
 {
     double total = 0;
@@ -26,8 +28,16 @@ void recomputeAdjustedCheckbookBalance(ItemTable& items)
         total -= items[slot].amount;
 }
 
-double adjustedBankBalance(const ItemTable& items)
+Reconciliation reconcile(const ItemTable& items)
 {
-    return (items[Slot::TotalDeposits].amount - items[Slot::TotalOutstanding].amount) +
-           items[Slot::StatementBalance].amount;
+    const double statement = items[Slot::StatementBalance].amount;
+    const double deposits = items[Slot::TotalDeposits].amount;
+    const double outstanding = items[Slot::TotalOutstanding].amount;
+    const double checkbook = items[Slot::AdjustedCheckbookBalance].amount;
+    const double bank = (deposits - outstanding) + statement;
+    const double difference = std::fabs(((checkbook - statement) - deposits) + outstanding);
+    Reconciliation::Verdict verdict = Reconciliation::Verdict::None;
+    if (checkbook > 0 && bank > 0)
+        verdict = difference < InBalanceTolerance ? Reconciliation::Verdict::InBalance : Reconciliation::Verdict::Off;
+    return {bank, checkbook, difference, verdict};
 }

@@ -12,7 +12,7 @@ constexpr const char* MainScreenPicture = "app/pictures/main_screen";
 struct MainScreen : testing::Test {
     HeadlessApp app;
     const Screen& screen() { return app.console.screen(); }
-    void draw() { drawMainScreen(app.context); }
+    void draw() { drawMainScreen(app.console, app.workspace()); }
     void setBalances(double statement, double deposits, double outstanding, double checkbook)
     {
         app.items()[Slot::StatementBalance].amount = statement;

@@ -25,7 +25,7 @@ struct MenuAndQuit : testing::Test {
         for (const char* key : {"1", "2", "3", "4", "5", "6"})
             table.push_back({key, [this, key](AppContext& context) {
                                  ran.emplace_back(key);
-                                 drawMainScreen(context);
+                                 drawMainScreen(context.console, context.workspace);
                              }});
         table.push_back({"9", [](AppContext&) { throw Failure(FailureKind::General, "boom"); }});
         table.push_back({"7", confirmQuit});

@@ -21,7 +21,7 @@ struct MenuSession {
     MenuSession()
     {
         keyboard.watch(console.screen());
-        drawMainScreen(context);
+        drawMainScreen(console, context.workspace);
     }
 
     // Queues keys; returns the number of the last one, for screenAt.

@@ -5,6 +5,7 @@
 #include "support/headless_app.h"
 #include "support/report_fixture.h"
 #include "support/temporary_directory.h"
+#include "workspace/recompute.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,10 @@ TEST(PrintReport, ReportReplacesAnExistingFile)
     writeFileBytes("report.txt", std::string(10000, 'o'));
     HeadlessApp app;
     app.workspace() = fullWorkspace();
-    Workspace reported = fullWorkspace();
-    const std::string expected = reportBytes(reported);
+    const std::string expected = reportBytes(fullWorkspace());
+    ItemTable reported = fullWorkspace().items;
+    recomputeTotalOutstanding(reported);
+    recomputeAdjustedCheckbookBalance(reported);
     app.keyboard.add("2");
     app.keyboard.type("report.txt");
     app.keyboard.add(std::string(keys::Enter));
@@ -70,7 +73,7 @@ TEST(PrintReport, ReportReplacesAnExistingFile)
     app.runCommand(runPrintReport);
 
     EXPECT_EQ(readFileBytes("report.txt"), expected);
-    EXPECT_EQ(app.items(), reported.items);
+    EXPECT_EQ(app.items(), reported);
     EXPECT_FALSE(app.context.channel.isOpen());
     expectMainScreen(app);
 }

@@ -18,7 +18,7 @@ inline void expectMainScreen(HeadlessApp& app)
 {
     HeadlessApp expected;
     expected.context.workspace = app.workspace();
-    drawMainScreen(expected.context);
+    drawMainScreen(expected.console, expected.workspace());
     for (int row = 1; row <= Screen::Rows; ++row)
         EXPECT_EQ(app.console.screen().rowText(row), expected.console.screen().rowText(row)) << "row " << row;
 }

@@ -1,12 +1,9 @@
 #include "formats/report_writer.h"
 
-#include "failure/failure.h"
 #include "support/report_fixture.h"
-#include "workspace/recompute.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -132,21 +129,6 @@ TEST(ReportLayout, FullWorkspaceMatchesTheGoldenReport)
     EXPECT_EQ(reportBytes(workspace), joinedLines(golden));
 }
 
-TEST(ReportLayout, RebuildsBothTotalsAndKeepsTheStoredTotalDeposits)
-{
-    Workspace workspace = fullWorkspace();
-    ItemTable expected = workspace.items;
-    recomputeTotalOutstanding(expected);
-    recomputeAdjustedCheckbookBalance(expected);
-    ASSERT_NE(workspace.items[Slot::TotalOutstanding].amount, expected[Slot::TotalOutstanding].amount);
-    ASSERT_NE(workspace.items[Slot::AdjustedCheckbookBalance].amount, expected[Slot::AdjustedCheckbookBalance].amount);
-
-    reportBytes(workspace);
-
-    EXPECT_EQ(workspace.items, expected);
-    EXPECT_EQ(workspace.items[Slot::TotalDeposits].amount, 999.00);
-}
-
 struct CentredCase {
     bool isDate;
     std::size_t length;
@@ -212,43 +194,6 @@ TEST(ReportLayout, LongerCheckNumberPushesTheRestOfItsRowOntoANewLine)
               laidOut({{15, "    12.50"}, {27, "No."}, {41, "     0.00"}, {53, "No."}, {67, "     0.00"}}));
     EXPECT_EQ(lineOf(lines, 19),
               laidOut({{1, "No."}, {15, "     0.00"}, {27, "No."}, {41, "     0.00"}, {53, "No."}, {67, "     0.00"}}));
-}
-
-// Keeps the first bytes handed to it and fails like a full disk.
-class FailingSink : public OutputSink {
-public:
-    explicit FailingSink(std::string& received) : received_(received) {}
-    void write(std::string_view bytes) override
-    {
-        received_ = bytes;
-        throw Failure(FailureKind::DiskFull, "Disk full");
-    }
-    void commit() override {}
-
-private:
-    std::string& received_;
-};
-
-TEST(ReportLayout, FailureAmongTheOutstandingRowsLeavesTheFullTotal)
-{
-    Workspace workspace;
-    ItemTable& items = workspace.items;
-    // Long enough that the channel hands its bytes over while the first row is written.
-    setSlot(items, 7, std::string(5000, '7'), 10.00);
-    setSlot(items, 40, "140", 20.50);
-    setSlot(items, Slot::TotalOutstanding, "", 999.00);
-    setSlot(items, Slot::CheckbookBalance, "", 5.00);
-    setSlot(items, Slot::AdjustedCheckbookBalance, "", 77.00);
-
-    std::string received;
-    FileChannel channel;
-    channel.openForWriting(std::make_unique<FailingSink>(received));
-    EXPECT_THROW(writeReport(channel, workspace), Failure);
-
-    ASSERT_NE(received.find("Less outstanding checks/withdrawals:"), std::string::npos);
-    ASSERT_EQ(received.find("140"), std::string::npos) << "the failure came after the rows";
-    EXPECT_EQ(items[Slot::TotalOutstanding].amount, 30.50);
-    EXPECT_EQ(items[Slot::AdjustedCheckbookBalance].amount, 77.00);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 // The bytes of the report of this workspace, written on a channel of its own.
-inline std::string reportBytes(Workspace& workspace)
+inline std::string reportBytes(const Workspace& workspace)
 {
     std::string bytes;
     FileChannel channel;

@@ -36,7 +36,7 @@ TEST(WorksheetHeader, IsDrawnOnRowOneFromItsColumn)
     app.workspace().accountName = "Bob";
     app.workspace().statementDate = "123199";
     app.console.clearScreen();
-    drawWorksheetHeader(app.context);
+    drawWorksheetHeader(app.console, app.workspace());
     EXPECT_EQ(trimmedRow(app.console.screen(), 1), std::string(34, ' ') + "Bob   123199");
     EXPECT_EQ(app.console.screen().row(), 2);
 }

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(Recompute, FreshTableGivesZeroBalances)
 {
     ItemTable items;
     recomputeAdjustedCheckbookBalance(items);
-    EXPECT_EQ(adjustedBankBalance(items), 0.0);
+    EXPECT_EQ(reconcile(items).adjustedBankBalance, 0.0);
     EXPECT_EQ(items[Slot::AdjustedCheckbookBalance].amount, 0.0);
 }
 
@@ -25,7 +27,7 @@ TEST(Recompute, BankTotalsAndAdjustedBalance)
     recomputeTotalOutstanding(items);
     EXPECT_EQ(items[6].amount, 100.00);
     EXPECT_EQ(items[50].amount, 40.00);
-    EXPECT_EQ(adjustedBankBalance(items), 560.00);
+    EXPECT_EQ(reconcile(items).adjustedBankBalance, 560.00);
 }
 
 TEST(Recompute, TotalsCoverExactlyTheirSlots)
@@ -58,6 +60,59 @@ TEST(Recompute, CheckbookBalanceAddsAndDeductsInSlotOrder)
     recomputeAdjustedCheckbookBalance(inexact);
     EXPECT_EQ(inexact[64].amount, (0.1 + 0.2) - 0.3);
 }
+
+struct ReconcileCase {
+    double statement;
+    double deposits;
+    double outstanding;
+    double checkbook;
+    double bank;
+    double difference;
+    Reconciliation::Verdict verdict;
+};
+
+void PrintTo(const ReconcileCase& c, std::ostream* out)
+{
+    *out << "statement " << c.statement << ", deposits " << c.deposits << ", outstanding " << c.outstanding
+         << ", checkbook " << c.checkbook;
+}
+
+class Reconcile : public testing::TestWithParam<ReconcileCase> {};
+
+TEST_P(Reconcile, TakesTheStoredTotalsAndJudgesTheDifference)
+{
+    const ReconcileCase& c = GetParam();
+    ItemTable items;
+    items[Slot::StatementBalance].amount = c.statement;
+    items[Slot::TotalDeposits].amount = c.deposits;
+    items[Slot::TotalOutstanding].amount = c.outstanding;
+    items[Slot::AdjustedCheckbookBalance].amount = c.checkbook;
+    items[2].amount = 1234; // item amounts are not summed again
+    items[52].amount = 1234;
+
+    const Reconciliation reconciliation = reconcile(items);
+
+    EXPECT_EQ(reconciliation.adjustedBankBalance, c.bank);
+    EXPECT_EQ(reconciliation.adjustedCheckbookBalance, c.checkbook);
+    EXPECT_NEAR(reconciliation.difference, c.difference, 1e-9);
+    EXPECT_EQ(reconciliation.verdict, c.verdict);
+}
+
+using Verdict = Reconciliation::Verdict;
+
+// The tolerance, the single nearest to 0.0049, lies a little above 0.0049.
+INSTANTIATE_TEST_SUITE_P(Balances, Reconcile,
+                         testing::Values(ReconcileCase{500, 100, 50, 550, 550, 0, Verdict::InBalance},
+                                         ReconcileCase{500, 100, 50, 550.004, 550, 0.004, Verdict::InBalance},
+                                         ReconcileCase{500, 100, 50, 550.0049, 550, 0.0049, Verdict::InBalance},
+                                         ReconcileCase{500, 100, 50, 549.9951, 550, 0.0049, Verdict::InBalance},
+                                         ReconcileCase{500, 100, 50, 550.00491, 550, 0.00491, Verdict::Off},
+                                         ReconcileCase{500, 100, 50, 550.005, 550, 0.005, Verdict::Off},
+                                         ReconcileCase{500, 100, 50, 549.99, 550, 0.01, Verdict::Off},
+                                         ReconcileCase{500, 0, 600, 50, -100, 150, Verdict::None},
+                                         ReconcileCase{500, 0, 0, -5, 500, 505, Verdict::None},
+                                         ReconcileCase{0, 0, 0, 100, 0, 100, Verdict::None},
+                                         ReconcileCase{-0.01, 0, 0, 0.01, -0.01, 0.02, Verdict::None}));
 
 TEST(Workspace, SameFiguresIgnoresFileNameAndColours)
 {
