@@ -29,7 +29,7 @@ void recoverFromFailure(AppContext& context, const Recovery& recovery, const Fai
     }
     const std::string reason = failure.reason();
     if (!reason.empty()) {
-        useNormalColour(context);
+        useNormalColour(console, context.workspace.colours);
         console.writeLineAt(ReasonRow, centredColumn(std::min<std::size_t>(reason.size(), LineColumns)), reason);
     }
     console.waitKey();
