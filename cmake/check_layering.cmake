@@ -1,7 +1,8 @@
-# cmake -DRULES=<file> -P check_layering.cmake
+# cmake -DRULES=<file> [-DCURSES_FOLDERS=<folder>;...] -P check_layering.cmake
 # Each line of RULES is "<folder or source file>=<headers it may include, comma-separated>"
 # (see layering.cmake). Fails, naming every offending line, when a source includes
-# "folder/..." that is neither its own folder's nor one its rule allows.
+# "folder/..." that is neither its own folder's nor one its rule allows, or includes the curses
+# header (<curses.h>, <ncurses.h>, <ncursesw/...>) outside the folders CURSES_FOLDERS names.
 
 if(NOT RULES OR NOT EXISTS "${RULES}")
   message(FATAL_ERROR "check_layering: RULES must name the layering rules file")
@@ -28,7 +29,23 @@ foreach(rule IN LISTS rules)
     math(EXPR violations "${violations} + 1")
   endif()
 
+  set(curses_allowed FALSE)
+  foreach(folder IN LISTS CURSES_FOLDERS)
+    if(path STREQUAL folder)
+      set(curses_allowed TRUE)
+    endif()
+  endforeach()
+
   foreach(source IN LISTS sources)
+    if(NOT curses_allowed)
+      file(STRINGS "${source}" curses_includes
+           REGEX "^[ \t]*#[ \t]*include[ \t]*<(n?curses\\.h|ncursesw/[^>]*)>")
+      foreach(line IN LISTS curses_includes)
+        string(REGEX REPLACE "^[^<]*<([^>]*)>.*$" "\\1" included "${line}")
+        message("${source}: #include <${included}> outside the terminal (only ${CURSES_FOLDERS} may include curses)")
+        math(EXPR violations "${violations} + 1")
+      endforeach()
+    endif()
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/[^\"]*\"")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
@@ -51,7 +68,7 @@ foreach(rule IN LISTS rules)
 endforeach()
 
 if(violations GREATER 0)
-  message(FATAL_ERROR "check_layering: ${violations} include(s) reach a library not linked directly")
+  message(FATAL_ERROR "check_layering: ${violations} include(s) break the layering")
 endif()
 list(LENGTH rules checked)
 message(STATUS "check_layering: ${checked} folders and files keep to their links")

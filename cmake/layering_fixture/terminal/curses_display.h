@@ -1,0 +1,4 @@
+#pragma once
+
+// The one folder allowed to include curses.
+#include <curses.h>
