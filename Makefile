@@ -1,30 +1,34 @@
-# The README's commands. Every target installs what it is missing first, and no more than it needs:
-# `make run` only the compiler, CMake, Ninja, pkg-config, ncursesw and utfcpp.
+# The README's commands. Each installs what it is missing first, and no more than it needs:
+# `make run` only the compiler, CMake, Ninja, pkg-config, ncursesw and utfcpp. Plain `make` only
+# builds and never installs anything.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# A build directory configured before keeps its settings (and its tests); a new one holds the
+# program alone.
+CONFIGURE_ONCE = [ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DTALLORANDIVEX_TESTS=OFF >/dev/null
 
-.PHONY: all deps configure build run test bench package install clean
+.PHONY: all deps build run test bench package install clean
 
 all: build
 
 deps:
 	@scripts/install-deps test
 
-configure: deps
-	@$(CONFIGURE) -DTALLORANDIVEX_TESTS=ON >/dev/null
-
-build: configure
+build:
+	@$(CONFIGURE_ONCE)
 	@cmake --build $(BUILD_DIR)
 
-# Only the program: a build directory configured before keeps its settings (and its tests).
+# Only the program.
 run:
 	@scripts/install-deps run
-	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DTALLORANDIVEX_TESTS=OFF >/dev/null
+	@$(CONFIGURE_ONCE)
 	@cmake --build $(BUILD_DIR) --target tallorandivex
 	@$(BUILD_DIR)/tallorandivex
 
-test: build
+test: deps
+	@$(CONFIGURE) -DTALLORANDIVEX_TESTS=ON >/dev/null
+	@cmake --build $(BUILD_DIR)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
 
 bench: deps
@@ -32,17 +36,17 @@ bench: deps
 	@cmake --build build-release
 	@bench/run-all build-release
 
-# The Debian package, checked by lintian.
+# The Debian package, built hardened and checked by lintian: any tag of its, info included, fails.
 package:
 	@scripts/install-deps package
-	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DTALLORANDIVEX_TESTS=OFF >/dev/null
+	@$(CONFIGURE_ONCE)
 	@cmake --build $(BUILD_DIR) --target tallorandivex
 	@cd $(BUILD_DIR) && cpack -G DEB
-	@lintian --fail-on error $(BUILD_DIR)/tallorandivex_*.deb
+	@lintian --display-info --fail-on error,warning,info $(BUILD_DIR)/tallorandivex_*.deb
 
 install:
 	@scripts/install-deps run
-	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CONFIGURE) -DTALLORANDIVEX_TESTS=OFF >/dev/null
+	@$(CONFIGURE_ONCE)
 	@cmake --build $(BUILD_DIR) --target tallorandivex
 	@cmake --install $(BUILD_DIR) --strip
 
