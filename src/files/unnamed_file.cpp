@@ -122,9 +122,11 @@ void UnnamedFile::write(std::string_view bytes)
 
 void UnnamedFile::keepOwner(uid_t owner, gid_t group)
 {
-    // A user may give a file to a group of their own but not to another user.
-    if (::fchown(descriptor_, owner, group) != 0 && errno == EPERM)
-        ::fchown(descriptor_, static_cast<uid_t>(-1), group);
+    // A user may give a file to a group of their own but not to another user; where neither
+    // can be kept the file stays the saving user's.
+    if (::fchown(descriptor_, owner, group) != 0 && errno == EPERM
+        && ::fchown(descriptor_, static_cast<uid_t>(-1), group) != 0)
+        return;
 }
 
 void UnnamedFile::finish()
