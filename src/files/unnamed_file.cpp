@@ -124,8 +124,8 @@ void UnnamedFile::keepOwner(uid_t owner, gid_t group)
 {
     // A user may give a file to a group of their own but not to another user; where neither
     // can be kept the file stays the saving user's.
-    if (::fchown(descriptor_, owner, group) != 0 && errno == EPERM
-        && ::fchown(descriptor_, static_cast<uid_t>(-1), group) != 0)
+    if (::fchown(descriptor_, owner, group) != 0 && errno == EPERM &&
+        ::fchown(descriptor_, static_cast<uid_t>(-1), group) != 0)
         return;
 }
 
