@@ -33,29 +33,17 @@ BoundedFileReader::BoundedFileReader(const std::string& name, std::size_t mostBy
     if (name.empty())
         throw noFileName();
     // Without O_NONBLOCK a FIFO put in the file's place would hold the open until a writer came.
-    descriptor_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor_ < 0)
+    file_.reset(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file_)
         throw openingFailure(name, errno);
     // The file itself is checked, not whatever the name named a moment before.
     struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) {
-        const int error = errno;
-        ::close(descriptor_);
-        throw failureFromErrno(error);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(descriptor_);
+    if (::fstat(file_.get(), &status) != 0)
+        throw failureFromErrno(errno);
+    if (!S_ISREG(status.st_mode))
         throw notARegularFile(status.st_mode);
-    }
-    if (static_cast<unsigned long long>(status.st_size) > mostBytes) {
-        ::close(descriptor_);
+    if (static_cast<unsigned long long>(status.st_size) > mostBytes)
         throw Failure(FailureKind::General, "File too large", errorDescription(EFBIG));
-    }
-}
-
-BoundedFileReader::~BoundedFileReader()
-{
-    ::close(descriptor_);
 }
 
 std::streambuf::int_type BoundedFileReader::underflow()
@@ -67,7 +55,7 @@ std::streambuf::int_type BoundedFileReader::underflow()
         return std::streambuf::traits_type::eof();
     ssize_t got = 0;
     do
-        got = ::read(descriptor_, buffer_, wanted);
+        got = ::read(file_.get(), buffer_, wanted);
     while (got < 0 && errno == EINTR);
     if (got < 0) {
         setstate(std::ios_base::badbit);

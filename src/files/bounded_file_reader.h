@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/unique_fd.h"
+
 #include <cstddef>
 #include <istream>
 #include <streambuf>
@@ -13,14 +15,13 @@ public:
     // Throws the Failure of a name that cannot be opened, that names anything but a regular
     // file, or whose file is larger than the bound.
     BoundedFileReader(const std::string& name, std::size_t mostBytes);
-    ~BoundedFileReader() override;
     BoundedFileReader(const BoundedFileReader&) = delete;
     BoundedFileReader& operator=(const BoundedFileReader&) = delete;
 
 private:
     std::streambuf::int_type underflow() override;
 
-    int descriptor_ = -1;
+    UniqueFd file_;
     std::size_t bytesLeft_;
     char buffer_[4096];
 };

@@ -64,15 +64,13 @@ ChildProcess::ChildProcess(const char* program, int standardInput)
     if (error != 0)
         throw std::system_error(error, std::generic_category(), program);
     // A pidfd, through the system call itself: C libraries differ on whether they declare it.
-    exitDescriptor_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    exitDescriptor_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
 }
 
 ChildProcess::~ChildProcess()
 {
     if (!reaped_)
         end();
-    if (exitDescriptor_ >= 0)
-        ::close(exitDescriptor_);
 }
 
 bool ChildProcess::hasExited() const
@@ -93,8 +91,8 @@ bool ChildProcess::exitedBy(Deadline deadline, WaitInterruption* interruption)
             return true;
         if (Clock::now() >= deadline)
             return false;
-        const Deadline next = exitDescriptor_ >= 0 ? deadline : std::min(deadline, Clock::now() + ExitPollInterval);
-        pollUntil(exitDescriptor_, POLLIN, next, interruption);
+        const Deadline next = exitDescriptor_ ? deadline : std::min(deadline, Clock::now() + ExitPollInterval);
+        pollUntil(exitDescriptor_.get(), POLLIN, next, interruption);
     }
 }
 

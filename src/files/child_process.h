@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/interruptible_poll.h"
+#include "files/unique_fd.h"
 
 #include <optional>
 #include <sys/types.h>
@@ -29,6 +30,6 @@ private:
     bool hasExited() const;
 
     pid_t pid_ = -1;
-    int exitDescriptor_ = -1; // readable once the child has exited; -1 where the system has none
+    UniqueFd exitDescriptor_; // readable once the child has exited; none where the system has none
     bool reaped_ = false;
 };

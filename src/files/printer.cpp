@@ -2,6 +2,7 @@
 
 #include "failure/failure.h"
 #include "files/child_process.h"
+#include "files/unique_fd.h"
 
 #include <cerrno>
 #include <csignal>
@@ -68,18 +69,15 @@ public:
         // Close-on-exec, so no later child inherits the write end and keeps the job open.
         if (::pipe2(ends, O_CLOEXEC) != 0)
             throw deviceFault();
-        const int readEnd = ends[0];
-        input_ = ends[1];
+        const UniqueFd readEnd(ends[0]);
+        input_.reset(ends[1]);
         // Only this end: the spooler reads as it always does.
-        ::fcntl(input_, F_SETFL, O_NONBLOCK);
+        ::fcntl(input_.get(), F_SETFL, O_NONBLOCK);
         try {
-            child_.emplace("lp", readEnd);
+            child_.emplace("lp", readEnd.get());
         } catch (const std::system_error&) {
-            ::close(readEnd);
-            closeInput();
             throw deviceFault();
         }
-        ::close(readEnd);
     }
 
     // An unfinished job: the spooler sees the end of its input and has what is left of the time
@@ -105,11 +103,11 @@ public:
 
     void write(std::string_view bytes) override
     {
-        if (input_ < 0)
+        if (!input_)
             throw deviceFault();
         const SigpipeHeldBack heldBack;
         while (!bytes.empty()) {
-            const ssize_t written = ::write(input_, bytes.data(), bytes.size());
+            const ssize_t written = ::write(input_.get(), bytes.data(), bytes.size());
             if (written >= 0) {
                 bytes.remove_prefix(static_cast<std::size_t>(written));
                 continue;
@@ -118,7 +116,7 @@ public:
                 continue;
             if (errno != EAGAIN)
                 throw deviceFault();
-            awaitInOwnTime([&] { return pollUntil(input_, POLLOUT, deadline_, interruption_) != 0; });
+            awaitInOwnTime([&] { return pollUntil(input_.get(), POLLOUT, deadline_, interruption_) != 0; });
         }
     }
 
@@ -163,18 +161,18 @@ private:
         child_.reset();
     }
 
+    // Closes the pipe to the spooler, which then sees the end of its input; false when the
+    // system reports an error at the close.
     bool closeInput()
     {
-        if (input_ < 0)
+        if (!input_)
             return true;
-        const bool closed = ::close(input_) == 0;
-        input_ = -1;
-        return closed;
+        return ::close(input_.release()) == 0;
     }
 
     Deadline deadline_;
     WaitInterruption* interruption_;
-    int input_ = -1;
+    UniqueFd input_;
     std::optional<ChildProcess> child_;
 };
 

@@ -84,8 +84,8 @@ UnnamedFile::UnnamedFile(std::string directory, unsigned mode, Creation creation
     removeNamesOfEndedWriters(directory_);
     if (creation == Creation::UnnamedWherePossible) {
         // Private until finish(): nobody can open it while it is being written.
-        descriptor_ = ::open(directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-        if (descriptor_ >= 0)
+        file_.reset(::open(directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (file_)
             return;
         if (!lacksUnnamedFiles(errno))
             throwErrno("open");
@@ -93,16 +93,14 @@ UnnamedFile::UnnamedFile(std::string directory, unsigned mode, Creation creation
     std::string pattern = hiddenPrefixIn(directory_) + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    descriptor_ = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (descriptor_ < 0)
+    file_.reset(::mkostemp(buffer.data(), O_CLOEXEC));
+    if (!file_)
         throwErrno("mkstemp");
     temporaryName_ = buffer.data();
 }
 
 UnnamedFile::~UnnamedFile()
 {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
     if (!temporaryName_.empty())
         ::unlink(temporaryName_.c_str());
 }
@@ -110,7 +108,7 @@ UnnamedFile::~UnnamedFile()
 void UnnamedFile::write(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        const ssize_t written = ::write(file_.get(), bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -124,16 +122,16 @@ void UnnamedFile::keepOwner(uid_t owner, gid_t group)
 {
     // A user may give a file to a group of their own but not to another user; where neither
     // can be kept the file stays the saving user's.
-    if (::fchown(descriptor_, owner, group) != 0 && errno == EPERM &&
-        ::fchown(descriptor_, static_cast<uid_t>(-1), group) != 0)
+    if (::fchown(file_.get(), owner, group) != 0 && errno == EPERM &&
+        ::fchown(file_.get(), static_cast<uid_t>(-1), group) != 0)
         return;
 }
 
 void UnnamedFile::finish()
 {
-    if (::fchmod(descriptor_, static_cast<mode_t>(mode_)) != 0)
+    if (::fchmod(file_.get(), static_cast<mode_t>(mode_)) != 0)
         throwErrno("fchmod");
-    if (::fsync(descriptor_) != 0)
+    if (::fsync(file_.get()) != 0)
         throwErrno("fsync");
 }
 
@@ -144,9 +142,9 @@ bool UnnamedFile::linkWithoutReplacing(const std::string& path)
             return true;
     } else {
         // AT_EMPTY_PATH needs a privilege; the descriptor's entry under /proc does not.
-        if (::linkat(descriptor_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
+        if (::linkat(file_.get(), "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0)
             return true;
-        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+        const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
     }
@@ -189,12 +187,10 @@ void UnnamedFile::replace(const std::string& path)
 
 void UnnamedFile::syncDirectory()
 {
-    const int directory = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0)
+    const UniqueFd directory(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory)
         throwErrno("open");
     // EINVAL: a file system that has no way to sync a directory; there is nothing more to do.
-    const int error = ::fsync(directory) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(directory);
-    if (error != 0)
-        throwErrno("fsync", error);
+    if (::fsync(directory.get()) != 0 && errno != EINVAL)
+        throwErrno("fsync");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/unique_fd.h"
+
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -47,6 +49,6 @@ private:
 
     std::string directory_;
     unsigned mode_;
-    int descriptor_ = -1;
+    UniqueFd file_;
     std::string temporaryName_; // only where the file system lacks unnamed files
 };
