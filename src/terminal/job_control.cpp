@@ -1,31 +1,22 @@
 #include "terminal/job_control.h"
 
-#include "terminal/terminal.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <string>
-#include <unistd.h>
+#include <stdexcept>
 
 namespace {
 
 // A signal handler can reach nothing but these.
 volatile std::sig_atomic_t stopRequested = 0;
 volatile std::sig_atomic_t continued = 0;
+// -1 while no instance lives, which is how a second one is refused.
 volatile std::sig_atomic_t jobWakeWriteEnd = -1;
-int jobWakeReadEnd = -1;
 
 extern "C" void recordJobSignal(int signal)
 {
-    const int savedErrno = errno;
     if (signal == SIGTSTP)
         stopRequested = 1;
     else
         continued = 1;
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = ::write(jobWakeWriteEnd, &byte, 1);
-    errno = savedErrno;
+    WakeupPipe::wake(jobWakeWriteEnd);
 }
 
 void setHandler(int signal, void (*handler)(int))
@@ -41,11 +32,9 @@ void setHandler(int signal, void (*handler)(int))
 
 JobControl::JobControl()
 {
-    int ends[2];
-    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw TerminalUnavailable(std::string("cannot create a pipe: ") + std::strerror(errno));
-    jobWakeReadEnd = ends[0];
-    jobWakeWriteEnd = ends[1];
+    if (jobWakeWriteEnd != -1)
+        throw std::logic_error("JobControl: one instance at a time");
+    jobWakeWriteEnd = wakeup_.writeDescriptor();
     stopRequested = 0;
     continued = 0;
     ::sigaction(SIGTSTP, nullptr, &previousStop_);
@@ -63,22 +52,17 @@ JobControl::~JobControl()
         ::sigaction(SIGTSTP, &previousStop_, nullptr);
         ::sigaction(SIGCONT, &previousContinue_, nullptr);
     }
-    ::close(jobWakeReadEnd);
-    ::close(jobWakeWriteEnd);
-    jobWakeReadEnd = -1;
     jobWakeWriteEnd = -1;
 }
 
 int JobControl::wakeDescriptor() const
 {
-    return jobWakeReadEnd;
+    return wakeup_.readDescriptor();
 }
 
 void JobControl::clearWakeups()
 {
-    char bytes[64];
-    while (::read(jobWakeReadEnd, bytes, sizeof bytes) > 0) {
-    }
+    wakeup_.drain();
 }
 
 bool JobControl::takeSuspendRequest()

@@ -1,13 +1,7 @@
 #include "terminal/session_signals.h"
 
-#include "terminal/terminal.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <iterator>
-#include <string>
-#include <unistd.h>
+#include <stdexcept>
 
 namespace {
 
@@ -16,19 +10,16 @@ constexpr int CaughtSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGWINCH};
 // A signal handler can reach nothing but these.
 volatile std::sig_atomic_t recordedEnding = 0;
 volatile std::sig_atomic_t resizePending = 0;
+// -1 while no instance lives, which is how a second one is refused.
 volatile std::sig_atomic_t wakeWriteEnd = -1;
-int wakeReadEnd = -1;
 
 extern "C" void recordSignal(int signal)
 {
-    const int savedErrno = errno;
     if (signal == SIGWINCH)
         resizePending = 1;
     else
         recordedEnding = signal;
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = ::write(wakeWriteEnd, &byte, 1);
-    errno = savedErrno;
+    WakeupPipe::wake(wakeWriteEnd);
 }
 
 } // namespace
@@ -36,11 +27,9 @@ extern "C" void recordSignal(int signal)
 SessionSignals::SessionSignals()
 {
     static_assert(std::size(CaughtSignals) == CaughtCount);
-    int ends[2];
-    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw TerminalUnavailable(std::string("cannot create a pipe: ") + std::strerror(errno));
-    wakeReadEnd = ends[0];
-    wakeWriteEnd = ends[1];
+    if (wakeWriteEnd != -1)
+        throw std::logic_error("SessionSignals: one instance at a time");
+    wakeWriteEnd = wakeup_.writeDescriptor();
     recordedEnding = 0;
     resizePending = 0;
 
@@ -69,22 +58,17 @@ SessionSignals::~SessionSignals()
     for (int signal : CaughtSignals)
         ::sigaction(signal, &previous_[index++], nullptr);
     ::sigaction(SIGXFSZ, &previousFileSizeAction_, nullptr);
-    ::close(wakeReadEnd);
-    ::close(wakeWriteEnd);
-    wakeReadEnd = -1;
     wakeWriteEnd = -1;
 }
 
 int SessionSignals::wakeDescriptor() const
 {
-    return wakeReadEnd;
+    return wakeup_.readDescriptor();
 }
 
 void SessionSignals::clearWakeups()
 {
-    char bytes[64];
-    while (::read(wakeReadEnd, bytes, sizeof bytes) > 0) {
-    }
+    wakeup_.drain();
 }
 
 std::optional<int> SessionSignals::endingSignal() const

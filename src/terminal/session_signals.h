@@ -1,13 +1,16 @@
 #pragma once
 
+#include "terminal/wakeup_pipe.h"
+
 #include <csignal>
 #include <optional>
 
 // Catches SIGHUP, SIGTERM and SIGINT (the session has to end) and SIGWINCH (the terminal was
-// resized). The handlers only record the signal and write a byte to a pipe, so that a poll()
-// on wakeDescriptor() wakes up. One instance at a time; destruction puts the previous handlers
-// back. While it lasts SIGXFSZ is ignored, so a write past the file-size limit fails (EFBIG) as
-// on a full disk instead of ending the program.
+// resized). The handlers only record the signal and wake a pipe, so that a poll() on
+// wakeDescriptor() wakes up. One instance at a time: making a second while one lives throws
+// std::logic_error. Destruction puts the previous handlers back. While it lasts SIGXFSZ is
+// ignored, so a write past the file-size limit fails (EFBIG) as on a full disk instead of ending
+// the program.
 class SessionSignals {
 public:
     SessionSignals();
@@ -24,4 +27,5 @@ private:
     static constexpr int CaughtCount = 4;
     struct sigaction previous_[CaughtCount];
     struct sigaction previousFileSizeAction_ {};
+    WakeupPipe wakeup_;
 };
