@@ -2,29 +2,41 @@
 
 #include "app/quit.h"
 #include "app/start_up.h"
+#include "files/wait_interruption.h"
 #include "program/menu_commands.h"
 #include "program/starting_file.h"
-#include "terminal/session_interruption.h"
+#include "screen/keyboard.h"
+#include "terminal/session_signals.h"
 
 #include <iostream>
 #include <new>
 
 namespace {
 
-// Print jobs answer the session's signals while this lives.
-class WatchedPrintJobs {
+// While this lives, a wait on a print job answers the session's signals as a wait for a key
+// does: an ending signal ends it with SessionEnded. A resize is left for the keyboard.
+class WatchedPrintJobs : public WaitInterruption {
 public:
-    WatchedPrintJobs(FileChannel& channel, SessionSignals& signals) : channel_(channel), interruption_(signals)
+    WatchedPrintJobs(FileChannel& channel, SessionSignals& signals) : channel_(channel), signals_(signals)
     {
-        channel_.watchPrintJobs({.interruption = &interruption_});
+        channel_.watchPrintJobs({.interruption = this});
     }
-    ~WatchedPrintJobs() { channel_.watchPrintJobs({}); }
+    ~WatchedPrintJobs() override { channel_.watchPrintJobs({}); }
     WatchedPrintJobs(const WatchedPrintJobs&) = delete;
     WatchedPrintJobs& operator=(const WatchedPrintJobs&) = delete;
 
+    int descriptor() const override { return signals_.wakeDescriptor(); }
+
+    void check() override
+    {
+        signals_.clearWakeups();
+        if (const auto signal = signals_.endingSignal())
+            throw SessionEnded{*signal};
+    }
+
 private:
     FileChannel& channel_;
-    SessionInterruption interruption_;
+    SessionSignals& signals_;
 };
 
 std::string keepWorkWhateverHappens(const AppContext& context)
@@ -41,7 +53,7 @@ std::string keepWorkWhateverHappens(const AppContext& context)
 int runSession(Terminal& terminal, AppContext& context, const DispatchTable& commands,
                const std::optional<Workspace>& startingFile)
 {
-    const WatchedPrintJobs watched(context.channel, terminal.signals());
+    WatchedPrintJobs watched(context.channel, terminal.signals());
     std::string whatEnded;
     try {
         startUp(context);
