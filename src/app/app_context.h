@@ -5,8 +5,15 @@
 #include "workspace/workspace.h"
 
 #include <optional>
+#include <string>
 
 struct Recovery;
+
+// A data file as this program last loaded or saved it, under the name typed for it.
+struct StoredFile {
+    std::string name;
+    FileIdentity identity;
+};
 
 // The program's whole state, created once at start-up and handed to every command.
 struct AppContext {
@@ -20,6 +27,8 @@ struct AppContext {
     const Recovery* recovery = nullptr;
     // The figures as last saved or loaded (or as at start-up): work differing from it is unsaved.
     Workspace lastStored;
+    // Saving under its name again asks first when the file has changed on disk since.
+    std::optional<StoredFile> storedFile;
     // Set when the program is to end, with its exit status.
     std::optional<int> exitStatus;
 };

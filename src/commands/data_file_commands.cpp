@@ -1,5 +1,6 @@
 #include "commands/data_file_commands.h"
 
+#include "app/wait_for_answer.h"
 #include "files/directory_listing.h"
 #include "formats/data_file.h"
 
@@ -31,6 +32,23 @@ void startFileCommand(AppContext& context, const Recovery& recovery)
     console.endLine();
 }
 
+// Whether the file under the name is another, or has been rewritten, since this program last
+// loaded or saved it there.
+bool changedSinceStored(const AppContext& context, const std::string& name)
+{
+    if (!context.storedFile || context.storedFile->name != name)
+        return false;
+    const std::optional<FileIdentity> now = context.channel.identityOf(name);
+    return now && *now != context.storedFile->identity;
+}
+
+bool confirmReplacingChangedFile(Console& console)
+{
+    console.clearScreen();
+    console.writeLineAt(12, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
+    return waitForAnswer(console, "YyNn") == 'Y';
+}
+
 } // namespace
 
 const Recovery SaveRecovery{saveErrorTexts};
@@ -47,10 +65,13 @@ void runSaveData(AppContext& context)
     startFileCommand(context, SaveRecovery);
     Workspace& workspace = context.workspace;
     workspace.dataFileName = context.console.readLine("Enter the name of the file you are about to SAVE. ");
+    if (changedSinceStored(context, workspace.dataFileName) && !confirmReplacingChangedFile(context.console))
+        return;
     context.channel.openForWriting(workspace.dataFileName);
     writeDataFile(context.channel, workspace);
     context.channel.close();
     context.lastStored = workspace;
+    rememberStoredFile(context);
 }
 
 void runLoadData(AppContext& context)
@@ -59,8 +80,11 @@ void runLoadData(AppContext& context)
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     Workspace loaded = workspace;
+    std::optional<FileIdentity> identity;
     for (;;) {
         workspace.dataFileName = console.readLine("Enter the name of the file you are about to LOAD. ");
+        // Taken before the file is read: a file replaced while it is read is seen as changed.
+        identity = context.channel.identityOf(workspace.dataFileName);
         context.channel.openForReading(workspace.dataFileName);
         if (readDataFile(context.channel, loaded))
             break;
@@ -70,4 +94,19 @@ void runLoadData(AppContext& context)
     context.channel.close();
     takeStoredFigures(workspace, loaded);
     context.lastStored = workspace;
+    rememberStoredFile(context, identity);
+}
+
+void rememberStoredFile(AppContext& context, const std::optional<FileIdentity>& identity)
+{
+    const std::string& name = context.workspace.dataFileName;
+    if (identity)
+        context.storedFile = StoredFile{name, *identity};
+    else
+        context.storedFile.reset();
+}
+
+void rememberStoredFile(AppContext& context)
+{
+    rememberStoredFile(context, context.channel.identityOf(context.workspace.dataFileName));
 }

@@ -2,11 +2,13 @@
 
 #include "codepage/file_name_spelling.h"
 #include "files/bounded_file_reader.h"
+#include "files/file_identity.h"
 #include "files/output_sink.h"
 #include "files/printer.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,11 @@ public:
     // Opens a regular file of at most ReadLimit bytes for reading, without blocking on whatever
     // the name names; a name that names no existing file is FileNotFound.
     std::istream& openForReading(const std::string& name);
+    // The identity of the file the name names now; nothing when there is none.
+    std::optional<FileIdentity> identityOf(const std::string& name) const
+    {
+        return fileIdentity(systemFileName(name, fileNames_));
+    }
     // Creates or replaces a file, or starts a print job for the device name "LPT1:".
     void openForWriting(const std::string& name);
     // The time limit and interruption of every later print job.

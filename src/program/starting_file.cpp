@@ -2,6 +2,7 @@
 
 #include "app/main_screen.h"
 #include "codepage/file_name_spelling.h"
+#include "commands/data_file_commands.h"
 #include "failure/failure.h"
 #include "files/file_channel.h"
 #include "formats/data_file.h"
@@ -37,5 +38,6 @@ void takeStartingFile(AppContext& context, const Workspace& loaded)
     takeStoredFigures(workspace, loaded);
     workspace.dataFileName = loaded.dataFileName;
     context.lastStored = workspace;
+    rememberStoredFile(context);
     drawMainScreen(context.console, context.workspace);
 }

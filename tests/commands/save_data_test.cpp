@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -130,6 +133,113 @@ TEST_F(SaveDataTest, ExtremeAmountsAndTotalsLoadBack)
     EXPECT_EQ(loaded.items[6].amount, largest);
     EXPECT_EQ(loaded.items[50].amount, -largest);
     EXPECT_EQ(loaded.items[64].amount, 0);
+}
+
+constexpr std::string_view ChangedFileQuestion = "The file has changed since it was loaded. Replace it? (Y/N)";
+
+// Two copies of the program have loaded one data file; the first has saved its change since.
+class TwoCopiesOnOneFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeFileBytes("a.kif", dataFileText(sampleFigures()));
+        for (MenuSession* copy : {&first, &second}) {
+            copy->key("5");
+            copy->type("a.kif\r");
+            copy->run();
+        }
+        first.workspace().items[1].amount = 111;
+        first.key("4");
+        first.type("a.kif\r");
+        first.run();
+        firstSaved = readFileBytes("a.kif");
+        second.workspace().items[51].text = "second's";
+    }
+
+    // The second copy saves a.kif and answers the question, if it is asked, with the key; the
+    // number of the key, for screenAt.
+    std::size_t secondSaves(const std::string& answer)
+    {
+        second.key("4");
+        second.type("a.kif\r");
+        const std::size_t answered = second.key(answer);
+        second.run();
+        return answered;
+    }
+
+    TemporaryDirectory directory;
+    MenuSession first;
+    MenuSession second;
+    std::string firstSaved;
+};
+
+TEST_F(TwoCopiesOnOneFile, NoKeepsTheOtherCopysFigures)
+{
+    const std::size_t answered = secondSaves("N");
+
+    EXPECT_EQ(screenText(second.screenAt(answered), 12, 20, static_cast<int>(ChangedFileQuestion.size())),
+              ChangedFileQuestion);
+    EXPECT_EQ(readFileBytes("a.kif"), firstSaved);
+    EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{"a.kif"});
+    EXPECT_FALSE(sameFigures(second.context.lastStored, second.workspace())) << "nothing was saved";
+    EXPECT_TRUE(showsMainMenu(second.screen()));
+}
+
+TEST_F(TwoCopiesOnOneFile, YesReplacesTheFile)
+{
+    secondSaves("Y");
+
+    EXPECT_EQ(readFileBytes("a.kif"), dataFileText(second.workspace()));
+    EXPECT_TRUE(sameFigures(second.context.lastStored, second.workspace()));
+    EXPECT_TRUE(showsMainMenu(second.screen()));
+}
+
+// The copy that saved last knows the file as it left it: saving again asks nothing, and neither
+// does a save under another name.
+TEST_F(TwoCopiesOnOneFile, AFileUnchangedSinceThisCopySavedItIsReplacedWithoutAQuestion)
+{
+    first.workspace().items[2].amount = 222;
+    first.key("4");
+    first.type("a.kif\r");
+    first.run();
+    EXPECT_EQ(readFileBytes("a.kif"), dataFileText(first.workspace()));
+
+    second.key("4");
+    second.type("b.kif\r");
+    second.run();
+    EXPECT_EQ(readFileBytes("b.kif"), dataFileText(second.workspace()));
+}
+
+// A change in place, which keeps the inode, is seen from the size or the modification time.
+TEST_F(TwoCopiesOnOneFile, AFileRewrittenInPlaceIsAskedAbout)
+{
+    struct Change {
+        const char* name;
+        void (*apply)();
+    };
+    const Change changes[] = {
+        {"longer", [] { std::ofstream("a.kif", std::ios::binary | std::ios::app) << "x"; }},
+        {"touched",
+         [] {
+             std::filesystem::last_write_time("a.kif",
+                                              std::filesystem::last_write_time("a.kif") + std::chrono::seconds(5));
+         }},
+    };
+    for (const Change& change : changes) {
+        first.key("4");
+        first.type("a.kif\r");
+        first.run();
+        change.apply();
+        const std::string before = readFileBytes("a.kif");
+        first.key("4");
+        first.type("a.kif\r");
+        const std::size_t answered = first.key("N");
+        first.run();
+        EXPECT_EQ(screenText(first.screenAt(answered), 12, 20, static_cast<int>(ChangedFileQuestion.size())),
+                  ChangedFileQuestion)
+            << change.name;
+        EXPECT_EQ(readFileBytes("a.kif"), before) << change.name;
+    }
 }
 
 } // namespace
