@@ -1,9 +1,12 @@
 #include "files/safe_file_writer.h"
 
 #include "files/os_failure.h"
+#include "files/unique_fd.h"
 
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -63,6 +66,51 @@ Failure failureFrom(const std::system_error& error)
     return failureFromErrno(number);
 }
 
+[[noreturn]] void throwErrno(const char* operation, int error = errno)
+{
+    throw std::system_error(error, std::generic_category(), operation);
+}
+
+// Writes the bytes over the file's own, in place, and makes them durable. Room for them is taken
+// first, so a full disk or a file-size limit fails before a byte of the file has changed.
+void rewriteInPlace(const std::string& path, std::string_view bytes)
+{
+    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file)
+        throwErrno("open");
+    const auto size = static_cast<off_t>(bytes.size());
+    if (size > 0 && ::fallocate(file.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP)
+        throwErrno("fallocate");
+    for (off_t offset = 0; offset < size;) {
+        const ssize_t written =
+            ::pwrite(file.get(), bytes.data() + offset, bytes.size() - static_cast<std::size_t>(offset), offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno("write");
+        }
+        offset += written;
+    }
+    if (::ftruncate(file.get(), size) != 0)
+        throwErrno("ftruncate");
+    if (::fsync(file.get()) != 0)
+        throwErrno("fsync");
+}
+
+// The name beside the file under which a complete copy stands while the file is rewritten in
+// place: the file's name with CopySuffix, and ".1", ".2" and so on while that is taken.
+std::string linkCopyBeside(UnnamedFile& copy, const std::string& path)
+{
+    constexpr int MostSuffixes = 10'000;
+    const std::string base = path + std::string(SafeFileWriter::CopySuffix);
+    for (int suffix = 0; suffix <= MostSuffixes; ++suffix) {
+        const std::string name = suffix == 0 ? base : base + "." + std::to_string(suffix);
+        if (copy.linkAs(name))
+            return name;
+    }
+    throwErrno("link", EEXIST);
+}
+
 } // namespace
 
 SafeFileWriter::SafeFileWriter(const std::string& name)
@@ -82,6 +130,7 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
             throw failureFromErrno(errno);
         mode = static_cast<unsigned>(existing.st_mode) & 07777U;
         owner_ = Owner{existing.st_uid, existing.st_gid};
+        rewritesInPlace_ = existing.st_nlink > 1;
     } else if (errno == ENOENT) {
         mode = modeForNewFiles();
     } else {
@@ -103,6 +152,8 @@ void SafeFileWriter::write(std::string_view bytes)
         throw Failure(FailureKind::General, "Bad file mode");
     try {
         file_->write(bytes);
+        if (rewritesInPlace_)
+            written_ += bytes;
     } catch (const std::system_error& error) {
         file_.reset();
         throw failureFrom(error);
@@ -116,12 +167,22 @@ void SafeFileWriter::commit()
     // Whatever happens, the writer is done: an uncommitted file goes when it does.
     const std::unique_ptr<UnnamedFile> file = std::move(file_);
     try {
-        if (owner_)
+        if (owner_) {
             file->keepOwner(owner_->user, owner_->group);
+            file->keepAttributesOf(target_);
+        }
         file->finish();
-        // A name nobody has yet is taken without a moment under a temporary name.
-        if (owner_ || !file->linkAs(target_))
+        if (rewritesInPlace_) {
+            // Another name of the file would keep the old figures were the name given a new file.
+            // The complete copy stands beside it until the file holds the new figures for good;
+            // a failure while it is rewritten leaves the copy.
+            const std::string copy = linkCopyBeside(*file, target_);
+            rewriteInPlace(target_, written_);
+            ::unlink(copy.c_str());
+        } else if (owner_ || !file->linkAs(target_)) {
+            // A name nobody has yet is taken without a moment under a temporary name.
             file->replace(target_);
+        }
     } catch (const std::system_error& error) {
         throw failureFrom(error);
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 // Writes a file so that it is never left half-written in place of a good one: the bytes go to
@@ -14,14 +15,22 @@
 // earlier file exactly as it was and no temporary behind. A name that is a symbolic link writes
 // the file the link points at and keeps the link, except that in a sticky directory anyone may
 // write to only a link of the user's own or of the directory's owner is followed (any other is
-// refused as the kernel would refuse it); a file replaced keeps its mode and, as far as the
-// system allows, its owner and group.
+// refused as the kernel would refuse it). A file replaced keeps its mode, its extended
+// attributes and ACL, and, as far as the system allows, its owner and group (a group it cannot
+// keep takes the group's access with it). A file with more than one name (hard links) is
+// rewritten in place instead, so that every name shows the new bytes, with a complete copy
+// beside it until it holds them.
 class SafeFileWriter : public OutputSink {
 public:
     explicit SafeFileWriter(const std::string& name);
     ~SafeFileWriter() override;
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Beside a file with more than one name, a complete copy of the new file stands under the
+    // file's name with this added (and ".1", ".2" ... while that is taken) while the file itself
+    // is rewritten in place; a save cut short there leaves it.
+    static constexpr std::string_view CopySuffix = ".tallorandivex-new";
 
     void write(std::string_view bytes) override;
     void commit() override;
@@ -35,4 +44,6 @@ private:
     std::string target_;         // the name with every symbolic link followed
     std::optional<Owner> owner_; // of the file being replaced
     std::unique_ptr<UnnamedFile> file_;
+    bool rewritesInPlace_ = false; // the file replaced has other names
+    std::string written_;          // what a rewrite in place writes
 };

@@ -1,5 +1,7 @@
 #include "files/unnamed_file.h"
 
+#include "files/extended_attributes.h"
+
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -121,10 +123,17 @@ void UnnamedFile::write(std::string_view bytes)
 void UnnamedFile::keepOwner(uid_t owner, gid_t group)
 {
     // A user may give a file to a group of their own but not to another user; where neither
-    // can be kept the file stays the saving user's.
-    if (::fchown(file_.get(), owner, group) != 0 && errno == EPERM &&
-        ::fchown(file_.get(), static_cast<uid_t>(-1), group) != 0)
-        return;
+    // can be kept the file stays the saving user's, and whoever that user's group lets in must
+    // not get the access meant for the file's own group.
+    const bool groupKept = ::fchown(file_.get(), owner, group) == 0 ||
+                           (errno == EPERM && ::fchown(file_.get(), static_cast<uid_t>(-1), group) == 0);
+    if (!groupKept)
+        mode_ &= ~070U;
+}
+
+void UnnamedFile::keepAttributesOf(const std::string& path)
+{
+    copyExtendedAttributes(path, file_.get());
 }
 
 void UnnamedFile::finish()

@@ -29,8 +29,11 @@ public:
     UnnamedFile& operator=(const UnnamedFile&) = delete;
 
     void write(std::string_view bytes);
-    // Hands the file to an owner and group, as far as the system allows this process to.
+    // Hands the file to an owner and group, as far as the system allows this process to; when
+    // the group cannot be kept, the group the file has instead is given no access.
     void keepOwner(uid_t owner, gid_t group);
+    // Gives the file every extended attribute of the named file that it can take, its ACL included.
+    void keepAttributesOf(const std::string& path);
     // Sets the mode and makes the content durable; call once all is written.
     void finish();
 

@@ -2,6 +2,7 @@
 #include "files/file_channel.h"
 #include "support/expect_failure.h"
 #include "support/file_bytes.h"
+#include "support/lowered_limit.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,16 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <grp.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -125,6 +131,123 @@ TEST_F(SafeFileWriterTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed)
         EXPECT_TRUE(fs::is_symlink(link)) << c.name;
         EXPECT_EQ(fileNamesIn(shared), std::vector<std::string>{"r.txt"}) << c.name;
     }
+}
+
+// An access ACL in the kernel's form: USER_OBJ rw-, USER 4321 rw-, GROUP_OBJ r--, MASK rw-,
+// OTHER ---.
+std::string accessAclNamingUser4321()
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes += static_cast<char>((value >> (8 * byte)) & 0xFF);
+    };
+    put(2, 4); // the version
+    const std::uint32_t noId = 0xFFFFFFFF;
+    const std::uint32_t entries[][3] = {
+        {0x01, 6, noId}, {0x02, 6, 4321}, {0x04, 4, noId}, {0x10, 6, noId}, {0x20, 0, noId}};
+    for (const auto& entry : entries) {
+        put(entry[0], 2);
+        put(entry[1], 2);
+        put(entry[2], 4);
+    }
+    return bytes;
+}
+
+std::optional<std::string> attributeOf(const char* file, const char* name)
+{
+    std::string value(4096, '\0');
+    const ssize_t length = ::getxattr(file, name, value.data(), value.size());
+    if (length < 0)
+        return std::nullopt;
+    value.resize(static_cast<std::size_t>(length));
+    return value;
+}
+
+TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsAclAndExtendedAttributes)
+{
+    writeFileBytes("shared.dat", "earlier");
+    const std::string acl = accessAclNamingUser4321();
+    if (::setxattr("shared.dat", "user.origin", "bank", 4, 0) != 0 ||
+        ::setxattr("shared.dat", "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the file system of " << directory.path()
+                     << " keeps no ACL or user attributes: " << std::strerror(errno);
+
+    save("shared.dat", "later");
+
+    EXPECT_EQ(readFileBytes("shared.dat"), "later");
+    EXPECT_EQ(attributeOf("shared.dat", "user.origin"), "bank");
+    EXPECT_EQ(attributeOf("shared.dat", "system.posix_acl_access"), acl);
+    struct stat status {};
+    ASSERT_EQ(::stat("shared.dat", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0660U) << "the group bits show the ACL's mask";
+}
+
+// A user outside the file's group cannot give the new file that group: the group the file gets
+// instead is given no access.
+TEST_F(SafeFileWriterTest, AGroupThatCannotBeKeptGetsNoAccess)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "saving as a user outside the file's group needs root to become that user";
+    constexpr uid_t User = 4321;
+    constexpr gid_t UsersGroup = 4321;
+    constexpr gid_t OtherGroup = 8765;
+    fs::permissions(directory.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::create_directory("home");
+    ASSERT_EQ(::chown("home", User, UsersGroup), 0);
+    writeFileBytes("home/shared.dat", "earlier");
+    ASSERT_EQ(::chown("home/shared.dat", User, OtherGroup), 0);
+    ASSERT_EQ(::chmod("home/shared.dat", 0664), 0);
+
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(UsersGroup) != 0 || ::setuid(User) != 0)
+            ::_exit(2);
+        try {
+            save("home/shared.dat", "later");
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    struct stat saved {};
+    ASSERT_EQ(::stat("home/shared.dat", &saved), 0);
+    EXPECT_EQ(readFileBytes("home/shared.dat"), "later");
+    EXPECT_EQ(saved.st_gid, UsersGroup);
+    EXPECT_EQ(saved.st_mode & 07777, 0604U);
+}
+
+TEST_F(SafeFileWriterTest, EveryHardLinkShowsTheNewFigures)
+{
+    writeFileBytes("march.dat", "earlier figures");
+    fs::create_directory("copies");
+    fs::create_hard_link("march.dat", "copies/march.dat");
+
+    save("march.dat", "later");
+
+    EXPECT_EQ(readFileBytes("march.dat"), "later");
+    EXPECT_EQ(readFileBytes("copies/march.dat"), "later");
+    EXPECT_EQ(fs::hard_link_count("march.dat"), 2U);
+    EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"copies", "march.dat"})) << "the copy beside it is gone";
+    EXPECT_EQ(fileNamesIn("copies"), std::vector<std::string>{"march.dat"});
+}
+
+// A rewrite in place that cannot be completed fails before it touches the file.
+TEST_F(SafeFileWriterTest, AHardLinkedFileThatCannotTakeTheNewFiguresIsLeftAsItWas)
+{
+    writeFileBytes("march.dat", "earlier");
+    fs::create_hard_link("march.dat", "april.dat");
+    {
+        const LoweredLimit fileSize(RLIMIT_FSIZE, 100);
+        EXPECT_THROW(save("march.dat", std::string(200, 'x')), Failure);
+    }
+    EXPECT_EQ(readFileBytes("march.dat"), "earlier");
+    EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"april.dat", "march.dat"}));
 }
 
 // A child saving over and over is killed at random moments. Only the hidden name a replacement
