@@ -2,10 +2,18 @@
 
 #include "app/app_context.h"
 #include "failure/failure.h"
+#include "screen/console.h"
+#include "workspace/workspace.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+// The main menu: its home screen (title, menu lines and the balance summary with its verdict)
+// and the loop that runs a command for each menu key, drawing the home screen after it.
+
+// The home screen, drawn from the workspace as it stands.
+void drawMainScreen(Console& console, const Workspace& workspace);
 
 using Command = std::function<void(AppContext&)>;
 

@@ -1,6 +1,6 @@
 #include "app/start_up.h"
 
-#include "app/main_screen.h"
+#include "app/main_menu.h"
 #include "app/screen_colours.h"
 #include "failure/failure.h"
 #include "formats/colour_settings_file.h"

@@ -2,7 +2,7 @@
 
 #include "app/wait_for_answer.h"
 #include "formats/report_writer.h"
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 
 #include <string>
 #include <string_view>

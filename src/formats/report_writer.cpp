@@ -2,7 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 
 #include <string>
 #include <string_view>

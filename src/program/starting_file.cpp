@@ -1,6 +1,6 @@
 #include "program/starting_file.h"
 
-#include "app/main_screen.h"
+#include "app/main_menu.h"
 #include "codepage/file_name_spelling.h"
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"

@@ -3,12 +3,9 @@
 #include "app/screen_colours.h"
 #include "worksheets/bank_field_groups.h"
 #include "worksheets/date_and_name.h"
-#include "worksheets/item_drawing.h"
-#include "worksheets/item_label.h"
-#include "worksheets/placed_text.h"
-#include "worksheets/worksheet_header.h"
+#include "worksheets/worksheet_drawing.h"
 #include "worksheets/worksheet_loop.h"
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 
 #include <string>
 

@@ -2,12 +2,9 @@
 
 #include "app/screen_colours.h"
 #include "worksheets/checkbook_field_groups.h"
-#include "worksheets/item_drawing.h"
-#include "worksheets/item_label.h"
-#include "worksheets/placed_text.h"
-#include "worksheets/worksheet_header.h"
+#include "worksheets/worksheet_drawing.h"
 #include "worksheets/worksheet_loop.h"
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 
 void drawCheckbookWorksheet(Console& console, const Workspace& workspace)
 {

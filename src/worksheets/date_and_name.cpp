@@ -3,7 +3,6 @@
 #include "app/screen_colours.h"
 #include "app/wait_for_answer.h"
 #include "worksheets/field_entry.h"
-#include "worksheets/placed_text.h"
 
 #include <string_view>
 

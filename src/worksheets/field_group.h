@@ -3,7 +3,7 @@
 #include "editor/field_editor.h"
 #include "screen/console.h"
 #include "worksheets/field_entry.h"
-#include "workspace/item_table.h"
+#include "workspace/reconciliation.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "app/screen_colours.h"
 #include "numbers/number_reading.h"
-#include "worksheets/placed_text.h"
+#include "worksheets/worksheet_drawing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/screen_colours.h"
 #include "app/wait_for_answer.h"
 #include "worksheets/item_selector.h"
-#include "worksheets/placed_text.h"
+#include "worksheets/worksheet_drawing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/item_table.h"
+#include "workspace/reconciliation.h"
 
 #include <string>
 
@@ -22,4 +22,7 @@ struct Workspace {
 };
 
 // True when the two hold the same figures: date, name and every slot (what a data file keeps).
-bool sameFigures(const Workspace& a, const Workspace& b);
+inline bool sameFigures(const Workspace& a, const Workspace& b)
+{
+    return a.statementDate == b.statementDate && a.accountName == b.accountName && a.items == b.items;
+}

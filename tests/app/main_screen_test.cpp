@@ -1,4 +1,4 @@
-#include "app/main_screen.h"
+#include "app/main_menu.h"
 #include "numbers/rounding.h"
 #include "support/headless_app.h"
 #include "support/screen_picture.h"

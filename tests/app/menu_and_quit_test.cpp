@@ -1,5 +1,4 @@
 #include "app/main_menu.h"
-#include "app/main_screen.h"
 #include "app/quit.h"
 #include "app/start_up.h"
 #include "formats/colour_settings_file.h"

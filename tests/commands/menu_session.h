@@ -2,7 +2,6 @@
 
 #include "app/error_recovery.h"
 #include "app/main_menu.h"
-#include "app/main_screen.h"
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"
 #include "formats/data_file.h"

@@ -5,7 +5,7 @@
 #include "support/headless_app.h"
 #include "support/report_fixture.h"
 #include "support/temporary_directory.h"
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include "app/error_recovery.h"
 #include "app/main_menu.h"
-#include "app/main_screen.h"
 #include "commands/print_report.h"
 #include "support/headless_app.h"
 #include "support/screen_picture.h"

@@ -4,7 +4,7 @@
 #include "files/memory_sink.h"
 #include "support/expect_failure.h"
 #include "support/report_fixture.h"
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "files/file_channel.h"
 #include "files/memory_sink.h"
 #include "formats/report_writer.h"
-#include "workspace/item_table.h"
+#include "workspace/reconciliation.h"
 #include "workspace/workspace.h"
 
 #include <cstddef>

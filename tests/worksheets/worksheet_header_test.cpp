@@ -1,5 +1,5 @@
 #include "support/headless_app.h"
-#include "worksheets/worksheet_header.h"
+#include "worksheets/worksheet_drawing.h"
 
 #include <gtest/gtest.h>
 

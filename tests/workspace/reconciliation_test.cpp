@@ -1,4 +1,4 @@
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 #include "workspace/workspace.h"
 
 #include <gtest/gtest.h>

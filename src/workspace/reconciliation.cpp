@@ -1,4 +1,4 @@
-#include "workspace/recompute.h"
+#include "workspace/reconciliation.h"
 
 #include <cmath>
 
