@@ -46,18 +46,18 @@ private:
 
 } // namespace
 
-ChildProcess::ChildProcess(const char* program, int standardInput)
+ChildProcess::ChildProcess(const char* program, int standardInput, int standardError)
 {
     SpawnSettings settings;
     posix_spawn_file_actions_adddup2(settings.actions(), standardInput, STDIN_FILENO);
     posix_spawn_file_actions_addopen(settings.actions(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(settings.actions(), STDOUT_FILENO, STDERR_FILENO);
-    // A group of its own, and no signal blocked that the caller happened to hold back.
+    posix_spawn_file_actions_adddup2(settings.actions(), standardError, STDERR_FILENO);
+    // A session of its own (and so a group of its own, numbered as the child), and no signal
+    // blocked that the caller happened to hold back.
     sigset_t noSignals;
     sigemptyset(&noSignals);
     posix_spawnattr_setsigmask(settings.attributes(), &noSignals);
-    posix_spawnattr_setpgroup(settings.attributes(), 0);
-    posix_spawnattr_setflags(settings.attributes(), POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(settings.attributes(), POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
 
     char* arguments[] = {const_cast<char*>(program), nullptr};
     const int error = posix_spawnp(&pid_, program, settings.actions(), settings.attributes(), arguments, environ);

@@ -6,13 +6,14 @@
 #include <optional>
 #include <sys/types.h>
 
-// A program found on PATH and started without a shell, in a process group of its own so that
-// ending it also ends whatever it started. Its standard input is the given descriptor, its
-// output and error streams go to /dev/null. Destroying a child that was not reaped ends it.
+// A program found on PATH and started without a shell, in a session of its own: it has no
+// controlling terminal, so nothing it does reaches the user's, and ending its process group also
+// ends whatever it started. Its standard input and standard error are the given descriptors, its
+// output goes to /dev/null. Destroying a child that was not reaped ends it.
 class ChildProcess {
 public:
     // Throws std::system_error when the program cannot be started.
-    ChildProcess(const char* program, int standardInput);
+    ChildProcess(const char* program, int standardInput, int standardError);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

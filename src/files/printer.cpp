@@ -1,7 +1,10 @@
 #include "files/printer.h"
 
+#include "codepage/file_name_spelling.h"
 #include "failure/failure.h"
 #include "files/child_process.h"
+#include "files/error_capture.h"
+#include "files/os_failure.h"
 #include "files/unique_fd.h"
 
 #include <cerrno>
@@ -11,15 +14,43 @@
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
+#include <string>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
 
-Failure deviceFault()
+Failure deviceFault(std::string reason)
 {
-    return Failure(FailureKind::DeviceFault, "Device fault");
+    return Failure(FailureKind::DeviceFault, "Device fault", std::move(reason));
+}
+
+std::string startingFailure(int error)
+{
+    if (error == ENOENT)
+        return "lp: command not found";
+    return "lp: " + errorDescription(error);
+}
+
+// How an `lp` that said nothing ended.
+std::string endingText(std::optional<int> status)
+{
+    if (!status)
+        return "lp could not be waited for";
+    if (WIFSIGNALED(*status))
+        return "lp was ended by signal " + std::to_string(WTERMSIG(*status));
+    if (WIFEXITED(*status) && WEXITSTATUS(*status) != 0)
+        return "lp ended with status " + std::to_string(WEXITSTATUS(*status));
+    return "lp ended before it had read the whole report";
+}
+
+std::string durationText(std::chrono::milliseconds limit)
+{
+    if (limit.count() % 1000 != 0)
+        return std::to_string(limit.count()) + " milliseconds";
+    const auto seconds = limit.count() / 1000;
+    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 // Turns the SIGPIPE of a write to a pipe whose reader has gone into nothing more than the write's
@@ -58,25 +89,33 @@ private:
     bool pendingBefore_ = false;
 };
 
-// One running `lp` and the pipe to its standard input. Every wait on it (for room in the pipe,
-// for its exit) ends at one deadline set when the job starts.
+// One running `lp`, the pipe to its standard input and what it writes on its standard error.
+// Every wait on it (for room in the pipe, for its exit) ends at one deadline set when the job
+// starts. A failed job's reason is the first line `lp` wrote on its standard error, or else how
+// it ended.
 class PrintJob : public OutputSink {
 public:
     explicit PrintJob(const PrintJobWatch& watch)
-        : deadline_(std::chrono::steady_clock::now() + watch.timeLimit), interruption_(watch.interruption)
+        : deadline_(std::chrono::steady_clock::now() + watch.timeLimit), timeLimit_(watch.timeLimit),
+          interruption_(watch.interruption)
     {
+        try {
+            errors_.emplace();
+        } catch (const std::system_error& error) {
+            throw deviceFault(startingFailure(error.code().value()));
+        }
         int ends[2];
         // Close-on-exec, so no later child inherits the write end and keeps the job open.
         if (::pipe2(ends, O_CLOEXEC) != 0)
-            throw deviceFault();
+            throw deviceFault(startingFailure(errno));
         const UniqueFd readEnd(ends[0]);
         input_.reset(ends[1]);
         // Only this end: the spooler reads as it always does.
         ::fcntl(input_.get(), F_SETFL, O_NONBLOCK);
         try {
-            child_.emplace("lp", readEnd.get());
-        } catch (const std::system_error&) {
-            throw deviceFault();
+            child_.emplace("lp", readEnd.get(), errors_->descriptor());
+        } catch (const std::system_error& error) {
+            throw deviceFault(startingFailure(error.code().value()));
         }
     }
 
@@ -103,8 +142,8 @@ public:
 
     void write(std::string_view bytes) override
     {
-        if (!input_)
-            throw deviceFault();
+        if (!child_)
+            throw deviceFault("lp has already ended");
         const SigpipeHeldBack heldBack;
         while (!bytes.empty()) {
             const ssize_t written = ::write(input_.get(), bytes.data(), bytes.size());
@@ -115,7 +154,7 @@ public:
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN)
-                throw deviceFault();
+                throw deviceFault(reasonAtTheEnd(finish()));
             awaitInOwnTime([&] { return pollUntil(input_.get(), POLLOUT, deadline_, interruption_) != 0; });
         }
     }
@@ -123,18 +162,35 @@ public:
     void commit() override
     {
         if (!child_)
-            throw deviceFault();
+            throw deviceFault("lp has already ended");
         const bool closed = closeInput();
-        awaitInOwnTime([&] { return child_->exitedBy(deadline_, interruption_); });
-        const std::optional<int> status = child_->reap();
-        child_.reset();
+        const std::optional<int> status = finish();
         if (!closed || !status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-            throw deviceFault();
+            throw deviceFault(reasonAtTheEnd(status));
     }
 
     bool endsLongLines() const override { return true; }
 
 private:
+    // Ends the input, waits for `lp` to exit and reaps it: its wait status.
+    std::optional<int> finish()
+    {
+        closeInput();
+        awaitInOwnTime([&] { return child_->exitedBy(deadline_, interruption_); });
+        const std::optional<int> status = child_->reap();
+        child_.reset();
+        return status;
+    }
+
+    std::string reasonAtTheEnd(std::optional<int> status) const
+    {
+        const std::string said = errors_->firstLine();
+        if (said.empty())
+            return endingText(status);
+        // Written in the locale's character set, shown in code page 437 as file names are.
+        return shownFileName(said, localeNameSpelling());
+    }
+
     // Runs a wait that reports whether it was done in time. A job past its time limit is ended
     // as a DeviceFault; an interrupted job is ended and the interruption goes on.
     template <typename Wait>
@@ -151,7 +207,7 @@ private:
         }
         if (!done) {
             endJob();
-            throw deviceFault();
+            throw deviceFault("lp did not finish within " + durationText(timeLimit_));
         }
     }
 
@@ -171,7 +227,9 @@ private:
     }
 
     Deadline deadline_;
+    std::chrono::milliseconds timeLimit_;
     WaitInterruption* interruption_;
+    std::optional<ErrorCapture> errors_;
     UniqueFd input_;
     std::optional<ChildProcess> child_;
 };

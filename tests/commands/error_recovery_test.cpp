@@ -2,13 +2,13 @@
 #include "commands/print_report.h"
 #include "support/expect_failure.h"
 #include "support/file_bytes.h"
+#include "support/headless_app.h"
 #include "support/lowered_limit.h"
 #include "support/screen_picture.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -17,13 +17,6 @@ namespace {
 void makeDirectory(const char* name)
 {
     std::filesystem::create_directory(name);
-}
-
-// The reason line of a recovery screen, without the blanks that centre it.
-std::string reasonLine(const Screen& screen)
-{
-    const std::string row = trimmedRow(screen, ReasonRow);
-    return row.substr(std::min(row.find_first_not_of(' '), row.size()));
 }
 
 struct FailingCommandCase {

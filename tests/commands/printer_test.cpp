@@ -113,7 +113,7 @@ TEST(Printer, ReceivesTheBytesOfTheFileReportWithItsOutputKeptOffTheScreen)
     app.runCommand(runPrintReport);
 
     EXPECT_EQ(readFileBytes("received"), readFileBytes("report.txt"));
-    EXPECT_EQ(readFileBytes("outputs"), "/dev/null\n/dev/null\n");
+    EXPECT_EQ(readFileBytes("outputs"), "/dev/null\n/memfd:standard error (deleted)\n");
     EXPECT_TRUE(noChildLeft());
     expectMainScreen(app);
 }
@@ -134,15 +134,37 @@ TEST(Printer, EndsALineAfterItsEightiethCharacter)
                                  "Bank Reconciliation\r\n"));
 }
 
+TEST(Printer, RunsInASessionOfItsOwnWithoutATerminal)
+{
+    TemporaryDirectory directory;
+    StandInSpooler spooler("/bin/cat > /dev/null\n"
+                           "read -r pid name state parent group session terminal rest < /proc/$$/stat\n"
+                           "echo \"$(($session - $$)) $terminal\" > '" +
+                           fs::current_path().string() + "/session'\n");
+    const std::unique_ptr<OutputSink> printer = openPrinter();
+    printer->write("report");
+    printer->commit();
+
+    // The spooler leads its session, and no terminal is its controlling one.
+    EXPECT_EQ(readFileBytes("session"), "0 0\n");
+}
+
 struct FailingSpooler {
     const char* what;
     std::optional<std::string> script;
+    const char* reason;
+    const char* shown; // picture
 };
 
 const FailingSpooler FailingSpoolers[] = {
-    {"exits non-zero without reading", "exit 2\n"},
-    {"killed after reading", "/bin/cat > /dev/null\nkill -KILL $$\n"},
-    {"missing", std::nullopt},
+    {"exits non-zero without reading", "exit 2\n", "lp ended with status 2", "commands/pictures/print_error_status"},
+    {"killed after reading", "/bin/cat > /dev/null\nkill -KILL $$\n", "lp was ended by signal 9",
+     "commands/pictures/print_error_signal"},
+    {"missing", std::nullopt, "lp: command not found", "commands/pictures/print_error_no_spooler"},
+    {"says why", "echo 'lp: No default destination' >&2\nexit 1\n", "lp: No default destination",
+     "commands/pictures/print_error_spooler_said"},
+    {"says why at length after reading", "/bin/cat > /dev/null\nprintf 'lp: first\\r\\nsecond\\n' >&2\nexit 3\n",
+     "lp: first", "commands/pictures/print_error_first_line"},
 };
 
 TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
@@ -160,10 +182,12 @@ TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
 
             EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
-            if (keyAfterRecovery)
+            if (keyAfterRecovery) {
                 expectMainScreen(app);
-            else
-                expectScreenPicture(app.console.screen(), PrintErrorScreen);
+            } else {
+                EXPECT_EQ(reasonLine(app.console.screen()), failing.reason);
+                expectScreenPicture(app.console.screen(), failing.shown);
+            }
             EXPECT_FALSE(app.context.channel.isOpen());
             EXPECT_TRUE(noChildLeft());
         }
@@ -193,7 +217,9 @@ TEST(Printer, WriteToASpoolerThatHasGoneFailsWithoutASignal)
     {
         const std::unique_ptr<OutputSink> printer = openPrinter();
         // More than a pipe holds, so the write is still going when the spooler goes.
-        expectFailure(FailureKind::DeviceFault, [&] { printer->write(std::string(1 << 20, 'x')); });
+        const Failure failure =
+            expectFailure(FailureKind::DeviceFault, [&] { printer->write(std::string(1 << 20, 'x')); });
+        EXPECT_EQ(failure.reason(), "lp ended before it had read the whole report");
         EXPECT_FALSE(sigpipePending());
         EXPECT_FALSE(sigpipeBlocked());
     }
@@ -273,7 +299,8 @@ TEST(Printer, SpoolerThatNeverEndsIsEndedAtTheTimeLimitWithThePrintRecovery)
 
         EXPECT_GE(took, ShortLimit);
         EXPECT_LT(took, HangBound);
-        expectScreenPicture(app.console.screen(), PrintErrorScreen);
+        EXPECT_EQ(reasonLine(app.console.screen()), "lp did not finish within 300 milliseconds");
+        expectScreenPicture(app.console.screen(), "commands/pictures/print_error_timed_out");
         expectNoSpoolerLeft();
     }
 }

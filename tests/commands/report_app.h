@@ -29,6 +29,3 @@ inline void runMenuWithReport(HeadlessApp& app)
     runMainMenu(app.context, commands,
                 [](AppContext& context, const Failure& failure) { recoverFromFailure(context, failure); });
 }
-
-// The print recovery's screen, kept as a picture beside the tests.
-constexpr const char* PrintErrorScreen = "commands/pictures/print_error";

@@ -197,6 +197,11 @@ void PrintScheduler::rejectJobs()
     client("cupsreject", {QueueName});
 }
 
+void PrintScheduler::removeQueue()
+{
+    client("lpadmin", {"-x", QueueName});
+}
+
 bool PrintScheduler::waitForJobsDone()
 {
     const auto deadline = std::chrono::steady_clock::now() + 30s;

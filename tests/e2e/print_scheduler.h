@@ -31,6 +31,8 @@ public:
 
     // The queue keeps running but refuses new jobs, as `cupsreject` makes it.
     void rejectJobs();
+    // The queue is deleted: the scheduler runs on with no destination at all.
+    void removeQueue();
     // Waits until no job is left to complete; false when that takes longer than 30 s.
     bool waitForJobsDone();
     // What the scheduler wrote to its error log, for failure messages.

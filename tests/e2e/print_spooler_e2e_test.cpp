@@ -1,4 +1,5 @@
 #include "e2e/print_scheduler.h"
+#include "e2e/program_run.h"
 #include "e2e/sample_data_file.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
@@ -72,6 +73,28 @@ TEST_F(PrivateSpooler, AQueueThatRejectsJobsShowsThePrintError)
     step("x");
     EXPECT_EQ(session->text(6, 1, 25), "1) Balance Bank Statement");
     EXPECT_TRUE(jobs().empty());
+}
+
+TEST_F(PrivateSpooler, ASchedulerWithNoDestinationShowsWhatLpSaid)
+{
+    scheduler->removeQueue();
+    e2e::RunOptions lpAlone;
+    lpAlone.environment["CUPS_SERVER"] = scheduler->socket();
+    const std::string lpErrors = e2e::runProgram("lp", lpAlone).errors;
+    const std::string lpSaid = lpErrors.substr(0, lpErrors.find('\n'));
+    ASSERT_TRUE(lpSaid.starts_with("lp: ")) << lpErrors;
+
+    step("3");
+    step("1");
+    EXPECT_EQ(session->text(12, 34, 12), "PRINT ERROR!") << session->screenDump();
+    const std::string reasonRow = session->rowText(18);
+    const std::size_t left = reasonRow.find_first_not_of(' ');
+    ASSERT_NE(left, std::string::npos) << session->screenDump();
+    const std::size_t right = reasonRow.size() - reasonRow.find_last_not_of(' ') - 1;
+    EXPECT_EQ(reasonRow.substr(left, reasonRow.size() - left - right), lpSaid.substr(0, 80));
+    EXPECT_LE(left > right ? left - right : right - left, 1u) << reasonRow;
+    step("x");
+    EXPECT_EQ(session->text(6, 1, 25), "1) Balance Bank Statement");
 }
 
 } // namespace

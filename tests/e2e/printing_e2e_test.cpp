@@ -1,5 +1,5 @@
 // A print job that never ends does not hold the program: the session's ending still ends it,
-// and the work typed is kept as at any other wait.
+// and the work typed is kept as at any other wait. A spooler never reaches the terminal.
 #include "e2e/session_endings.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
@@ -50,6 +50,45 @@ bool groupGone(pid_t group)
             return true;
     }
     return false;
+}
+
+// A directory holding an `lp` that reads the report, asks for a password on the terminal, as a
+// spooler asking for credentials would, and then notes that it is done. The question goes to
+// row 24, which no screen of the printing draws on, so that no redraw can hide it.
+class PromptingSpooler {
+public:
+    PromptingSpooler()
+    {
+        std::ofstream(directory() / "lp") << "#!/bin/sh\n/bin/cat > received\n"
+                                             "printf '\\033[24;1HPassword for printer: ' 2>/dev/null > /dev/tty\n"
+                                             "echo done > lp.done\nexit 0\n";
+        fs::permissions(directory() / "lp", fs::perms::owner_all);
+    }
+
+    const fs::path& directory() const { return directory_.path(); }
+
+private:
+    TemporaryDirectory directory_{TemporaryDirectory::Use::Apart, "tallorandivex-lp"};
+};
+
+TEST(PrintingAtTheTerminal, ASpoolerWritingToTheTerminalLeavesTheScreenUntouched)
+{
+    const PromptingSpooler spooler;
+    SessionOptions options;
+    options.environment["PATH"] = spooler.directory().string() + ":" + options.environment["PATH"];
+    TerminalSession session(options);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    const std::string mainScreen = session.screenDump();
+
+    session.type("3");
+    waitIdle(session);
+    session.type("1");
+    ASSERT_TRUE(session.waitUntil([&] { return !readFileBytes(session.directory() / "lp.done").empty(); }))
+        << "the spooler never finished";
+    waitIdle(session);
+
+    EXPECT_NE(readFileBytes(session.directory() / "received").find("Bank Reconciliation"), std::string::npos);
+    EXPECT_EQ(session.screenDump(), mainScreen);
 }
 
 class EndingDuringAHangingPrint : public testing::TestWithParam<e2e::SessionEnding> {};

@@ -5,6 +5,9 @@
 #include "app/main_menu.h"
 #include "support/headless_console.h"
 
+#include <algorithm>
+#include <string>
+
 // A whole program context on the headless console.
 struct HeadlessApp : HeadlessConsole {
     using HeadlessConsole::HeadlessConsole;
@@ -26,3 +29,10 @@ struct HeadlessApp : HeadlessConsole {
             [](AppContext&, const Failure&) {});
     }
 };
+
+// The reason line of a recovery screen, without the blanks that centre it.
+inline std::string reasonLine(const Screen& screen)
+{
+    const std::string row = trimmedRow(screen, ReasonRow);
+    return row.substr(std::min(row.find_first_not_of(' '), row.size()));
+}
