@@ -1,5 +1,6 @@
 // Runs the program in an 80 x 25 pseudo-terminal the way a user does, several times, beside a
-// raw echo program that gives the floor of every figure, and prints the performance table.
+// raw echo program that gives the floor of every figure and a one-field ncurses program that
+// gives a second floor for a typed digit, and prints the performance table.
 //   terminal_bench [runs]
 #include "e2e/terminal_session.h"
 #include "figure_table.h"
@@ -44,6 +45,7 @@ struct Measurements {
 
     Samples floorStartup, floorIdleCpu, floorIdleWakeUps, floorKey, floorKeyBytes, floorCursorKey, floorCursorKeyBytes,
         floorWorksheet, floorEscape, floorPeakMemory;
+    Samples cursesFieldKey;
 };
 
 bool mainScreenShown(const TerminalSession& session)
@@ -294,6 +296,28 @@ void measureFloor(Measurements& m, std::size_t worksheetBytes)
         throw std::runtime_error("the echo program did not end with status 0");
 }
 
+// A digit typed into the one-field ncurses program: what curses itself costs a key.
+void measureCursesField(Measurements& m)
+{
+    SessionOptions options;
+    options.program = CURSES_FIELD;
+    TerminalSession session(options);
+    require(
+        session, [&] { return session.character(1, 1) == U'*'; }, "the ncurses program's start");
+    for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
+        const int column = 2 + repeat;
+        m.cursesFieldKey.add(
+            timeResponse(
+                session, [&] { session.type("5"); },
+                [&] { return session.character(1, column) == U'5' && cursorAt(session, 1, column + 1); },
+                "the ncurses program's echo")
+                .milliseconds);
+    }
+    session.type("\x04");
+    if (session.waitForExit() != 0)
+        throw std::runtime_error("the ncurses program did not end with status 0");
+}
+
 std::vector<Figure> figuresOf(const Measurements& m)
 {
     Samples noFloor;
@@ -325,6 +349,8 @@ std::vector<Figure> figuresOf(const Measurements& m)
         {"Digit typed at the end of a field: bytes", "B", 0, m.digitAtEndBytes, m.floorKeyBytes, "1 B", limit(1)},
         {"Digit typed at the end of a field: latency", "ms", 3, m.digitAtEnd, m.floorKey, "<= floor + 0.1 ms",
          withinFloor(0.1)},
+        {"Digit typed at the end of a field: latency (floor: a one-field ncurses program)", "ms", 3, m.digitAtEnd,
+         m.cursesFieldKey, "<= floor + 0.03 ms", withinFloor(0.03)},
         {"Digit typed at the end of a field, colours 14 and 15 on 1 (CONFIG.DAT): bytes", "B", 0,
          m.colouredDigitAtEndBytes, m.floorKeyBytes, "1 B", limit(1)},
         {"Cursor right: bytes", "B", 0, m.cursorRightBytes, m.floorCursorKeyBytes, "", {}},
@@ -373,6 +399,7 @@ int main(int argc, char** argv)
             measureColouredDigit(m);
             measureWholeReconciliation(m);
             measureFloor(m, static_cast<std::size_t>(m.worksheetBytes.median()));
+            measureCursesField(m);
         }
         printFigureTable(std::cout, figuresOf(m));
         return 0;
