@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +91,30 @@ TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
     expectScreenPicture(app.console.screen(), "commands/pictures/print_error_no_name");
     EXPECT_FALSE(app.context.channel.isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+}
+
+// Another user's link in a shared sticky directory, planted where root prints its report.
+TEST(PrintReport, APlantedLinkInAStickyDirectoryShowsThePrintErrorAndLeavesItsTarget)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    TemporaryDirectory directory;
+    writeFileBytes("important.txt", "kept");
+    std::filesystem::create_directory("shared");
+    std::filesystem::permissions("shared", static_cast<std::filesystem::perms>(01777));
+    std::filesystem::create_symlink("../important.txt", "shared/r.txt");
+    ASSERT_EQ(::lchown("shared/r.txt", 4321, 4321), 0);
+    HeadlessApp app;
+    app.workspace() = fullWorkspace();
+    for (const char* key : {"3", "2"})
+        app.keyboard.add(key);
+    app.keyboard.type("shared/r.txt\r");
+
+    EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
+
+    EXPECT_EQ(trimmedRow(app.console.screen(), 12), std::string(33, ' ') + "PRINT ERROR!");
+    EXPECT_EQ(readFileBytes("important.txt"), "kept");
+    EXPECT_TRUE(std::filesystem::is_symlink("shared/r.txt"));
 }
 
 // The print recovery's texts, whatever failed, drawn in the colours in force, and then the
