@@ -12,23 +12,14 @@ using e2e::Key;
 using e2e::SessionOptions;
 using e2e::startAtMainMenu;
 using e2e::TerminalSession;
-using e2e::trimmedRow;
 using e2e::typeAndWait;
 
 namespace {
 
-constexpr std::string_view Warning = "Your figures have not been saved.";
-
-void expectQuitScreen(TerminalSession& session, bool warned)
+// The quit question alone on the screen, under it the warning while the figures are not saved.
+void expectQuitScreen(const TerminalSession& session, bool warned)
 {
-    EXPECT_EQ(session.text(12, 22, 36), e2e::QuitPrompt) << session.screenDump();
-    EXPECT_EQ(trimmedRow(session, 14), warned ? std::string(21, ' ') + std::string(Warning) : "")
-        << session.screenDump();
-    for (int row = 1; row <= 24; ++row) {
-        if (row != 12 && row != 14) {
-            EXPECT_EQ(trimmedRow(session, row), "") << row;
-        }
-    }
+    e2e::expectScreenPicture(session, warned ? "e2e/pictures/quit_prompt_warning" : "e2e/pictures/quit_prompt");
 }
 
 // Types a statement balance on the bank worksheet and goes back to the main menu.

@@ -3,6 +3,7 @@
 #include "e2e/terminal_session.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace e2e {
@@ -29,5 +30,13 @@ struct ScreenWithCursor {
 };
 
 ScreenWithCursor imageWithCursorOf(const TerminalSession& session);
+
+// The terminal's screen as a picture (support/picture_file.h), each cell's colours named by the
+// terminal's palette numbers ("default" for its own colour), with "bold" or "blink" where set.
+std::string screenPicture(const TerminalSession& session);
+
+// Compares the terminal's screen with the picture kept in tests/<name>.screen; a mismatch prints
+// both. With TALLORANDIVEX_WRITE_PICTURES set it writes the picture from the screen instead.
+void expectScreenPicture(const TerminalSession& session, std::string_view name);
 
 } // namespace e2e

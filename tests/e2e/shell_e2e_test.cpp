@@ -102,11 +102,7 @@ TEST(QuitPrompt, OtherKeysAreIgnoredAndNReturnsToTheMainScreen)
     session.type("x");
     session.press(Key::Escape);
     ASSERT_TRUE(session.waitForIdle());
-    for (int row = 1; row <= 24; ++row) {
-        if (row != 12) {
-            EXPECT_EQ(session.rowText(row), std::string(80, ' ')) << "row " << row;
-        }
-    }
+    e2e::expectScreenPicture(session, "e2e/pictures/quit_prompt");
     session.type("n");
     ASSERT_TRUE(session.waitForIdle());
     EXPECT_EQ(imageOf(session), mainScreen) << session.screenDump();

@@ -16,6 +16,7 @@
 #include <vector>
 
 using e2e::expectMainMenuAnswers;
+using e2e::expectScreenPicture;
 using e2e::imageWithCursorOf;
 using e2e::openBankWorksheet;
 using e2e::ScreenWithCursor;
@@ -209,16 +210,13 @@ TEST(TerminalSize, ALargerTerminalShowsTheScreenCentred)
     TerminalSession session(options);
     ASSERT_TRUE(session.waitForText(3, 44, Title)) << session.screenDump();
     waitIdle(session);
-    EXPECT_EQ(session.text(8, 11, 25), "1) Balance Bank Statement");
-    EXPECT_EQ(session.rowText(1), std::string(100, ' '));
-    EXPECT_EQ(session.rowText(30), std::string(100, ' '));
-    EXPECT_EQ(session.text(8, 1, 10), std::string(10, ' '));
+    expectScreenPicture(session, "e2e/pictures/main_screen_in_100_x_30");
 
     // Redrawn on a resize: (120 - 80) / 2 + 1 = 21, (40 - 25) / 2 + 1 = 8.
     session.resize(120, 40);
     EXPECT_TRUE(session.waitForText(8, 21 + 33, Title)) << session.screenDump();
     waitIdle(session);
-    EXPECT_EQ(session.text(3, 44, 13), std::string(13, ' ')) << "nothing left where it stood";
+    expectScreenPicture(session, "e2e/pictures/main_screen_in_120_x_40");
 }
 
 TEST(TerminalSize, AroundTheScreenIsTheScreenColour)
@@ -359,20 +357,14 @@ TEST(WideFigures, AMillionAsCheck6LeavesTheWorksheetInPlace)
 {
     TerminalSession session;
     openBankWorksheet(session);
-    std::vector<std::string> before;
-    for (int row = 1; row <= 22; ++row)
-        before.push_back(session.rowText(row));
+    expectScreenPicture(session, "e2e/pictures/bank_worksheet");
 
     session.type("e6\r\r1000000\r");
     ASSERT_TRUE(session.waitForText(2, 1, WorksheetPrompt)) << session.screenDump();
     ASSERT_TRUE(session.waitForText(23, 70, "%-1000000.0")) << session.screenDump();
     waitIdle(session);
-    for (int row = 1; row <= 22; ++row) {
-        if (row != 9) {
-            EXPECT_EQ(session.rowText(row), before[static_cast<std::size_t>(row - 1)]) << "row " << row;
-        }
-    }
-    EXPECT_EQ(session.rowText(24), std::string(80, ' '));
+    // Only row 9 and the totals on row 23 differ from the worksheet before.
+    expectScreenPicture(session, "e2e/pictures/bank_worksheet_with_a_million_as_check_6");
     // The next edit reads the rows it wrote.
     session.type("e1\r250.00\r");
     EXPECT_TRUE(session.waitForText(23, 70, "%-999750.00")) << session.screenDump();

@@ -368,10 +368,23 @@ std::string TerminalSession::text(int row, int column, int length) const
 
 std::string TerminalSession::rowText(int row) const
 {
+    return text(row, 1, columns());
+}
+
+int TerminalSession::rows() const
+{
     int rows = 0;
     int columns = 0;
     vterm_get_size(terminal_, &rows, &columns);
-    return text(row, 1, columns);
+    return rows;
+}
+
+int TerminalSession::columns() const
+{
+    int rows = 0;
+    int columns = 0;
+    vterm_get_size(terminal_, &rows, &columns);
+    return columns;
 }
 
 bool TerminalSession::screenContains(std::string_view expected) const

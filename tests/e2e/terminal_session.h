@@ -122,6 +122,8 @@ public:
     // Cell contents in UTF-8; an empty cell reads as a blank.
     std::string text(int row, int column, int length) const;
     std::string rowText(int row) const;
+    int rows() const; // the terminal's size as it is now
+    int columns() const;
     bool screenContains(std::string_view text) const;
     char32_t character(int row, int column) const;
     CellColours colours(int row, int column) const;
