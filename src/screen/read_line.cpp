@@ -1,5 +1,8 @@
 #include "screen/console.h"
 
+#include <cstddef>
+#include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -14,15 +17,58 @@ bool isTypedCharacter(const std::string& key)
     return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
 }
 
-// A character written past column 80 on row 24 or 25 scrolls rows 1-24 up by one; the cells
-// remembered on them move with it (row 25 stays where it is).
-void followScroll(std::vector<CellPosition>& echoed)
-{
-    for (CellPosition& position : echoed) {
-        if (position.row <= Screen::ScrollingRows)
-            --position.row;
+// Where the typed characters of a line were drawn, for Backspace to blank them again, in time
+// and memory that do not grow with the characters already scrolled off the top. A character
+// written past column 80 on row 24 or 25 scrolls rows 1-24 up by one, and the characters on
+// them move with it; row 25 stays where it is, and its characters, if any, come first in the
+// line. Those scrolled above row 1 come next: they are only counted.
+class EchoTrail {
+public:
+    void drawnAt(CellPosition position)
+    {
+        if (position.row > Screen::ScrollingRows)
+            onFixedRow_.push_back(position);
+        else
+            onScrollingRows_.push_back({position.row + scrolls_, position.column});
     }
-}
+
+    void scrolled()
+    {
+        ++scrolls_;
+        while (!onScrollingRows_.empty() && onScrollingRows_.front().row - scrolls_ < 1) {
+            onScrollingRows_.pop_front();
+            ++scrolledOff_;
+        }
+    }
+
+    // Where the last character was drawn, when it is still on the screen; it is forgotten.
+    std::optional<CellPosition> eraseLast()
+    {
+        if (!onScrollingRows_.empty()) {
+            const Placed last = onScrollingRows_.back();
+            onScrollingRows_.pop_back();
+            return CellPosition{static_cast<int>(last.row - scrolls_), last.column};
+        }
+        if (scrolledOff_ > 0) {
+            --scrolledOff_;
+            return std::nullopt;
+        }
+        const CellPosition last = onFixedRow_.back();
+        onFixedRow_.pop_back();
+        return last;
+    }
+
+private:
+    struct Placed {
+        long long row; // the row it was drawn on plus the scrolls before it
+        int column;
+    };
+
+    std::vector<CellPosition> onFixedRow_;
+    std::size_t scrolledOff_ = 0;
+    std::deque<Placed> onScrollingRows_;
+    long long scrolls_ = 0;
+};
 
 } // namespace
 
@@ -32,7 +78,7 @@ std::string Console::readLine(std::string_view prompt)
     screen_.showCursor(true);
 
     std::string line;
-    std::vector<CellPosition> echoed; // where each typed character was drawn
+    EchoTrail echoed;
     for (;;) {
         const std::string key = waitKey();
         if (key == keys::Enter)
@@ -41,19 +87,18 @@ std::string Console::readLine(std::string_view prompt)
             if (line.empty())
                 continue;
             line.pop_back();
-            const CellPosition last = echoed.back();
-            echoed.pop_back();
-            if (last.row < 1)
-                continue; // scrolled off the top of the screen
-            screen_.placeCursor(last.row, last.column);
+            const std::optional<CellPosition> last = echoed.eraseLast();
+            if (!last)
+                continue;
+            screen_.placeCursor(last->row, last->column);
             screen_.write(" ");
-            screen_.placeCursor(last.row, last.column);
+            screen_.placeCursor(last->row, last->column);
         } else if (isTypedCharacter(key)) {
             const bool scrolls = screen_.column() > Screen::Columns && screen_.row() >= Screen::ScrollingRows;
             screen_.write(key);
             if (scrolls)
-                followScroll(echoed);
-            echoed.push_back({screen_.row(), screen_.column() - 1});
+                echoed.scrolled();
+            echoed.drawnAt({screen_.row(), screen_.column() - 1});
             line += key;
         }
     }

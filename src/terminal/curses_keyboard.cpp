@@ -16,6 +16,9 @@ namespace {
 constexpr int NoWait = 0;
 constexpr int WaitForever = -1;
 constexpr std::string_view CtrlZ = "\x1a";
+// Beyond this many waiting keys the terminal is not read: the rest of a paste waits in the
+// kernel's buffer, which slows the sender, instead of in the program's memory.
+constexpr std::size_t MostWaitingKeys = 4096;
 
 } // namespace
 
@@ -44,6 +47,11 @@ std::string CursesKeyboard::waitKey()
 
 void CursesKeyboard::awaitActivity(int timeoutMilliseconds)
 {
+    if (queueFull()) {
+        // Nothing more is read until the queue has room; the signals' records need no system call.
+        answerSignals();
+        return;
+    }
     pollfd watched[] = {{links_.terminalDescriptor, POLLIN, 0},
                         {links_.signals.wakeDescriptor(), POLLIN, 0},
                         {links_.jobControl.wakeDescriptor(), POLLIN, 0}};
@@ -108,7 +116,8 @@ void CursesKeyboard::readAvailableBytes()
 
 void CursesKeyboard::endHeldKeyWhenDue()
 {
-    if (!decoder_.holdsPartialKey() || millisecondsUntilHeldKeyIsDue() > 0)
+    // While the queue is full the rest of the held key may still be in the terminal's buffer.
+    if (!decoder_.holdsPartialKey() || queueFull() || millisecondsUntilHeldKeyIsDue() > 0)
         return;
     // Bytes that came while the program was busy elsewhere still belong to the held key.
     awaitActivity(NoWait);
@@ -123,6 +132,11 @@ int CursesKeyboard::millisecondsUntilHeldKeyIsDue() const
         return 0;
     // Rounded up, so that the wait never ends just before the moment.
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+bool CursesKeyboard::queueFull() const
+{
+    return keys_.size() >= MostWaitingKeys;
 }
 
 // A key typed while the terminal is too small to show the screen would act on a screen the user

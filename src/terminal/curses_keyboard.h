@@ -18,7 +18,8 @@ class SessionSignals;
 // screen again and the wait goes on; Ctrl-Z or SIGTSTP suspends the program and shows the same
 // screen again on its return; an ending signal or a terminal that went away throws SessionEnded.
 // While the terminal is too small for the screen, every other key is beeped and dropped.
-// A lone Esc is told from a sequence by waiting escapeDelay for the rest.
+// A lone Esc is told from a sequence by waiting escapeDelay for the rest. Once a few thousand
+// keys wait, the terminal is not read until they are taken, so that a paste costs no memory.
 class CursesKeyboard : public Keyboard {
 public:
     struct Links {
@@ -44,6 +45,7 @@ private:
     void readAvailableBytes();
     void endHeldKeyWhenDue();
     int millisecondsUntilHeldKeyIsDue() const;
+    bool queueFull() const;
     std::string takeKey();
 
     Links links_;

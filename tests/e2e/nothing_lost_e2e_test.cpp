@@ -1,3 +1,4 @@
+#include "e2e/program_memory.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+using e2e::peakResidentKilobytes;
 using e2e::SessionOptions;
 using e2e::startAtMainMenu;
 using e2e::TerminalSession;
@@ -30,21 +32,6 @@ class SharedDirectory : public TemporaryDirectory {
 public:
     SharedDirectory() : TemporaryDirectory(Use::Apart, "tallorandivex-e2e-shared") {}
 };
-
-// The most the program has held in memory so far, in kilobytes.
-long peakResidentKilobytes(pid_t program)
-{
-    std::ifstream status("/proc/" + std::to_string(program) + "/status");
-    std::string field;
-    while (status >> field) {
-        if (field == "VmHWM:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-    }
-    throw std::runtime_error("no VmHWM");
-}
 
 SessionOptions inDirectory(const fs::path& directory)
 {

@@ -220,6 +220,10 @@ void TerminalSession::start(const SessionOptions& options)
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);
     const std::string directory = directory_.string();
+    rlimit addressSpace{};
+    ::getrlimit(RLIMIT_AS, &addressSpace);
+    if (options.addressSpaceBytes)
+        addressSpace.rlim_cur = *options.addressSpaceBytes;
 
     child_ = ::fork();
     if (child_ < 0)
@@ -231,6 +235,8 @@ void TerminalSession::start(const SessionOptions& options)
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         for (int signal : options.ignoredSignals)
             ::signal(signal, SIG_IGN);
+        if (options.addressSpaceBytes && ::setrlimit(RLIMIT_AS, &addressSpace) != 0)
+            ::_exit(127);
         if (::login_tty(slave_) != 0 || ::chdir(directory.c_str()) != 0)
             ::_exit(127);
         ::execve(program.c_str(), arguments.data(), environmentPointers.data());
@@ -256,7 +262,24 @@ TerminalSession::~TerminalSession()
 
 void TerminalSession::type(std::string_view bytes)
 {
-    writeAll(master_, bytes.data(), bytes.size());
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno != EAGAIN)
+            failWithErrno("write to the pseudo-terminal");
+        // The keyboard's buffer is full: what the program writes meanwhile is read, so that a
+        // program that answers as it reads goes on, and a program that ended takes no more.
+        if (waitForExit(std::chrono::milliseconds(0)))
+            return;
+        pollfd room{master_, POLLOUT, 0};
+        ::poll(&room, 1, static_cast<int>(PollSlice.count()));
+        readOutput();
+    }
 }
 
 void TerminalSession::press(Key key)

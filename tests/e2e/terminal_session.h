@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <utility>
@@ -36,6 +37,8 @@ struct SessionOptions {
     // Files written into the working directory before the program starts: name, bytes.
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<int> ignoredSignals; // set to SIG_IGN in the child, as nohup does for SIGHUP
+    // The child's address-space limit (RLIMIT_AS), as prlimit --as sets it; none when unset.
+    std::optional<rlim_t> addressSpaceBytes;
     int columns = 80;
     int rows = 25;
 
@@ -107,7 +110,8 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
     pid_t pid() const { return child_; }
 
-    void type(std::string_view bytes); // bytes as the keyboard sends them
+    // Bytes as the keyboard sends them; those left when the program ends are dropped.
+    void type(std::string_view bytes);
     void press(Key key);
 
     // Reads output until the condition holds; false when the timeout passes first.

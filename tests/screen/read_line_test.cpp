@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -95,5 +96,50 @@ TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)
     EXPECT_EQ(screen.row(), 24);
     EXPECT_EQ(screen.column(), 1);
 }
+
+// A line far longer than the screen, erased whole: Backspace blanks what is still shown, drops
+// from the line what scrolled off the top, and the characters on row 25, which never scrolls,
+// come back last.
+struct ErasedWholeCase {
+    const char* name;
+    int promptRow;
+    int retypedRow; // where the cursor stands when the whole line is erased
+    int retypedColumn;
+};
+
+void PrintTo(const ErasedWholeCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+class ReadLineErasedWholeTest : public ::testing::TestWithParam<ErasedWholeCase> {};
+
+constexpr std::size_t PastedCharacters = 1'000'000;
+
+TEST_P(ReadLineErasedWholeTest, AMillionCharactersTypedAndErasedLeaveOnlyWhatFollows)
+{
+    HeadlessConsole headless;
+    headless.console.placeCursor(GetParam().promptRow, 1);
+    headless.keyboard.type(std::string(PastedCharacters, 'w'));
+    for (std::size_t erased = 0; erased < PastedCharacters; ++erased)
+        headless.keyboard.add(std::string(keys::Backspace));
+    headless.keyboard.type("Z\r");
+
+    EXPECT_EQ(headless.console.readLine(Prompt), "Z");
+    const Screen& screen = headless.console.screen();
+    EXPECT_EQ(screen.readCell(GetParam().retypedRow, GetParam().retypedColumn), 'Z');
+    int shownCharacters = 0;
+    for (int row = 1; row <= Screen::Rows; ++row) {
+        const std::string text = screen.rowText(row);
+        shownCharacters += static_cast<int>(std::count(text.begin(), text.end(), 'w'));
+    }
+    EXPECT_EQ(shownCharacters, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadLineErasedWholeTest,
+                         ::testing::Values(ErasedWholeCase{"FromRow24TheTopLeftCellIsReached", 24, 1, 1},
+                                           ErasedWholeCase{"FromRow25ThePromptIsReached", 25, 25,
+                                                           static_cast<int>(Prompt.size()) + 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -1,0 +1,63 @@
+// The unsaved work outlives whatever the terminal does: a paste far larger than any screen.
+
+#include "e2e/program_memory.h"
+#include "e2e/session_steps.h"
+#include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+using e2e::peakResidentKilobytes;
+using e2e::SessionOptions;
+using e2e::TerminalSession;
+using e2e::typeUnsavedWork;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool InstrumentedProgram = true;
+#elif defined(__has_feature)
+constexpr bool InstrumentedProgram = __has_feature(address_sanitizer);
+#else
+constexpr bool InstrumentedProgram = false;
+#endif
+
+// The work typed by typeUnsavedWork, kept as a data file.
+void expectKeptWork(const std::filesystem::path& file)
+{
+    EXPECT_EQ(readFileBytes(file).substr(7 + 9 + 6, 17), "\"\",1234.56,\"\",0\r\n") << file;
+}
+
+constexpr std::size_t PasteBytes = 32 * 1024 * 1024;
+constexpr rlim_t AddressSpaceBytes = 1024 * 1024 * 1024;
+// The README's goal for the peak resident memory of the whole program (4.5 MB), which the paste
+// must not add to the program's own peak: a queue of every pasted key would add a gigabyte.
+// Relative, so that an instrumented build passes as well.
+constexpr long ResidentGoalKilobytes = 4608;
+
+TEST(HostileTerminal, APasteFloodAtAPromptKeepsMemoryLowAndTheWork)
+{
+    SessionOptions options;
+    // An instrumented program reserves more address space than any such limit allows.
+    if (!InstrumentedProgram)
+        options.addressSpaceBytes = AddressSpaceBytes;
+    TerminalSession session(options);
+    typeUnsavedWork(session);
+    const long before = peakResidentKilobytes(session.pid());
+
+    session.type(std::string(PasteBytes, 'x'));
+    ASSERT_FALSE(session.waitForExit(std::chrono::milliseconds(0))) << session.screenDump();
+    ASSERT_NO_FATAL_FAILURE(e2e::waitIdle(session));
+    EXPECT_LT(peakResidentKilobytes(session.pid()) - before, ResidentGoalKilobytes);
+
+    session.sendSignal(SIGHUP);
+    EXPECT_EQ(session.waitForExit(), 1);
+    expectKeptWork(session.directory() / "TALLORANDIVEX.save");
+}
+
+} // namespace

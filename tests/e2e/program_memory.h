@@ -1,0 +1,25 @@
+#pragma once
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <sys/types.h>
+
+namespace e2e {
+
+// The most a running program has held in memory so far, in kilobytes.
+inline long peakResidentKilobytes(pid_t program)
+{
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmHWM:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    throw std::runtime_error("no VmHWM");
+}
+
+} // namespace e2e
