@@ -102,19 +102,20 @@ void writeOutstandingRows(FileChannel& channel, const ItemTable& items)
     }
 }
 
-void writeBankSide(FileChannel& channel, const ItemTable& items, const Reconciliation& figures, ReportReach& reach)
+void writeBankSide(FileChannel& channel, const ItemTable& items, const ReconciliationTotals& shown,
+                   const Reconciliation& figures, ReportReach& reach)
 {
-    writeTotalLine(channel, 1, "Balance shown on bank statement:", items[Slot::StatementBalance].amount);
+    writeTotalLine(channel, 1, "Balance shown on bank statement:", shown.statementBalance);
     writeBlankLine(channel);
     writeDeposits(channel, items);
     writeBlankLine(channel);
-    writeTotalLine(channel, 10, "Total deposits:", items[Slot::TotalDeposits].amount);
+    writeTotalLine(channel, 10, "Total deposits:", shown.totalDeposits);
     writeBlankLine(channel);
     writeLine(channel, "Less outstanding checks/withdrawals:");
     reach.totalOutstanding = true;
     writeOutstandingRows(channel, items);
     writeBlankLine(channel);
-    writeTotalLine(channel, 10, "Total outstanding checks/withdrawals:", items[Slot::TotalOutstanding].amount);
+    writeTotalLine(channel, 10, "Total outstanding checks/withdrawals:", shown.totalOutstanding);
     writeBlankLine(channel);
     writeTotalLine(channel, 1, "Adjusted balance per bank statement:", figures.adjustedBankBalance);
     writeUnderline(channel);
@@ -151,13 +152,14 @@ void writeCheckbookSide(FileChannel& channel, const ItemTable& items, const Reco
 
 void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach)
 {
-    ItemTable shown = workspace.items;
-    recomputeTotalOutstanding(shown);
-    recomputeAdjustedCheckbookBalance(shown);
+    const ItemTable& items = workspace.items;
+    ReconciliationTotals shown = storedTotals(items);
+    shown.totalOutstanding = totalOutstanding(items);
+    shown.adjustedCheckbookBalance = adjustedCheckbookBalance(items);
     const Reconciliation figures = reconcile(shown);
     writeHeading(channel, workspace);
-    writeBankSide(channel, shown, figures, reach);
-    writeCheckbookSide(channel, shown, figures, reach);
+    writeBankSide(channel, items, shown, figures, reach);
+    writeCheckbookSide(channel, items, figures, reach);
 }
 
 void writeReport(FileChannel& channel, const Workspace& workspace)

@@ -42,6 +42,12 @@ private:
     std::array<ItemSlot, Slot::Count> slots_{};
 };
 
+// What the computed slots hold once brought up to date: slot 6 the sum of slots 2 to 5, slot 50
+// that of slots 7 to 48, slot 64 slots 51 to 57 less slots 58 to 63, each summed in slot order.
+double totalDeposits(const ItemTable& items);
+double totalOutstanding(const ItemTable& items);
+double adjustedCheckbookBalance(const ItemTable& items);
+
 // The computed slots are stored values, brought up to date only by these operations (and a load).
 void recomputeTotalDeposits(ItemTable& items);
 void recomputeTotalOutstanding(ItemTable& items);
@@ -50,7 +56,18 @@ void recomputeAdjustedCheckbookBalance(ItemTable& items);
 // Below this difference the two balances agree: the single nearest to 0.0049, widened to double.
 inline constexpr double InBalanceTolerance = static_cast<double>(0.0049F);
 
-// Where the reconciliation stands, from the stored slots 1, 6, 50 and 64 alone.
+// The figures a reconciliation is judged from.
+struct ReconciliationTotals {
+    double statementBalance;         // slot 1
+    double totalDeposits;            // slot 6
+    double totalOutstanding;         // slot 50
+    double adjustedCheckbookBalance; // slot 64
+};
+
+// The totals as stored, not summed again from their items.
+ReconciliationTotals storedTotals(const ItemTable& items);
+
+// Where the reconciliation stands.
 struct Reconciliation {
     enum class Verdict {
         None,      // a balance is zero or below: there is nothing to compare yet
@@ -58,10 +75,12 @@ struct Reconciliation {
         Off,       // the balances differ by the difference
     };
 
-    double adjustedBankBalance;      // (slot 6 - slot 50) + slot 1
-    double adjustedCheckbookBalance; // slot 64
-    double difference;               // |((slot 64 - slot 1) - slot 6) + slot 50|
+    double adjustedBankBalance;      // (total deposits - total outstanding) + statement balance
+    double adjustedCheckbookBalance; // as given
+    double difference;               // |((adjusted checkbook - statement) - deposits) + outstanding|
     Verdict verdict;
 };
 
+Reconciliation reconcile(const ReconciliationTotals& totals);
+// From the stored slots 1, 6, 50 and 64 alone.
 Reconciliation reconcile(const ItemTable& items);
