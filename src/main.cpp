@@ -8,9 +8,21 @@
 #include "terminal/terminal.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
+
+namespace {
+
+// The no-color.org convention: NO_COLOR set to any text but the empty one.
+bool noColourAsked()
+{
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour != nullptr && *noColour != '\0';
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +37,7 @@ int main(int argc, char* argv[])
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard(), localeNameSpelling());
         AppContext context(console);
+        context.noColourAsked = noColourAsked();
         return runSession(terminal, context, menuCommands(), startingFile);
     } catch (const TerminalUnavailable& error) {
         std::cerr << "tallorandivex: " << error.what() << '\n';

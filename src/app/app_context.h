@@ -31,4 +31,9 @@ struct AppContext {
     std::optional<StoredFile> storedFile;
     // Set when the program is to end, with its exit status.
     std::optional<int> exitStatus;
+    // The user asked for no colour (NO_COLOR): unless CONFIG.DAT is read at start-up, the screens
+    // are shown in the terminal's own colours, highlighted text in bold.
+    bool noColourAsked = false;
+    // Decided at start-up: the terminal's own colours are in use.
+    bool terminalColours = false;
 };

@@ -8,3 +8,7 @@
 void useNormalColour(Console& console, const ColourSettings& colours);
 void useHighlightColour(Console& console, const ColourSettings& colours);
 int wholeColour(float setting);
+
+// Has the console show the screens in the colours they are drawn in, or, where the terminal's
+// own colours are in use, in those with highlighted text in bold.
+void showScreenColours(Console& console, const ColourSettings& colours, bool terminalColours);

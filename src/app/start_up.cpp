@@ -5,6 +5,7 @@
 #include "failure/failure.h"
 #include "formats/colour_settings_file.h"
 
+#include <istream>
 #include <string>
 
 void startUp(AppContext& context)
@@ -16,19 +17,25 @@ void startUp(AppContext& context)
     context.console.selectTextMode();
     for (int slot = 1; slot <= Slot::LastStored; ++slot)
         workspace.items[slot] = ItemSlot{};
-    loadColourSettings(context);
+    const bool coloursRead = loadColourSettings(context);
+    context.terminalColours = context.noColourAsked && !coloursRead;
+    showScreenColours(context.console, context.workspace.colours, context.terminalColours);
     context.lastStored = workspace;
     drawMainScreen(context.console, context.workspace);
 }
 
-void loadColourSettings(AppContext& context)
+bool loadColourSettings(AppContext& context)
 {
     ColourSettings& colours = context.workspace.colours;
     colours = ColourSettings{};
+    bool opened = false;
     try {
-        readColourSettings(context.channel.openForReading(std::string(ColourSettingsFileName)), colours);
+        std::istream& in = context.channel.openForReading(std::string(ColourSettingsFileName));
+        opened = true;
+        readColourSettings(in, colours);
     } catch (const Failure&) {
         // What was read stands; the rest keeps its defaults.
     }
     context.channel.abandon();
+    return opened;
 }

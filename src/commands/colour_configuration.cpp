@@ -1,10 +1,12 @@
 #include "commands/colour_configuration.h"
 
 #include "app/error_recovery.h"
+#include "app/screen_colours.h"
 #include "app/wait_for_answer.h"
 #include "commands/colour_screen.h"
 #include "formats/colour_settings_file.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,10 @@ void saveColourSettings(AppContext& context)
 void runColourConfiguration(AppContext& context)
 {
     Console& console = context.console;
+    // The colour screen shows its colours also to a user who asked for none.
+    console.useTerminalColours(std::nullopt);
     chooseColours(context);
+    showScreenColours(context.console, context.workspace.colours, context.terminalColours);
 
     // Still in the highlighted colour the key help was drawn in.
     console.clearScreen();

@@ -5,6 +5,7 @@
 #include "screen/keyboard.h"
 #include "screen/screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     void setColours(int foreground, int background) { screen_.setColours(foreground, background); }
     // The colours most of every screen is drawn in; the display makes them the cheapest to show.
     void useNormalColours(int foreground, int background) { display_.useNormalColours(foreground, background); }
+    // The terminal's own colours, text in boldForeground in bold; nothing: the colours as drawn.
+    void useTerminalColours(std::optional<int> boldForeground) { display_.useTerminalColours(boldForeground); }
     void write(std::string_view text, bool lineEnd = false) { screen_.write(text, lineEnd); }
     void writeLine(std::string_view text) { screen_.write(text, true); }
     // Places the print position, then writes the text followed by a line end. A text wider than

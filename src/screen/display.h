@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class Screen;
 
 // Shows the screen model somewhere: the real terminal, or nowhere at all in tests.
@@ -10,4 +12,7 @@ public:
     virtual void beep() = 0;
     // The colours most text is drawn in, which a display may make the cheapest to show.
     virtual void useNormalColours(int foreground, int background) = 0;
+    // For a user who asked for no colour: every cell in the terminal's own colours, those in
+    // boldForeground in bold. Nothing: every cell in its colours.
+    virtual void useTerminalColours(std::optional<int> boldForeground) = 0;
 };

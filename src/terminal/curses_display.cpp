@@ -118,11 +118,35 @@ void CursesDisplay::useNormalColours(int foreground, int background)
     normalBackground_ = background;
     if (!has_colors())
         return;
-    const CursesColours colours = cursesColours(foreground, background, COLORS);
-    if (assume_default_colors(colours.foreground, colours.background) == OK)
-        pairZero_ = {colours.foreground, colours.background};
+    setPairZero();
     // Everything drawn in pair 0 changes colour: the next update draws the whole terminal.
     shownRows_ = -1;
+}
+
+void CursesDisplay::useTerminalColours(std::optional<int> boldForeground)
+{
+    if (boldForeground == terminalColoursBold_)
+        return;
+    terminalColoursBold_ = boldForeground;
+    if (has_colors())
+        setPairZero();
+    shownRows_ = -1;
+}
+
+// Pair 0 shows the normal colours, or the terminal's own when those are in use.
+void CursesDisplay::setPairZero()
+{
+    const CursesColours colours = coloursOf(normalForeground_, normalBackground_);
+    if (assume_default_colors(colours.foreground, colours.background) == OK)
+        pairZero_ = {colours.foreground, colours.background};
+}
+
+CursesColours CursesDisplay::coloursOf(int foreground, int background) const
+{
+    if (!terminalColoursBold_)
+        return cursesColours(foreground, background, COLORS);
+    constexpr short TerminalColour = -1;
+    return {TerminalColour, TerminalColour, foreground == *terminalColoursBold_, false};
 }
 
 void CursesDisplay::present(const Screen& screen)
@@ -192,7 +216,7 @@ void CursesDisplay::drawScreen(const Screen& screen)
             const auto column = static_cast<std::size_t>(c);
             const Cell& cell = cells[column];
             drawn[column] = cell;
-            const CursesColours colours = cursesColours(foregrounds[column], cell.background, COLORS);
+            const CursesColours colours = coloursOf(foregrounds[column], cell.background);
             const Glyph glyph = glyphOf(cell.code, unicode_);
             attr_t attributes = glyph.attributes;
             if (colours.bold)

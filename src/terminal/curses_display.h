@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct CursesColours;
 
@@ -21,6 +22,7 @@ public:
     void present(const Screen& screen) override;
     void beep() override;
     void useNormalColours(int foreground, int background) override;
+    void useTerminalColours(std::optional<int> boldForeground) override;
     // After a resize: shows the last screen again from scratch.
     void presentAgain();
     // The terminal cannot show the screen: it shows what size the program needs instead.
@@ -30,6 +32,8 @@ private:
     void drawScreen(const Screen& screen);
     void drawSizeRequest();
     void setCursorVisibility(int visibility);
+    void setPairZero();
+    CursesColours coloursOf(int foreground, int background) const;
     short pairFor(const CursesColours& colours);
 
     bool unicode_;
@@ -44,6 +48,7 @@ private:
     int left_ = 0;
     int normalForeground_ = 7; // PC colours; curses' pair 0 shows them
     int normalBackground_ = 0;
+    std::optional<int> terminalColoursBold_; // set: the terminal's own colours, this one bold
     struct {
         short foreground;
         short background;

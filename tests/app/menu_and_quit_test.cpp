@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -202,6 +204,36 @@ TEST_F(ColourSettingsFile, StartUpDrawsInTheConfiguredColoursAndClearsTheSlots)
     EXPECT_EQ(app.items()[64].amount, 0);
     EXPECT_EQ(app.console.screen().cell(6, 1), (Cell{'1', 14, 1}));
     EXPECT_EQ(app.console.screen().cell(1, 34), (Cell{'T', 15, 1}));
+}
+
+TEST_F(ColourSettingsFile, StartUpUsesTheTerminalsColoursWhenNoColourIsAskedAndNoFileWasRead)
+{
+    enum class Settings { None, Readable, Directory };
+    struct Case {
+        bool noColourAsked;
+        Settings settings;
+        std::optional<int> boldForeground;
+    };
+    const Case cases[] = {
+        {false, Settings::None, std::nullopt},
+        {true, Settings::None, 15},
+        {true, Settings::Directory, 15},
+        {true, Settings::Readable, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("CONFIG.DAT");
+        if (c.settings == Settings::Readable)
+            writeFileBytes("CONFIG.DAT", "14\r\n12\r\n1\r\n");
+        else if (c.settings == Settings::Directory)
+            std::filesystem::create_directory("CONFIG.DAT");
+        HeadlessApp fresh;
+        fresh.context.noColourAsked = c.noColourAsked;
+        startUp(fresh.context);
+        const std::string shown =
+            "asked " + std::to_string(c.noColourAsked) + ", settings " + std::to_string(static_cast<int>(c.settings));
+        EXPECT_EQ(fresh.display.terminalColoursBold, c.boldForeground) << shown;
+        EXPECT_EQ(fresh.context.terminalColours, c.boldForeground.has_value()) << shown;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,24 @@ TEST(ColourScreen, IgnoresEveryKeyButTheRightAndDownArrowsAndEsc)
         expectColourScreen(app.screen(), Defaults, 8, 11);
         EXPECT_EQ(app.display.beeps, 0);
     }
+}
+
+TEST(ColourScreen, ShowsItsColoursWhileTheTerminalsOwnAreInUseAndThenTheNewHighlightInBold)
+{
+    ColourApp app;
+    app.context.terminalColours = true;
+    app.display.terminalColoursBold = 15;
+    app.press({RightArrow, DownArrow});
+    app.runUntilKeysRunOut();
+    EXPECT_EQ(app.display.terminalColoursBold, std::nullopt) << "the colour screen in its colours";
+
+    ColourApp after;
+    after.context.terminalColours = true;
+    after.display.terminalColoursBold = 15;
+    after.press({RightArrow, DownArrow, Esc, "n"});
+    runColourConfiguration(after.context);
+    EXPECT_EQ(after.display.terminalColoursBold, whole(after.workspace().colours.highlight));
+    EXPECT_NE(after.display.terminalColoursBold, 15) << "the highlight was stepped";
 }
 
 } // namespace

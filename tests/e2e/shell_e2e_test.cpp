@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ostream>
 #include <string>
@@ -71,6 +72,91 @@ TEST(MainScreen, ConfigFileColoursAreUsed)
     EXPECT_EQ(session.colours(1, 34), (CellColours{White, Blue, false, false}));
     EXPECT_EQ(session.colours(1, 1).background, Blue);
     EXPECT_EQ(session.colours(24, 80).background, Blue);
+}
+
+// The SGR sequences of the output that choose a colour, for the foreground or the background, of
+// 8, 16, 256 colours or direct: their parameters 30-38, 40-48, 90-97 or 100-107.
+std::vector<std::string> colourSequences(const std::string& output)
+{
+    std::vector<std::string> found;
+    for (std::size_t start = output.find("\x1b["); start != std::string::npos;
+         start = output.find("\x1b[", start + 1)) {
+        const std::size_t end = output.find_first_not_of("0123456789;:", start + 2);
+        if (end == std::string::npos || output[end] != 'm')
+            continue;
+        const std::string parameters = output.substr(start + 2, end - start - 2);
+        for (std::size_t p = 0; p < parameters.size();) {
+            const std::size_t next = std::min(parameters.find_first_of(";:", p), parameters.size());
+            const int value = next > p ? std::stoi(parameters.substr(p, next - p)) : 0;
+            const bool colour = (value >= 30 && value <= 38) || (value >= 40 && value <= 48) ||
+                                (value >= 90 && value <= 97) || (value >= 100 && value <= 107);
+            if (colour) {
+                found.push_back(output.substr(start + 1, end - start));
+                break;
+            }
+            p = next + 1;
+        }
+    }
+    return found;
+}
+
+TEST(MainScreen, NoColorDrawsInTheTerminalsOwnColoursWithTheHighlightInBold)
+{
+    TerminalSession session(withEnvironment("NO_COLOR", "1"));
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
+
+    EXPECT_EQ(colourSequences(session.received()), std::vector<std::string>{});
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const CellColours colours = session.colours(row, column);
+            ASSERT_EQ(colours.foreground, -1) << row << ", " << column;
+            ASSERT_EQ(colours.background, -1) << row << ", " << column;
+        }
+    }
+    EXPECT_TRUE(session.colours(1, 34).bold) << "the title is highlighted";
+    EXPECT_TRUE(session.colours(3, 26).bold) << "the subtitle is highlighted";
+    EXPECT_FALSE(session.colours(6, 1).bold) << "the menu is in the normal colour";
+    EXPECT_FALSE(session.colours(20, 1).bold) << "the summary is in the normal colour";
+}
+
+TEST(MainScreen, NoColorEmptyIsNoRequestAndAConfigFileWinsOverIt)
+{
+    struct Case {
+        const char* noColor;
+        bool configFile;
+        CellColours menu;
+    };
+    const Case cases[] = {
+        {"", false, {LightGrey, Black, false, false}},
+        {"1", true, {Yellow, Blue, false, false}},
+    };
+    for (const Case& c : cases) {
+        SessionOptions options = withEnvironment("NO_COLOR", c.noColor);
+        if (c.configFile)
+            options.files = {{"CONFIG.DAT", "14\r\n15\r\n1\r\n"}};
+        TerminalSession session(options);
+        ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
+        EXPECT_EQ(session.colours(6, 1), c.menu) << "NO_COLOR=" << c.noColor << ", CONFIG.DAT " << c.configFile;
+    }
+}
+
+TEST(ColourScreen, UnderNoColorShowsTheColoursItOffers)
+{
+    TerminalSession session(withEnvironment("NO_COLOR", "1"));
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
+    session.type("6");
+    ASSERT_TRUE(session.waitForText(23, 6, "Press ESC key")) << session.screenDump();
+    ASSERT_TRUE(session.waitForIdle());
+    constexpr int Red = 1;
+    EXPECT_EQ(session.colours(2, 25), (CellColours{Blue, Black, false, false})) << "colour 1 as a normal colour";
+    EXPECT_EQ(session.colours(5, 75), (CellColours{Red, Red, false, false})) << "colour 4 as the screen colour";
+
+    session.press(Key::Escape);
+    ASSERT_TRUE(session.waitForText(12, 30, "Save changes? (Y/N)")) << session.screenDump();
+    session.type("n");
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
+    EXPECT_EQ(session.colours(6, 1), (CellColours{-1, -1, false, false}));
+    EXPECT_EQ(session.colours(1, 34), (CellColours{-1, -1, true, false}));
 }
 
 TEST(MainScreen, KeysWithoutMeaningChangeNothing)

@@ -4,6 +4,7 @@
 #include "screen/display.h"
 #include "screen/scripted_keyboard.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +15,11 @@ public:
     void present(const Screen&) override { ++presents; }
     void beep() override { ++beeps; }
     void useNormalColours(int foreground, int background) override { normalColours = {foreground, background}; }
+    void useTerminalColours(std::optional<int> boldForeground) override { terminalColoursBold = boldForeground; }
     int presents = 0;
     int beeps = 0;
     std::pair<int, int> normalColours{7, 0};
+    std::optional<int> terminalColoursBold; // set while the terminal's own colours are in use
 };
 
 // A scripted keyboard that keeps a copy of the screen as it stood whenever it handed out a key.
