@@ -1,12 +1,12 @@
 // Fuzzes the keyboard's decoding of terminal bytes. Two readings of the input:
 // - as raw bytes, fed in pieces whose sizes the input also chooses: the keys are the same as when
-//   the bytes come at once, every key is a well-formed key text, and Esc itself comes only when
+//   the bytes come at once, no key delivered is the empty one, and Esc itself comes only when
 //   the wait for more bytes ran out;
 // - as a recipe for a stream of typed characters and whole escape sequences: every sequence
 //   gives at most one key and leaves nothing of itself behind, so the stream decodes to exactly
 //   the keys of its parts one by one.
 
-#include "screen/keyboard.h"
+#include "screen/key.h"
 #include "terminal/key_stream_decoder.h"
 
 #include <cstddef>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using Keys = std::deque<std::string>;
+using Keys = std::deque<Key>;
 
 void require(bool condition)
 {
@@ -40,13 +40,9 @@ Keys decodeWhole(std::string_view bytes)
 void requireWellFormed(const Keys& keys)
 {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string& key = keys[i];
-        if (keys::isExtended(key)) {
-            require(key[1] != '\0');
-            continue;
-        }
-        require(key == keys::Unrepresentable || (key.size() == 1 && key[0] != '\0'));
-        if (key == keys::Esc)
+        const Key key = keys[i];
+        require(!key.isNone());
+        if (key == Key::Esc)
             require(i + 1 == keys.size());
     }
 }

@@ -82,7 +82,7 @@ void runMenuCommand(AppContext& context, const Command& command, const FailureHa
 void runMainMenu(AppContext& context, const DispatchTable& commands, const FailureHandler& onFailure)
 {
     while (!context.exitStatus) {
-        const std::string key = context.console.waitKey();
+        const Key key = context.console.waitKey();
         const auto entry =
             std::find_if(commands.begin(), commands.end(), [&](const MenuEntry& e) { return e.key == key; });
         if (entry == commands.end())

@@ -3,10 +3,10 @@
 #include "app/app_context.h"
 #include "failure/failure.h"
 #include "screen/console.h"
+#include "screen/key.h"
 #include "workspace/workspace.h"
 
 #include <functional>
-#include <string>
 #include <vector>
 
 // The main menu: its home screen (title, menu lines and the balance summary with its verdict)
@@ -18,7 +18,7 @@ void drawMainScreen(Console& console, const Workspace& workspace);
 using Command = std::function<void(AppContext&)>;
 
 struct MenuEntry {
-    std::string key;
+    Key key;
     Command command;
 };
 

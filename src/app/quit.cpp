@@ -1,7 +1,5 @@
 #include "app/quit.h"
 
-#include "app/wait_for_answer.h"
-
 void confirmQuit(AppContext& context)
 {
     Console& console = context.console;
@@ -9,7 +7,7 @@ void confirmQuit(AppContext& context)
     console.writeLineAt(12, 22, "Are you sure you want to quit? (Y/N)");
     if (!sameFigures(context.workspace, context.lastStored))
         console.writeLineAt(14, 22, UnsavedWorkWarning);
-    if (waitForAnswer(console, "YyNn") == 'N')
+    if (console.waitForAnswer("YyNn") == Key::character('N'))
         return;
     console.clearScreen();
     console.writeLineAt(12, 22, ClosingText);

@@ -2,7 +2,6 @@
 
 #include "app/error_recovery.h"
 #include "app/screen_colours.h"
-#include "app/wait_for_answer.h"
 #include "commands/colour_screen.h"
 #include "formats/colour_settings_file.h"
 
@@ -26,14 +25,12 @@ void chooseColours(AppContext& context)
     MarkerColumn marker = MarkerColumn::Normal;
     drawColourScreen(context, marker);
     for (;;) {
-        const std::string key = context.console.waitKey();
-        if (key == keys::Esc)
+        const Key key = context.console.waitKey();
+        if (key == Key::Esc)
             return;
-        if (!keys::isExtended(key))
-            continue;
-        if (key[1] == keys::ScanRight)
+        if (key == Key::Right)
             marker = nextMarkerColumn(marker);
-        else if (key[1] == keys::ScanDown)
+        else if (key == Key::Down)
             stepMarkedColour(context.workspace.colours, marker);
         else
             continue;
@@ -61,7 +58,7 @@ void runColourConfiguration(AppContext& context)
     // Still in the highlighted colour the key help was drawn in.
     console.clearScreen();
     console.writeLineAt(12, 30, "Save changes? (Y/N)");
-    if (waitForAnswer(console, "YyNn") == 'Y') {
+    if (console.waitForAnswer("YyNn") == Key::character('Y')) {
         try {
             saveColourSettings(context);
         } catch (const Failure& failure) {

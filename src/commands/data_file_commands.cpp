@@ -1,6 +1,5 @@
 #include "commands/data_file_commands.h"
 
-#include "app/wait_for_answer.h"
 #include "files/directory_listing.h"
 #include "formats/data_file.h"
 
@@ -46,7 +45,7 @@ bool confirmReplacingChangedFile(Console& console)
 {
     console.clearScreen();
     console.writeLineAt(12, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
-    return waitForAnswer(console, "YyNn") == 'Y';
+    return console.waitForAnswer("YyNn") == Key::character('Y');
 }
 
 } // namespace

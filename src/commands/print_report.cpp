@@ -1,6 +1,5 @@
 #include "commands/print_report.h"
 
-#include "app/wait_for_answer.h"
 #include "formats/report_writer.h"
 #include "workspace/reconciliation.h"
 
@@ -19,9 +18,9 @@ void drawDestinationMenu(Console& console)
 }
 
 // The printer, or a file named at the prompt; the name is used as typed, so "LPT1:" prints.
-std::string chosenDestination(Console& console, char choice)
+std::string chosenDestination(Console& console, Key choice)
 {
-    if (choice == '1')
+    if (choice == Key::character('1'))
         return std::string(FileChannel::PrinterDevice);
     console.placeCursor(7, 1);
     return console.readLine("Enter file name to save report to. ");
@@ -61,8 +60,8 @@ void runPrintReport(AppContext& context)
     selectRecovery(context, PrintRecovery);
     Console& console = context.console;
     drawDestinationMenu(console);
-    const char choice = waitForAnswer(console, "123");
-    if (choice != '3') {
+    const Key choice = console.waitForAnswer("123");
+    if (choice != Key::character('3')) {
         context.channel.openForWriting(chosenDestination(console, choice));
         writeReportStoringItsTotals(context.channel, context.workspace);
         context.channel.close();

@@ -1,9 +1,6 @@
 #include "editor/field_editor.h"
 
-#include "screen/keyboard.h"
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -13,9 +10,6 @@ constexpr int IndicatorRow = 25;
 constexpr int IndicatorColumn = 70;
 constexpr std::string_view IndicatorText = "INSERT";
 constexpr std::string_view IndicatorBlanks = "      ";
-
-constexpr std::string_view ClearRequest = "ERASE ALL";
-constexpr std::string_view BeepRequest = "BEEP";
 
 // The allowed set; "" stands for every character a text can hold: codes 32 to 126 and the
 // letters, signs and drawing characters of codes 128 to 254. Code 127 and the control codes
@@ -46,12 +40,12 @@ std::size_t FieldEditor::Field::position() const
     return static_cast<std::size_t>(cursorColumn - geometry.startColumn);
 }
 
-FieldEditor::Geometry FieldEditor::fixGeometry(int row, int column, int width)
+FieldEditor::Geometry FieldEditor::fixGeometry(const FieldDescription& description)
 {
     Geometry geometry{};
-    geometry.row = std::clamp(row, 1, LastFieldRow);
-    geometry.startColumn = std::clamp(column, 1, LastColumn);
-    geometry.width = std::max(std::abs(width), 1);
+    geometry.row = std::clamp(description.row, 1, LastFieldRow);
+    geometry.startColumn = std::clamp(description.column, 1, LastColumn);
+    geometry.width = std::max(description.width, 1);
     geometry.endColumn = geometry.startColumn + geometry.width - 1;
     if (geometry.endColumn > LastColumn) {
         geometry.endColumn = LastColumn;
@@ -60,8 +54,6 @@ FieldEditor::Geometry FieldEditor::fixGeometry(int row, int column, int width)
     return geometry;
 }
 
-// The characters the field's cells show that are in the allowed set, closed up, with the blanks
-// at the end removed.
 std::string FieldEditor::startText(const Console& console, const Geometry& geometry, std::string_view allowed)
 {
     std::string text;
@@ -87,18 +79,13 @@ void FieldEditor::drawText(Console& console, const Field& field)
     console.placeCursor(g.row, field.cursorColumn, true);
 }
 
-std::string FieldEditor::editField(Console& console, int row, int column, std::string_view clearText,
-                                   std::string_view beepText, std::string_view allowed, int width)
+std::string FieldEditor::editField(Console& console, const FieldDescription& description)
 {
     const InsertModeOffOnExit insertModeOff{insertMode_};
 
-    Field field{fixGeometry(row, column, width), allowedSet(allowed), "", 0};
+    Field field{fixGeometry(description), allowedSet(description.allowed), "", 0};
     const Geometry& g = field.geometry;
-    if (clearText == ClearRequest)
-        console.clearScreen();
-    if (beepText == BeepRequest)
-        console.beep();
-    if (width < 0)
+    if (description.start == FieldStart::FromCells)
         field.text = startText(console, g, field.allowed);
     field.cursorColumn = g.startColumn;
     drawText(console, field); // the first draw does not count as the last drawn
@@ -107,8 +94,8 @@ std::string FieldEditor::editField(Console& console, int row, int column, std::s
     // before the first wait; after that only a key can change anything.
     settle(console, field);
     for (;;) {
-        const std::string key = console.waitKey();
-        if (key == keys::Enter) {
+        const Key key = console.waitKey();
+        if (key == Key::Enter) {
             onEnter(console, g);
             typedIntoLastField_ = field.typedInto;
             return field.text;
@@ -118,17 +105,17 @@ std::string FieldEditor::editField(Console& console, int row, int column, std::s
     }
 }
 
-// Every key but Enter. An empty key text (no key after all) changes nothing, as an empty poll.
-void FieldEditor::onKey(Console& console, Field& field, std::string_view key)
+// Every key but Enter. No key after all changes nothing, as an empty poll.
+void FieldEditor::onKey(Console& console, Field& field, Key key)
 {
-    if (key.empty())
+    if (key.isNone())
         return;
-    if (key == keys::Backspace)
+    if (key == Key::Backspace)
         onBackspace(console, field);
-    else if (key.size() == 1)
-        onCharacter(console, field, key[0]);
+    else if (key.isCharacter())
+        onCharacter(console, field, static_cast<char>(key.code()));
     else
-        onTwoCharacterKey(console, field, key.size() == 2 ? static_cast<unsigned char>(key[1]) : -1);
+        onKeyWithoutCharacter(console, field, key);
 }
 
 void FieldEditor::settle(Console& console, Field& field)
@@ -177,27 +164,21 @@ void FieldEditor::onCharacter(Console& console, Field& field, char c)
         ++field.cursorColumn;
 }
 
-void FieldEditor::onTwoCharacterKey(Console& console, Field& field, int scanCode)
+void FieldEditor::onKeyWithoutCharacter(Console& console, Field& field, Key key)
 {
-    if (scanCode == keys::ScanInsert) {
+    if (key == Key::Insert) {
         onInsert(console, field);
         return;
     }
     switchInsertOff(console, field);
-    switch (scanCode) {
-    case keys::ScanLeft:
+    if (key == Key::Left)
         onCursorLeft(console, field);
-        break;
-    case keys::ScanRight:
+    else if (key == Key::Right)
         onCursorRight(console, field);
-        break;
-    case keys::ScanDelete:
+    else if (key == Key::Delete)
         onDelete(console, field);
-        break;
-    default:
+    else
         console.beep();
-        break;
-    }
 }
 
 void FieldEditor::onInsert(Console& console, const Field& field)

@@ -1,9 +1,25 @@
 #pragma once
 
 #include "screen/console.h"
+#include "screen/key.h"
 
 #include <string>
 #include <string_view>
+
+// What a field starts from: nothing, or the characters its cells show that are in the allowed
+// set, closed up, with the blanks at the end removed.
+enum class FieldStart { Empty, FromCells };
+
+// Where a field lies and what it takes. row and column are clamped to 1..24 and 1..80, the width
+// to at least 1 and to the columns left on the row. allowed "" stands for codes 32 to 126 and
+// 128 to 254, every character a text holds.
+struct FieldDescription {
+    int row;
+    int column;
+    int width;
+    std::string_view allowed;
+    FieldStart start;
+};
 
 // The one-line input field of the data-entry screens. editField shows an editable
 // field of fixed width, lets the user type, overwrite, insert, move and delete within it while
@@ -13,13 +29,8 @@
 // and the text and cursor column last drawn by the settle step.
 class FieldEditor {
 public:
-    // row and column are clamped to 1..24 and 1..80. clearText "ERASE ALL" clears the screen
-    // first; beepText "BEEP" beeps once at the start. allowed "" stands for codes 32 to 126 and
-    // 128 to 254, every character a text holds. A negative width starts from the characters the
-    // field's cells show; a positive one starts empty. The field and the insert indicator are
-    // drawn in the caller's colours.
-    std::string editField(Console& console, int row, int column, std::string_view clearText, std::string_view beepText,
-                          std::string_view allowed, int width);
+    // The field and the insert indicator are drawn in the caller's colours.
+    std::string editField(Console& console, const FieldDescription& description);
 
     // Whether the last completed call took a character, a Backspace or a Delete, even one that
     // left the text as it started (the same figure typed again).
@@ -50,16 +61,16 @@ private:
         bool allows(char c) const { return allowed.find(c) != std::string::npos; }
     };
 
-    static Geometry fixGeometry(int row, int column, int width);
+    static Geometry fixGeometry(const FieldDescription& description);
     static std::string startText(const Console& console, const Geometry& geometry, std::string_view allowed);
 
     static void drawText(Console& console, const Field& field);
     void settle(Console& console, Field& field);
 
-    void onKey(Console& console, Field& field, std::string_view key);
+    void onKey(Console& console, Field& field, Key key);
     static void onBackspace(Console& console, Field& field);
     void onCharacter(Console& console, Field& field, char c);
-    void onTwoCharacterKey(Console& console, Field& field, int scanCode);
+    void onKeyWithoutCharacter(Console& console, Field& field, Key key);
     void onInsert(Console& console, const Field& field);
     static void onCursorLeft(Console& console, Field& field);
     static void onCursorRight(Console& console, Field& field);

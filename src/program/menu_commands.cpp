@@ -14,8 +14,10 @@
 DispatchTable menuCommands()
 {
     return {
-        {"1", runBankWorksheet}, {"2", runCheckbookWorksheet},  {"3", runPrintReport}, {"4", runSaveData},
-        {"5", runLoadData},      {"6", runColourConfiguration}, {"7", confirmQuit},
+        {Key::character('1'), runBankWorksheet}, {Key::character('2'), runCheckbookWorksheet},
+        {Key::character('3'), runPrintReport},   {Key::character('4'), runSaveData},
+        {Key::character('5'), runLoadData},      {Key::character('6'), runColourConfiguration},
+        {Key::character('7'), confirmQuit},
     };
 }
 

@@ -1,10 +1,20 @@
 #include "screen/console.h"
 
-std::string Console::waitKey()
+#include <cctype>
+
+Key Console::waitKey()
 {
-    std::string key = keyboard_.pollKey();
-    if (!key.empty())
+    if (const Key key = keyboard_.pollKey(); !key.isNone())
         return key;
     present();
     return keyboard_.waitKey();
+}
+
+Key Console::waitForAnswer(std::string_view accepted)
+{
+    for (;;) {
+        const Key key = waitKey();
+        if (key.isCharacter() && accepted.find(static_cast<char>(key.code())) != std::string_view::npos)
+            return Key::character(static_cast<unsigned char>(std::toupper(key.code())));
+    }
 }

@@ -43,13 +43,16 @@ public:
     int readCell(int row, int column) const { return screen_.readCell(row, column); }
 
     // A key typed ahead is taken without presenting, so fast typing never queues redraws.
-    std::string pollKey() { return keyboard_.pollKey(); }
-    std::string waitKey();
+    Key pollKey() { return keyboard_.pollKey(); }
+    Key waitKey();
     void present() { display_.present(screen_); }
     void beep() { display_.beep(); }
 
     // Writes the prompt, reads a line with echo (typing, Backspace, Enter), then ends the line.
     std::string readLine(std::string_view prompt);
+    // Waits for a character key whose character is listed, ignoring every other key, and returns
+    // it in upper case (so "YyNn" answers 'Y' or 'N'). Esc can be listed as '\x1b'.
+    Key waitForAnswer(std::string_view accepted);
 
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }

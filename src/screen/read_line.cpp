@@ -12,9 +12,9 @@ struct CellPosition {
     int column;
 };
 
-bool isTypedCharacter(const std::string& key)
+bool isTypedCharacter(Key key)
 {
-    return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32;
+    return key.isCharacter() && key.code() >= ' ';
 }
 
 // Where the typed characters of a line were drawn, for Backspace to blank them again, in time
@@ -80,10 +80,10 @@ std::string Console::readLine(std::string_view prompt)
     std::string line;
     EchoTrail echoed;
     for (;;) {
-        const std::string key = waitKey();
-        if (key == keys::Enter)
+        const Key key = waitKey();
+        if (key == Key::Enter)
             break;
-        if (key == keys::Backspace) {
+        if (key == Key::Backspace) {
             if (line.empty())
                 continue;
             line.pop_back();
@@ -95,11 +95,12 @@ std::string Console::readLine(std::string_view prompt)
             screen_.placeCursor(last->row, last->column);
         } else if (isTypedCharacter(key)) {
             const bool scrolls = screen_.column() > Screen::Columns && screen_.row() >= Screen::ScrollingRows;
-            screen_.write(key);
+            const char typed = static_cast<char>(key.code());
+            screen_.write(std::string_view(&typed, 1));
             if (scrolls)
                 echoed.scrolled();
             echoed.drawnAt({screen_.row(), screen_.column() - 1});
-            line += key;
+            line += typed;
         }
     }
 

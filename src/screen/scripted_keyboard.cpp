@@ -3,19 +3,19 @@
 void ScriptedKeyboard::type(std::string_view text)
 {
     for (char c : text)
-        keys_.emplace_back(1, c);
+        keys_.push_back(Key::character(static_cast<unsigned char>(c)));
 }
 
-std::string ScriptedKeyboard::pollKey()
+Key ScriptedKeyboard::pollKey()
 {
     if (keys_.empty())
-        return "";
-    std::string key = std::move(keys_.front());
+        return {};
+    const Key key = keys_.front();
     keys_.pop_front();
     return key;
 }
 
-std::string ScriptedKeyboard::waitKey()
+Key ScriptedKeyboard::waitKey()
 {
     if (keys_.empty())
         throw KeyScriptExhausted{};

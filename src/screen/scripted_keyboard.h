@@ -4,7 +4,7 @@
 
 #include <deque>
 #include <initializer_list>
-#include <string>
+#include <string_view>
 
 // Thrown when a scripted keyboard is asked to wait after its last key: ends a test's drive.
 struct KeyScriptExhausted {};
@@ -13,15 +13,15 @@ struct KeyScriptExhausted {};
 class ScriptedKeyboard : public Keyboard {
 public:
     ScriptedKeyboard() = default;
-    ScriptedKeyboard(std::initializer_list<std::string> keys) : keys_(keys) {}
+    ScriptedKeyboard(std::initializer_list<Key> keys) : keys_(keys) {}
 
-    void add(std::string key) { keys_.push_back(std::move(key)); }
-    void type(std::string_view text); // one key per character
+    void add(Key key) { keys_.push_back(key); }
+    void type(std::string_view text); // one character key per character
     std::size_t remaining() const { return keys_.size(); }
 
-    std::string pollKey() override;
-    std::string waitKey() override;
+    Key pollKey() override;
+    Key waitKey() override;
 
 private:
-    std::deque<std::string> keys_;
+    std::deque<Key> keys_;
 };

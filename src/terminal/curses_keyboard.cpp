@@ -15,7 +15,7 @@ namespace {
 
 constexpr int NoWait = 0;
 constexpr int WaitForever = -1;
-constexpr std::string_view CtrlZ = "\x1a";
+constexpr Key CtrlZ = Key::control('Z');
 // Beyond this many waiting keys the terminal is not read: the rest of a paste waits in the
 // kernel's buffer, which slows the sender, instead of in the program's memory.
 constexpr std::size_t MostWaitingKeys = 4096;
@@ -27,19 +27,19 @@ CursesKeyboard::CursesKeyboard(Links links, KeyStreamDecoder::Encoding encoding,
 {
 }
 
-std::string CursesKeyboard::pollKey()
+Key CursesKeyboard::pollKey()
 {
     awaitActivity(NoWait);
     endHeldKeyWhenDue();
     return takeKey();
 }
 
-std::string CursesKeyboard::waitKey()
+Key CursesKeyboard::waitKey()
 {
     for (;;) {
         answerSignals();
         endHeldKeyWhenDue();
-        if (std::string key = takeKey(); !key.empty())
+        if (const Key key = takeKey(); !key.isNone())
             return key;
         awaitActivity(decoder_.holdsPartialKey() ? millisecondsUntilHeldKeyIsDue() : WaitForever);
     }
@@ -141,10 +141,10 @@ bool CursesKeyboard::queueFull() const
 
 // A key typed while the terminal is too small to show the screen would act on a screen the user
 // cannot see: it is answered with a beep instead.
-std::string CursesKeyboard::takeKey()
+Key CursesKeyboard::takeKey()
 {
     while (!keys_.empty()) {
-        std::string key = std::move(keys_.front());
+        const Key key = keys_.front();
         keys_.pop_front();
         if (key == CtrlZ && links_.jobControl.available())
             suspend();

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <string>
 
 class CursesDisplay;
 class JobControl;
@@ -32,8 +31,8 @@ public:
 
     CursesKeyboard(Links links, KeyStreamDecoder::Encoding encoding, std::chrono::milliseconds escapeDelay);
 
-    std::string pollKey() override;
-    std::string waitKey() override;
+    Key pollKey() override;
+    Key waitKey() override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -46,11 +45,11 @@ private:
     void endHeldKeyWhenDue();
     int millisecondsUntilHeldKeyIsDue() const;
     bool queueFull() const;
-    std::string takeKey();
+    Key takeKey();
 
     Links links_;
     KeyStreamDecoder decoder_;
     std::chrono::milliseconds escapeDelay_;
     Clock::time_point lastByteTime_{};
-    std::deque<std::string> keys_;
+    std::deque<Key> keys_;
 };

@@ -1,7 +1,6 @@
 #include "terminal/key_stream_decoder.h"
 
-#include "screen/keyboard.h"
-#include "terminal/key_decoding.h"
+#include "codepage/cp437.h"
 #include "terminal/sequence_keys.h"
 
 #include <cwchar>
@@ -12,6 +11,12 @@ constexpr unsigned char Escape = 0x1B;
 constexpr unsigned char Bell = 0x07;
 constexpr unsigned char StringTerminatorEnd = '\\';
 constexpr std::size_t LongestKnownPart = 32; // longer parameters are no key form
+
+constexpr char32_t LineFeed = U'\n';
+constexpr char32_t DeleteCharacter = 0x7F;
+constexpr char32_t FirstControl = 1;
+constexpr char32_t LastControl = 31;
+constexpr char32_t LastAscii = 0x7F;
 
 bool isParameterByte(unsigned char byte)
 {
@@ -37,18 +42,34 @@ bool isPlainNumber(const std::string& parameters)
 
 } // namespace
 
-void KeyStreamDecoder::feed(std::string_view bytes, std::deque<std::string>& keys)
+Key keyOfCharacter(char32_t character)
+{
+    if (character == LineFeed)
+        return Key::Enter;
+    if (character == DeleteCharacter)
+        return Key::Backspace;
+    // Enter, Backspace, Esc, Tab and the Ctrl+letter codes come as the PC delivers them.
+    if (character >= FirstControl && character <= LastControl)
+        return Key::character(static_cast<unsigned char>(character));
+    if (const auto code = cp437Code(character))
+        return Key::character(static_cast<unsigned char>(*code));
+    if (character > LastAscii)
+        return Key::Unrepresentable;
+    return {};
+}
+
+void KeyStreamDecoder::feed(std::string_view bytes, std::deque<Key>& keys)
 {
     for (char byte : bytes)
         take(static_cast<unsigned char>(byte), keys);
 }
 
-void KeyStreamDecoder::endOfInput(std::deque<std::string>& keys)
+void KeyStreamDecoder::endOfInput(std::deque<Key>& keys)
 {
     switch (state_) {
     case State::Escape:
         state_ = State::Ground;
-        deliver(std::string(keys::Esc), keys);
+        deliver(Key::Esc, keys);
         return;
     case State::ControlSequence:
     case State::SingleShift:
@@ -56,7 +77,7 @@ void KeyStreamDecoder::endOfInput(std::deque<std::string>& keys)
         if (sequenceBytes_ == 0) {
             state_ = State::Ground;
             alt_ = true;
-            deliver(std::string(1, static_cast<char>(introducer_)), keys);
+            deliver(Key::character(introducer_), keys);
             return;
         }
         break;
@@ -66,7 +87,7 @@ void KeyStreamDecoder::endOfInput(std::deque<std::string>& keys)
     drop();
 }
 
-void KeyStreamDecoder::take(unsigned char byte, std::deque<std::string>& keys)
+void KeyStreamDecoder::take(unsigned char byte, std::deque<Key>& keys)
 {
     switch (state_) {
     case State::Ground:
@@ -114,7 +135,7 @@ void KeyStreamDecoder::take(unsigned char byte, std::deque<std::string>& keys)
     }
 }
 
-void KeyStreamDecoder::takeInGround(unsigned char byte, std::deque<std::string>& keys)
+void KeyStreamDecoder::takeInGround(unsigned char byte, std::deque<Key>& keys)
 {
     if (byte == Escape) {
         state_ = State::Escape;
@@ -150,7 +171,7 @@ void KeyStreamDecoder::takeInGround(unsigned char byte, std::deque<std::string>&
     }
 }
 
-void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<std::string>& keys)
+void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<Key>& keys)
 {
     switch (byte) {
     case '[':
@@ -169,7 +190,7 @@ void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<std::strin
     case Escape:
         // Esc Esc: Alt+Esc, unless a sequence follows, which is then the key with Alt.
         if (alt_)
-            deliver(std::string(keys::Esc), keys);
+            deliver(Key::Esc, keys);
         else
             alt_ = true;
         return;
@@ -199,7 +220,7 @@ void KeyStreamDecoder::collect(std::string& into, unsigned char byte)
         tooLong_ = true;
 }
 
-void KeyStreamDecoder::takeInControlSequence(unsigned char byte, std::deque<std::string>& keys)
+void KeyStreamDecoder::takeInControlSequence(unsigned char byte, std::deque<Key>& keys)
 {
     const bool first = sequenceBytes_++ == 0;
     if (first && byte == '[') {
@@ -235,7 +256,7 @@ void KeyStreamDecoder::takeInControlSequence(unsigned char byte, std::deque<std:
     take(byte, keys);
 }
 
-void KeyStreamDecoder::takeInSingleShift(unsigned char byte, std::deque<std::string>& keys)
+void KeyStreamDecoder::takeInSingleShift(unsigned char byte, std::deque<Key>& keys)
 {
     ++sequenceBytes_;
     if (isParameterByte(byte)) {
@@ -267,7 +288,7 @@ void KeyStreamDecoder::takeInControlString(unsigned char byte)
         state_ = State::ControlStringEscape;
 }
 
-void KeyStreamDecoder::takeInUtf8Character(unsigned char byte, std::deque<std::string>& keys)
+void KeyStreamDecoder::takeInUtf8Character(unsigned char byte, std::deque<Key>& keys)
 {
     if (!isContinuationByte(byte)) {
         drop();
@@ -285,22 +306,22 @@ void KeyStreamDecoder::takeInUtf8Character(unsigned char byte, std::deque<std::s
         deliverCharacter(codePoint_, keys);
 }
 
-void KeyStreamDecoder::deliverCharacter(char32_t character, std::deque<std::string>& keys)
+void KeyStreamDecoder::deliverCharacter(char32_t character, std::deque<Key>& keys)
 {
     if (character == 0) {
         drop();
         return;
     }
-    deliver(keyTextOfCharacter(character), keys);
+    deliver(keyOfCharacter(character), keys);
 }
 
-void KeyStreamDecoder::deliver(std::string key, std::deque<std::string>& keys)
+void KeyStreamDecoder::deliver(Key key, std::deque<Key>& keys)
 {
     if (alt_)
         key = keyWithAlt(key);
     alt_ = false;
-    if (!key.empty())
-        keys.push_back(std::move(key));
+    if (!key.isNone())
+        keys.push_back(key);
 }
 
 void KeyStreamDecoder::drop()

@@ -1,50 +1,54 @@
 #include "terminal/sequence_keys.h"
 
-#include "screen/keyboard.h"
-
-#include <array>
 #include <charconv>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// The scan codes of one key alone and with Shift, Ctrl or Alt held, as the PC BIOS gives them.
-struct ModifiedCodes {
-    int plain;
-    int shift;
-    int ctrl;
-    int alt;
+// One key alone and with Shift, Ctrl or Alt held, as the PC tells them apart: Shift does not
+// change a cursor or editing key, Alt not the keypad's centre, and Shift+Tab is one key whatever
+// else is held.
+struct ModifiedKeys {
+    Key plain;
+    Key shift;
+    Key ctrl;
+    Key alt;
 };
 
-// clang-format off
-constexpr ModifiedCodes Up{72, 72, 141, 152};
-constexpr ModifiedCodes Down{80, 80, 145, 160};
-constexpr ModifiedCodes Left{75, 75, 115, 155};
-constexpr ModifiedCodes Right{77, 77, 116, 157};
-constexpr ModifiedCodes Home{71, 71, 119, 151};
-constexpr ModifiedCodes End{79, 79, 117, 159};
-constexpr ModifiedCodes PageUp{73, 73, 132, 153};
-constexpr ModifiedCodes PageDown{81, 81, 118, 161};
-constexpr ModifiedCodes Insert{82, 82, 146, 162};
-constexpr ModifiedCodes Delete{83, 83, 147, 163};
-constexpr ModifiedCodes KeypadCentre{76, 76, 143, 76};
-constexpr ModifiedCodes BackTab{15, 15, 15, 15};
-// clang-format on
-
-constexpr ModifiedCodes EditingKeys[] = {Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete};
-
-constexpr ModifiedCodes functionKey(int number)
+constexpr ModifiedKeys editingKey(Key key)
 {
-    if (number <= 10)
-        return {58 + number, 83 + number, 93 + number, 103 + number};
-    return {122 + number, 124 + number, 126 + number, 128 + number};
+    return {key, key, key.withCtrl(), key.withAlt()};
 }
 
-constexpr ModifiedCodes shiftedFunctionKey(int number)
+constexpr ModifiedKeys Up = editingKey(Key::Up);
+constexpr ModifiedKeys Down = editingKey(Key::Down);
+constexpr ModifiedKeys Left = editingKey(Key::Left);
+constexpr ModifiedKeys Right = editingKey(Key::Right);
+constexpr ModifiedKeys Home = editingKey(Key::Home);
+constexpr ModifiedKeys End = editingKey(Key::End);
+constexpr ModifiedKeys PageUp = editingKey(Key::PageUp);
+constexpr ModifiedKeys PageDown = editingKey(Key::PageDown);
+constexpr ModifiedKeys Insert = editingKey(Key::Insert);
+constexpr ModifiedKeys Delete = editingKey(Key::Delete);
+constexpr ModifiedKeys KeypadCentre{Key::KeypadCentre, Key::KeypadCentre, Key::KeypadCentre.withCtrl(),
+                                    Key::KeypadCentre};
+constexpr ModifiedKeys BackTab{Key::BackTab, Key::BackTab, Key::BackTab, Key::BackTab};
+
+constexpr ModifiedKeys EditingKeys[] = {Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete};
+
+constexpr int FunctionKeys = 12;
+
+constexpr ModifiedKeys functionKey(int number)
 {
-    const ModifiedCodes codes = functionKey(number);
-    return {codes.shift, codes.shift, codes.ctrl, codes.alt};
+    const Key key = Key::function(number);
+    return {key, key.withShift(), key.withCtrl(), key.withAlt()};
+}
+
+constexpr ModifiedKeys shiftedFunctionKey(int number)
+{
+    const ModifiedKeys keys = functionKey(number);
+    return {keys.shift, keys.shift, keys.ctrl, keys.alt};
 }
 
 // The modifier parameter of xterm's forms: 1 plus Shift 1, Alt 2, Ctrl 4, Meta 8.
@@ -62,19 +66,19 @@ Modifier modifierOf(int parameter)
     return Modifier::Shift;
 }
 
-std::string keyText(const ModifiedCodes& codes, Modifier modifier)
+Key keyWith(const ModifiedKeys& keys, Modifier modifier)
 {
     switch (modifier) {
     case Modifier::Shift:
-        return keys::extended(codes.shift);
+        return keys.shift;
     case Modifier::Ctrl:
-        return keys::extended(codes.ctrl);
+        return keys.ctrl;
     case Modifier::Alt:
-        return keys::extended(codes.alt);
+        return keys.alt;
     case Modifier::None:
         break;
     }
-    return keys::extended(codes.plain);
+    return keys.plain;
 }
 
 // The numbers of "1;5" (an empty number counts as absent); nothing for private forms such as
@@ -100,7 +104,7 @@ std::optional<std::vector<int>> numbersOf(std::string_view parameters)
     return numbers;
 }
 
-std::optional<ModifiedCodes> codesOfLetter(char final)
+std::optional<ModifiedKeys> keysOfLetter(char final)
 {
     switch (final) {
     case 'A':
@@ -132,7 +136,7 @@ std::optional<ModifiedCodes> codesOfLetter(char final)
     }
 }
 
-std::optional<ModifiedCodes> codesOfTildeNumber(int number)
+std::optional<ModifiedKeys> keysOfTildeNumber(int number)
 {
     switch (number) {
     case 1:
@@ -182,7 +186,7 @@ std::optional<ModifiedCodes> codesOfTildeNumber(int number)
 }
 
 // rxvt's Shift+cursor keys, ESC [ a to ESC [ d, and Ctrl+cursor keys, ESC O a to ESC O d.
-std::optional<ModifiedCodes> codesOfRxvtLetter(char final)
+std::optional<ModifiedKeys> keysOfRxvtLetter(char final)
 {
     switch (final) {
     case 'a':
@@ -198,19 +202,19 @@ std::optional<ModifiedCodes> codesOfRxvtLetter(char final)
     }
 }
 
-std::string keyOfTildeForm(const std::vector<int>& numbers, char final)
+Key keyOfTildeForm(const std::vector<int>& numbers, char final)
 {
-    const auto codes = codesOfTildeNumber(numbers[0]);
-    if (!codes)
+    const auto keys = keysOfTildeNumber(numbers[0]);
+    if (!keys)
         return {};
     if (final == '~')
-        return keyText(*codes, numbers.size() > 1 ? modifierOf(numbers[1]) : Modifier::None);
+        return keyWith(*keys, numbers.size() > 1 ? modifierOf(numbers[1]) : Modifier::None);
     if (numbers.size() > 1)
         return {};
     // rxvt marks the modifier with the final byte instead of a parameter.
     if (final == '$')
-        return keyText(*codes, Modifier::Shift);
-    return keyText(*codes, Modifier::Ctrl); // '^' Ctrl, '@' Ctrl+Shift
+        return keyWith(*keys, Modifier::Shift);
+    return keyWith(*keys, Modifier::Ctrl); // '^' Ctrl, '@' Ctrl+Shift
 }
 
 struct KeypadCharacter {
@@ -223,28 +227,26 @@ constexpr KeypadCharacter KeypadCharacters[] = {
     {'y', '9'}, {'n', '.'}, {'k', '+'}, {'m', '-'}, {'j', '*'}, {'o', '/'}, {'X', '='}, {'l', ','},
 };
 
-struct AltCode {
+struct AltCharacter {
     char character;
     char shifted;
-    int scanCode;
 };
 
-// The US layout: the Alt scan code of each key, whether Shift was held or not.
-constexpr AltCode AltCodes[] = {
-    {'q', 'Q', 16},      {'w', 'W', 17},   {'e', 'E', 18},    {'r', 'R', 19},   {'t', 'T', 20},  {'y', 'Y', 21},
-    {'u', 'U', 22},      {'i', 'I', 23},   {'o', 'O', 24},    {'p', 'P', 25},   {'[', '{', 26},  {']', '}', 27},
-    {'a', 'A', 30},      {'s', 'S', 31},   {'d', 'D', 32},    {'f', 'F', 33},   {'g', 'G', 34},  {'h', 'H', 35},
-    {'j', 'J', 36},      {'k', 'K', 37},   {'l', 'L', 38},    {';', ':', 39},   {'\'', '"', 40}, {'`', '~', 41},
-    {'\\', '|', 43},     {'z', 'Z', 44},   {'x', 'X', 45},    {'c', 'C', 46},   {'v', 'V', 47},  {'b', 'B', 48},
-    {'n', 'N', 49},      {'m', 'M', 50},   {',', '<', 51},    {'.', '>', 52},   {'/', '?', 53},  {' ', ' ', 57},
-    {'1', '!', 120},     {'2', '@', 121},  {'3', '#', 122},   {'4', '$', 123},  {'5', '%', 124}, {'6', '^', 125},
-    {'7', '&', 126},     {'8', '*', 127},  {'9', '(', 128},   {'0', ')', 129},  {'-', '_', 130}, {'=', '+', 131},
-    {'\x1b', '\x1b', 1}, {'\b', '\b', 14}, {'\t', '\t', 165}, {'\r', '\r', 28},
+// The US layout: the keys that give a key with Alt, as each character without and with Shift.
+// Either gives the key's Alt form, which is named by the first.
+constexpr AltCharacter AltCharacters[] = {
+    {'q', 'Q'},       {'w', 'W'},   {'e', 'E'},   {'r', 'R'},   {'t', 'T'}, {'y', 'Y'}, {'u', 'U'},  {'i', 'I'},
+    {'o', 'O'},       {'p', 'P'},   {'[', '{'},   {']', '}'},   {'a', 'A'}, {'s', 'S'}, {'d', 'D'},  {'f', 'F'},
+    {'g', 'G'},       {'h', 'H'},   {'j', 'J'},   {'k', 'K'},   {'l', 'L'}, {';', ':'}, {'\'', '"'}, {'`', '~'},
+    {'\\', '|'},      {'z', 'Z'},   {'x', 'X'},   {'c', 'C'},   {'v', 'V'}, {'b', 'B'}, {'n', 'N'},  {'m', 'M'},
+    {',', '<'},       {'.', '>'},   {'/', '?'},   {' ', ' '},   {'1', '!'}, {'2', '@'}, {'3', '#'},  {'4', '$'},
+    {'5', '%'},       {'6', '^'},   {'7', '&'},   {'8', '*'},   {'9', '('}, {'0', ')'}, {'-', '_'},  {'=', '+'},
+    {'\x1b', '\x1b'}, {'\b', '\b'}, {'\t', '\t'}, {'\r', '\r'},
 };
 
 } // namespace
 
-std::string keyOfControlSequence(std::string_view parameters, std::string_view intermediates, char final)
+Key keyOfControlSequence(std::string_view parameters, std::string_view intermediates, char final)
 {
     if (!intermediates.empty())
         return {};
@@ -253,64 +255,62 @@ std::string keyOfControlSequence(std::string_view parameters, std::string_view i
         return {};
     if (final == '~' || final == '$' || final == '^' || final == '@')
         return keyOfTildeForm(*numbers, final);
-    if (const auto codes = codesOfRxvtLetter(final); codes && parameters.empty())
-        return keyText(*codes, Modifier::Shift);
-    const auto codes = codesOfLetter(final);
-    if (!codes)
+    if (const auto keys = keysOfRxvtLetter(final); keys && parameters.empty())
+        return keyWith(*keys, Modifier::Shift);
+    const auto keys = keysOfLetter(final);
+    if (!keys)
         return {};
     // "A" or "1;5A"; a first number other than 1 is no key form.
     if (numbers->size() == 1 && (*numbers)[0] <= 1)
-        return keyText(*codes, final == 'Z' ? Modifier::Shift : Modifier::None);
+        return keyWith(*keys, final == 'Z' ? Modifier::Shift : Modifier::None);
     if (numbers->size() == 2 && (*numbers)[0] == 1)
-        return keyText(*codes, modifierOf((*numbers)[1]));
+        return keyWith(*keys, modifierOf((*numbers)[1]));
     return {};
 }
 
-std::string keyOfSingleShift(std::string_view parameters, char final)
+Key keyOfSingleShift(std::string_view parameters, char final)
 {
     const auto numbers = numbersOf(parameters);
     if (!numbers || numbers->size() > 2)
         return {};
     const Modifier modifier = modifierOf(numbers->back());
-    if (const auto codes = codesOfRxvtLetter(final); codes && parameters.empty())
-        return keyText(*codes, Modifier::Ctrl);
+    if (const auto keys = keysOfRxvtLetter(final); keys && parameters.empty())
+        return keyWith(*keys, Modifier::Ctrl);
     if (final == 'M')
-        return parameters.empty() ? std::string(keys::Enter) : std::string{};
+        return parameters.empty() ? Key::Enter : Key{};
     for (const KeypadCharacter& keypad : KeypadCharacters) {
         if (keypad.final == final)
-            return parameters.empty() ? std::string(1, keypad.character) : std::string{};
+            return parameters.empty() ? Key::character(static_cast<unsigned char>(keypad.character)) : Key{};
     }
-    if (const auto codes = codesOfLetter(final); codes && final != 'Z')
-        return keyText(*codes, modifier);
+    if (const auto keys = keysOfLetter(final); keys && final != 'Z')
+        return keyWith(*keys, modifier);
     return {};
 }
 
-std::string keyOfLinuxFunctionKey(char letter)
+Key keyOfLinuxFunctionKey(char letter)
 {
     if (letter < 'A' || letter > 'E')
         return {};
-    return keys::extended(functionKey(letter - 'A' + 1).plain);
+    return Key::function(letter - 'A' + 1);
 }
 
-std::string keyWithAlt(std::string_view key)
+Key keyWithAlt(Key key)
 {
-    if (keys::isExtended(key)) {
-        const int plain = static_cast<unsigned char>(key[1]);
-        for (const ModifiedCodes& codes : EditingKeys) {
-            if (codes.plain == plain)
-                return keys::extended(codes.alt);
-        }
-        for (int number = 1; number <= 12; ++number) {
-            if (functionKey(number).plain == plain)
-                return keys::extended(functionKey(number).alt);
+    if (key.isCharacter()) {
+        for (const AltCharacter& alt : AltCharacters) {
+            if (key.code() == static_cast<unsigned char>(alt.character) ||
+                key.code() == static_cast<unsigned char>(alt.shifted))
+                return Key::character(static_cast<unsigned char>(alt.character)).withAlt();
         }
         return {};
     }
-    if (key.size() != 1)
-        return {};
-    for (const AltCode& code : AltCodes) {
-        if (key[0] == code.character || key[0] == code.shifted)
-            return keys::extended(code.scanCode);
+    for (const ModifiedKeys& keys : EditingKeys) {
+        if (keys.plain == key)
+            return keys.alt;
+    }
+    for (int number = 1; number <= FunctionKeys; ++number) {
+        if (functionKey(number).plain == key)
+            return functionKey(number).alt;
     }
     return {};
 }

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <string>
+#include "screen/key.h"
+
 #include <string_view>
 
-// The PC key texts of the escape sequences terminals send for keys. Each returns "" for a form
-// the program does not know, which is then dropped whole.
+// The keys of the escape sequences terminals send. Each returns no key for a form the program
+// does not know, which is then dropped whole.
 
 // A control sequence: ESC [, its parameter bytes (0x30-0x3F), intermediate bytes (0x20-0x2F)
 // and final byte. The xterm, VT220, rxvt and Linux console forms of the cursor block, the
 // editing keys and F1-F12, with or without a modifier parameter ("1;5C" is Ctrl+Right).
-std::string keyOfControlSequence(std::string_view parameters, std::string_view intermediates, char final);
+Key keyOfControlSequence(std::string_view parameters, std::string_view intermediates, char final);
 
 // ESC O, optional parameter bytes and a final byte: the application cursor keys, F1-F4 and the
 // application keypad's Enter, digits, point and operators.
-std::string keyOfSingleShift(std::string_view parameters, char final);
+Key keyOfSingleShift(std::string_view parameters, char final);
 
 // The Linux console's F1-F5: ESC [ [ and one letter A-E.
-std::string keyOfLinuxFunctionKey(char letter);
+Key keyOfLinuxFunctionKey(char letter);
 
-// Esc followed at once by a key: the key text of that key with Alt held.
-std::string keyWithAlt(std::string_view key);
+// Esc followed at once by a key: that key with Alt held, or no key for one that has no Alt form.
+Key keyWithAlt(Key key);

@@ -1,15 +1,14 @@
 #include "worksheets/date_and_name.h"
 
 #include "app/screen_colours.h"
-#include "app/wait_for_answer.h"
 #include "worksheets/field_entry.h"
 
 #include <string_view>
 
 namespace {
 
-constexpr FieldPlace DateField{2, 12, -25};
-constexpr FieldPlace NameField{3, 32, -30};
+constexpr FieldPlace DateField{2, 12, 25};
+constexpr FieldPlace NameField{3, 32, 30};
 
 // The label, then the current text from the field's column on the same row.
 void writeLabelledText(Console& console, const FieldPlace& field, std::string_view label, std::string_view text)
@@ -34,10 +33,10 @@ bool confirmDateAndName(AppContext& context, FieldEditor& editor)
         writeLabelledText(console, NameField, "ENTER NAME ON CHECKING ACCOUNT ", workspace.accountName);
         editTextField(console, editor, NameField, workspace.accountName);
         console.writeLineAt(5, 1, "Is the name and date correct? (Y/N)");
-        const char answer = waitForAnswer(console, "YyNn\x1b");
-        if (answer == 'Y')
+        const Key answer = console.waitForAnswer("YyNn\x1b");
+        if (answer == Key::character('Y'))
             return true;
-        if (answer == keys::Esc[0])
+        if (answer == Key::Esc)
             return false;
     }
 }

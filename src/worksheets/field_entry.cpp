@@ -17,7 +17,8 @@ constexpr std::string_view AmountCharacters = "1234567890.";
 std::optional<std::string> editedText(Console& console, FieldEditor& editor, const FieldPlace& place,
                                       std::string_view allowed)
 {
-    std::string typed = editor.editField(console, place.row, place.column, "", "", allowed, place.width);
+    std::string typed =
+        editor.editField(console, {place.row, place.column, place.width, allowed, FieldStart::FromCells});
     if (!editor.typedIntoLastField())
         return std::nullopt;
     return typed;

@@ -5,8 +5,7 @@
 
 #include <string>
 
-// Where a field lies; the width is signed as the field editor takes it (negative: the field
-// starts from what its cells show).
+// Where a worksheet field lies; it starts from what its cells show.
 struct FieldPlace {
     int row;
     int column;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int ItemRow = 2;
 constexpr int ItemColumn = 20;
-constexpr int ItemWidth = 2; // starts empty
+constexpr int ItemWidth = 2;
 constexpr std::string_view Digits = "1234567890";
 
 } // namespace
@@ -20,7 +20,8 @@ const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span
         useHighlightColour(console, context.workspace.colours);
         blankRow(console, ItemRow);
         console.writeLineAt(ItemRow, 1, "Enter item to edit:");
-        const std::string typed = editor.editField(console, ItemRow, ItemColumn, "", "", Digits, ItemWidth);
+        const std::string typed =
+            editor.editField(console, {ItemRow, ItemColumn, ItemWidth, Digits, FieldStart::Empty});
         useNormalColour(console, context.workspace.colours);
         const double item = numericValue(typed);
         if (item >= 1 && item <= static_cast<double>(groups.size()))

@@ -1,7 +1,6 @@
 #include "worksheets/worksheet_loop.h"
 
 #include "app/screen_colours.h"
-#include "app/wait_for_answer.h"
 #include "worksheets/item_selector.h"
 #include "worksheets/worksheet_drawing.h"
 
@@ -34,12 +33,12 @@ void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetD
         showWorksheet(context, worksheet);
         useHighlightColour(console, colours);
         console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
-        const char mode = waitForAnswer(console, "EeIi\x1b");
-        if (mode == keys::Esc[0]) {
+        const Key mode = console.waitForAnswer("EeIi\x1b");
+        if (mode == Key::Esc) {
             useNormalColour(console, colours);
             return;
         }
-        if (mode == 'E') {
+        if (mode == Key::character('E')) {
             const FieldGroup& group = selectItem(context, editor, worksheet.groups);
             editFieldGroup(console, editor, group, context.workspace.items);
             continue;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -23,13 +24,13 @@ struct MenuAndQuit : testing::Test {
     DispatchTable commands()
     {
         DispatchTable table;
-        for (const char* key : {"1", "2", "3", "4", "5", "6"})
-            table.push_back({key, [this, key](AppContext& context) {
-                                 ran.emplace_back(key);
+        for (const char key : std::string_view("123456"))
+            table.push_back({Key::character(static_cast<unsigned char>(key)), [this, key](AppContext& context) {
+                                 ran.emplace_back(1, key);
                                  drawMainScreen(context.console, context.workspace);
                              }});
-        table.push_back({"9", [](AppContext&) { throw Failure(FailureKind::General, "boom"); }});
-        table.push_back({"7", confirmQuit});
+        table.push_back({Key::character('9'), [](AppContext&) { throw Failure(FailureKind::General, "boom"); }});
+        table.push_back({Key::character('7'), confirmQuit});
         return table;
     }
 
@@ -45,8 +46,8 @@ TEST_F(MenuAndQuit, MenuKeysRunTheirCommandsAndOtherKeysNothing)
     TemporaryDirectory directory;
     startUp(app.context);
     const std::string before = app.console.screen().rowText(20);
-    for (const std::string& key : {keys::extended(keys::ScanUp), keys::extended(59), std::string(keys::Esc),
-                                   std::string(keys::Enter), std::string("0"), std::string("8"), std::string("a")})
+    for (const Key key :
+         {Key::Up, Key::F1, Key::Esc, Key::Enter, Key::character('0'), Key::character('8'), Key::character('a')})
         app.keyboard.add(key);
     app.keyboard.type("3152");
     EXPECT_THROW(run(), KeyScriptExhausted);
@@ -68,8 +69,8 @@ TEST_F(MenuAndQuit, QuitPromptIgnoresOtherKeysAndNoReturnsToTheMenu)
     for (const char* answer : {"n", "N"}) {
         ran.clear();
         app.keyboard.type("7x");
-        app.keyboard.add(std::string(keys::Esc));
-        app.keyboard.add(keys::extended(keys::ScanLeft));
+        app.keyboard.add(Key::Esc);
+        app.keyboard.add(Key::Left);
         app.keyboard.type(answer);
         app.keyboard.type("1");
         EXPECT_THROW(run(), KeyScriptExhausted);
@@ -112,7 +113,8 @@ TEST_F(MenuAndQuit, QuitPromptWarnsOfFiguresChangedSinceTheyWereStored)
         fresh.workspace().items[2].amount = 5;
         c.change(fresh.workspace());
         fresh.keyboard.type("7");
-        EXPECT_THROW(runMainMenu(fresh.context, {{"7", confirmQuit}}, [](AppContext&, const Failure&) {}),
+        EXPECT_THROW(runMainMenu(fresh.context, {{Key::character('7'), confirmQuit}},
+                                 [](AppContext&, const Failure&) {}),
                      KeyScriptExhausted);
         const Screen& screen = fresh.console.screen();
         EXPECT_EQ(trimmedRow(screen, 12), std::string(21, ' ') + "Are you sure you want to quit? (Y/N)") << c.what;
@@ -126,7 +128,7 @@ TEST_F(MenuAndQuit, YesEndsWithStatusZeroAndTheClosingText)
     for (const char* answer : {"y", "Y"}) {
         HeadlessApp fresh;
         fresh.keyboard.type(std::string("7") + answer);
-        runMainMenu(fresh.context, {{"7", confirmQuit}}, [](AppContext&, const Failure&) {});
+        runMainMenu(fresh.context, {{Key::character('7'), confirmQuit}}, [](AppContext&, const Failure&) {});
         EXPECT_EQ(fresh.context.exitStatus, 0);
         EXPECT_EQ(trimmedRow(fresh.console.screen(), 12), std::string(21, ' ') + "Thank you for using TALLORANDIVEX.");
         EXPECT_EQ(trimmedRow(fresh.console.screen(), 1), "");
@@ -135,7 +137,7 @@ TEST_F(MenuAndQuit, YesEndsWithStatusZeroAndTheClosingText)
 
 TEST_F(MenuAndQuit, AFailureWithNoRecoveryShowsItsMessageAndEndsWithStatusOne)
 {
-    app.keyboard.add(keys::extended(keys::ScanDown));
+    app.keyboard.add(Key::Down);
     endOnFailure(app.context, Failure(FailureKind::FileNotFound, "File not found"));
     EXPECT_EQ(app.context.exitStatus, 1);
     const Screen& screen = app.console.screen();

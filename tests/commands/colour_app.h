@@ -7,19 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <string>
-
-inline const std::string RightArrow = keys::extended(keys::ScanRight);
-inline const std::string DownArrow = keys::extended(keys::ScanDown);
-inline const std::string Esc(keys::Esc);
 
 // The program on a headless console, in a temporary directory of its own.
 struct ColourApp : HeadlessApp {
     TemporaryDirectory directory;
 
-    void press(std::initializer_list<std::string> keys)
+    void press(std::initializer_list<Key> keys)
     {
-        for (const std::string& key : keys)
+        for (const Key key : keys)
             keyboard.add(key);
     }
 

@@ -78,7 +78,7 @@ void expectColourScreen(const Screen& screen, const ColourSettings& colours, int
 struct KeysCase {
     const char* name;
     ColourSettings start;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     ColourSettings result;
     int markerRow;
     int markerColumn;
@@ -93,33 +93,28 @@ const ColourSettings Defaults{};
 
 const KeysCase keysCases[] = {
     {"defaults", Defaults, {}, Defaults, 8, 11},
-    {"right moves to highlight", Defaults, {RightArrow}, Defaults, 16, 31},
-    {"right again moves to screen", Defaults, {RightArrow, RightArrow}, Defaults, 1, 60},
-    {"third right comes back", Defaults, {RightArrow, RightArrow, RightArrow}, Defaults, 8, 11},
-    {"down steps normal", Defaults, {DownArrow}, {8, 15, 0}, 9, 11},
-    {"normal 15 wraps to 0", {15, 15, 0}, {DownArrow}, {0, 15, 0}, 1, 11},
-    {"highlight 15 wraps to 0", Defaults, {RightArrow, DownArrow}, {7, 0, 0}, 1, 31},
-    {"marker stays across redraws", Defaults, {RightArrow, DownArrow, DownArrow}, {7, 1, 0}, 2, 31},
-    {"screen 7 wraps to 0", {7, 15, 7}, {RightArrow, RightArrow, DownArrow}, Defaults, 1, 60},
+    {"right moves to highlight", Defaults, {Key::Right}, Defaults, 16, 31},
+    {"right again moves to screen", Defaults, {Key::Right, Key::Right}, Defaults, 1, 60},
+    {"third right comes back", Defaults, {Key::Right, Key::Right, Key::Right}, Defaults, 8, 11},
+    {"down steps normal", Defaults, {Key::Down}, {8, 15, 0}, 9, 11},
+    {"normal 15 wraps to 0", {15, 15, 0}, {Key::Down}, {0, 15, 0}, 1, 11},
+    {"highlight 15 wraps to 0", Defaults, {Key::Right, Key::Down}, {7, 0, 0}, 1, 31},
+    {"marker stays across redraws", Defaults, {Key::Right, Key::Down, Key::Down}, {7, 1, 0}, 2, 31},
+    {"screen 7 wraps to 0", {7, 15, 7}, {Key::Right, Key::Right, Key::Down}, Defaults, 1, 60},
     {"background follows screen",
      Defaults,
-     {RightArrow, RightArrow, DownArrow, DownArrow, DownArrow},
+     {Key::Right, Key::Right, Key::Down, Key::Down, Key::Down},
      {7, 15, 3},
      4,
      60},
-    {"normal 14 passes 15 before wrapping", {14, 15, 0}, {DownArrow, DownArrow, DownArrow}, {1, 15, 0}, 2, 11},
+    {"normal 14 passes 15 before wrapping", {14, 15, 0}, {Key::Down, Key::Down, Key::Down}, {1, 15, 0}, 2, 11},
     {"letters with arrow codes are not arrows",
      Defaults,
-     {RightArrow, "M", "P", "K", "H", DownArrow},
+     {Key::Right, Key::character('M'), Key::character('P'), Key::character('K'), Key::character('H'), Key::Down},
      {7, 0, 0},
      1,
      31},
-    {"left and up neither move nor step",
-     Defaults,
-     {RightArrow, keys::extended(keys::ScanLeft), keys::extended(keys::ScanUp), DownArrow},
-     {7, 0, 0},
-     1,
-     31},
+    {"left and up neither move nor step", Defaults, {Key::Right, Key::Left, Key::Up, Key::Down}, {7, 0, 0}, 1, 31},
 };
 
 class ColourScreenKeys : public testing::TestWithParam<KeysCase> {};
@@ -129,7 +124,7 @@ TEST_P(ColourScreenKeys, RedrawsWithLabelsOnTheRowsOfTheirColours)
     const KeysCase& test = GetParam();
     ColourApp app;
     app.workspace().colours = test.start;
-    for (const std::string& key : test.keys)
+    for (const Key key : test.keys)
         app.keyboard.add(key);
 
     app.runUntilKeysRunOut();
@@ -148,18 +143,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColourScreenKeys, testing::ValuesIn(keysCases),
 
 TEST(ColourScreen, IgnoresEveryKeyButTheRightAndDownArrowsAndEsc)
 {
-    const std::string ignored[] = {keys::extended(keys::ScanLeft),
-                                   keys::extended(keys::ScanUp),
-                                   keys::extended(59) /* F1 */,
-                                   keys::extended(keys::ScanDelete),
-                                   std::string(keys::Enter),
-                                   std::string(keys::Backspace),
-                                   "a",
-                                   "Y",
-                                   "6",
-                                   "0",
-                                   " "};
-    for (const std::string& key : ignored) {
+    const Key ignored[] = {Key::Left,
+                           Key::Up,
+                           Key::F1,
+                           Key::Delete,
+                           Key::Enter,
+                           Key::Backspace,
+                           Key::character('a'),
+                           Key::character('Y'),
+                           Key::character('6'),
+                           Key::character('0'),
+                           Key::character(' ')};
+    for (const Key key : ignored) {
         ColourApp app;
         app.press({key});
         app.runUntilKeysRunOut();
@@ -174,14 +169,14 @@ TEST(ColourScreen, ShowsItsColoursWhileTheTerminalsOwnAreInUseAndThenTheNewHighl
     ColourApp app;
     app.context.terminalColours = true;
     app.display.terminalColoursBold = 15;
-    app.press({RightArrow, DownArrow});
+    app.press({Key::Right, Key::Down});
     app.runUntilKeysRunOut();
     EXPECT_EQ(app.display.terminalColoursBold, std::nullopt) << "the colour screen in its colours";
 
     ColourApp after;
     after.context.terminalColours = true;
     after.display.terminalColoursBold = 15;
-    after.press({RightArrow, DownArrow, Esc, "n"});
+    after.press({Key::Right, Key::Down, Key::Esc, Key::character('n')});
     runColourConfiguration(after.context);
     EXPECT_EQ(after.display.terminalColoursBold, whole(after.workspace().colours.highlight));
     EXPECT_NE(after.display.terminalColoursBold, 15) << "the highlight was stepped";

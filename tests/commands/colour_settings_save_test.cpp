@@ -32,7 +32,8 @@ TEST(SavePrompt, StandsAloneInTheHighlightColourAndAnswersOnlyYesOrNo)
 {
     ColourApp app;
     app.workspace().colours = {7, 15, 2};
-    app.press({RightArrow, DownArrow, DownArrow, Esc, "x", std::string(keys::Enter), Esc, RightArrow, "q", "1"});
+    app.press({Key::Right, Key::Down, Key::Down, Key::Esc, Key::character('x'), Key::Enter, Key::Esc, Key::Right,
+               Key::character('q'), Key::character('1')});
 
     app.runUntilKeysRunOut();
 
@@ -42,10 +43,10 @@ TEST(SavePrompt, StandsAloneInTheHighlightColourAndAnswersOnlyYesOrNo)
 
 TEST(SavePrompt, NoLeavesTheFileButKeepsTheNewColoursInForce)
 {
-    for (const char* no : {"n", "N"}) {
+    for (const Key no : {Key::character('n'), Key::character('N')}) {
         ColourApp app;
         writeFileBytes(ColourSettingsFileName, EarlierFile);
-        app.press({DownArrow, RightArrow, RightArrow, DownArrow, Esc, no});
+        app.press({Key::Down, Key::Right, Key::Right, Key::Down, Key::Esc, no});
 
         app.runCommand(runColourConfiguration);
 
@@ -59,24 +60,26 @@ TEST(SavePrompt, NoLeavesTheFileButKeepsTheNewColoursInForce)
 TEST(SavePrompt, YesWritesTheThreeColoursAsLinesOfTheirNumbers)
 {
     struct Case {
-        const char* yes;
-        std::vector<std::string> keys;
+        Key yes;
+        std::vector<Key> keys;
         std::string bytes;
     };
     const Case cases[] = {
-        {"Y", {Esc}, "7\r\n15\r\n0\r\n"},
-        {"y", {DownArrow, RightArrow, DownArrow, RightArrow, DownArrow, DownArrow, DownArrow, Esc}, "8\r\n0\r\n3\r\n"},
+        {Key::character('Y'), {Key::Esc}, "7\r\n15\r\n0\r\n"},
+        {Key::character('y'),
+         {Key::Down, Key::Right, Key::Down, Key::Right, Key::Down, Key::Down, Key::Down, Key::Esc},
+         "8\r\n0\r\n3\r\n"},
     };
     for (const Case& test : cases) {
         ColourApp app;
         writeFileBytes(ColourSettingsFileName, EarlierFile);
-        for (const std::string& key : test.keys)
+        for (const Key key : test.keys)
             app.keyboard.add(key);
         app.press({test.yes});
 
         app.runCommand(runColourConfiguration);
 
-        EXPECT_EQ(readFileBytes(ColourSettingsFileName), test.bytes) << test.yes;
+        EXPECT_EQ(readFileBytes(ColourSettingsFileName), test.bytes) << testing::PrintToString(test.yes);
         EXPECT_FALSE(app.context.channel.isOpen());
         const ColourSettings& colours = app.workspace().colours;
         expectMainScreenIn(app.screen(), static_cast<int>(colours.normal), static_cast<int>(colours.highlight),
@@ -104,7 +107,7 @@ struct UnwritableConfig : testing::Test {
     UnwritableConfig()
     {
         std::filesystem::create_directory(ColourSettingsFileName);
-        app.press({DownArrow, Esc, "Y"});
+        app.press({Key::Down, Key::Esc, Key::character('Y')});
     }
     ColourApp app;
 };
@@ -120,7 +123,7 @@ TEST_F(UnwritableConfig, BeforeAnyRecoveryIsInForceIsAnsweredAsAFailedSave)
 
 TEST_F(UnwritableConfig, BeforeAnyRecoveryIsInForceGoesBackToTheMainMenu)
 {
-    app.press({"x"});
+    app.press({Key::character('x')});
 
     app.runCommand(runColourConfiguration);
 
@@ -143,7 +146,7 @@ TEST_F(UnwritableConfig, WithARecoveryInForceIsLeftToIt)
 
 TEST(UnwritableConfigUnderRecovery, ShowsTheTextsOfTheRecoveryInForce)
 {
-    const DispatchTable commands{{"6", runColourConfiguration}};
+    const DispatchTable commands{{Key::character('6'), runColourConfiguration}};
     const FailureHandler answerWithRecoveryInForce = [](AppContext& context, const Failure& failure) {
         recoverFromFailure(context, failure);
     };
@@ -151,7 +154,7 @@ TEST(UnwritableConfigUnderRecovery, ShowsTheTextsOfTheRecoveryInForce)
         ColourApp run;
         std::filesystem::create_directory(ColourSettingsFileName);
         selectRecovery(run.context, *recovery);
-        run.press({"6", Esc, "Y"});
+        run.press({Key::character('6'), Key::Esc, Key::character('Y')});
 
         EXPECT_THROW(runMainMenu(run.context, commands, answerWithRecoveryInForce), KeyScriptExhausted);
 

@@ -21,10 +21,10 @@ void makeDirectory(const char* name)
 
 struct FailingCommandCase {
     const char* name;
-    const char* command;
+    Key command;
     const char* fileName;
     void (*prepare)();
-    std::string dismissKey;
+    Key dismissKey;
     const char* reason;
     const char* shown; // picture kept beside this file
 };
@@ -48,7 +48,7 @@ TEST_P(FailingCommandTest, ShowsItsRecoveryThenTheMainMenuWithTheChannelFree)
     session.key(failing.command);
     session.type(std::string(failing.fileName) + "\r");
     const std::size_t dismiss = session.key(failing.dismissKey);
-    const std::size_t afterwards = session.key("4");
+    const std::size_t afterwards = session.key(Key::character('4'));
     session.type("after.dat\r");
     session.run();
 
@@ -70,31 +70,35 @@ void writeFileWithAHugeAmount()
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailingCommandTest,
     ::testing::Values(
-        FailingCommandCase{"LoadOfANameThatDoesNotExist", "5", "missing.dat", nullptr, "x",
-                           "missing.dat: No such file or directory", "commands/pictures/file_does_not_exist"},
-        FailingCommandCase{"LoadOfAnEmptyName", "5", "", nullptr, keys::extended(keys::ScanUp), "No file name given",
+        FailingCommandCase{"LoadOfANameThatDoesNotExist", Key::character('5'), "missing.dat", nullptr,
+                           Key::character('x'), "missing.dat: No such file or directory",
+                           "commands/pictures/file_does_not_exist"},
+        FailingCommandCase{"LoadOfAnEmptyName", Key::character('5'), "", nullptr, Key::Up, "No file name given",
                            "commands/pictures/load_error_no_name"},
-        FailingCommandCase{"SaveOfAnEmptyName", "4", "", nullptr, keys::extended(59), "No file name given",
+        FailingCommandCase{"SaveOfAnEmptyName", Key::character('4'), "", nullptr, Key::F1, "No file name given",
                            "commands/pictures/save_error_no_name"},
-        FailingCommandCase{"SaveIntoAMissingDirectory", "4", "nodir/a.dat", nullptr, std::string(keys::Esc),
+        FailingCommandCase{"SaveIntoAMissingDirectory", Key::character('4'), "nodir/a.dat", nullptr, Key::Esc,
                            "nodir/a.dat: No such file or directory", "commands/pictures/save_error_missing_directory"},
-        FailingCommandCase{"SaveOntoADirectory", "4", "adir", [] { makeDirectory("adir"); }, "\r",
+        FailingCommandCase{"SaveOntoADirectory", Key::character('4'), "adir", [] { makeDirectory("adir"); }, Key::Enter,
                            "adir: Is a directory", "commands/pictures/save_error_directory"},
-        FailingCommandCase{"LoadFromAMissingDirectory", "5", "nodir/a.dat", nullptr, "x",
-                           "nodir/a.dat: No such file or directory", "commands/pictures/load_error_missing_directory"},
-        FailingCommandCase{"LoadOfADirectory", "5", "adir", [] { makeDirectory("adir"); }, "x", "adir: Is a directory",
-                           "commands/pictures/load_error_directory"},
-        FailingCommandCase{"LoadOfAFileCutShort", "5", "short.dat",
-                           [] { writeFileBytes("short.dat", "\"KIF\"\r\n\"date\"\r\n"); }, "x",
+        FailingCommandCase{"LoadFromAMissingDirectory", Key::character('5'), "nodir/a.dat", nullptr,
+                           Key::character('x'), "nodir/a.dat: No such file or directory",
+                           "commands/pictures/load_error_missing_directory"},
+        FailingCommandCase{"LoadOfADirectory", Key::character('5'), "adir", [] { makeDirectory("adir"); },
+                           Key::character('x'), "adir: Is a directory", "commands/pictures/load_error_directory"},
+        FailingCommandCase{"LoadOfAFileCutShort", Key::character('5'), "short.dat",
+                           [] { writeFileBytes("short.dat", "\"KIF\"\r\n\"date\"\r\n"); }, Key::character('x'),
                            "short.dat: ends after line 2", "commands/pictures/load_error_cut_short"},
-        FailingCommandCase{"LoadOfAnEmptyFile", "5", "empty.dat", [] { writeFileBytes("empty.dat", ""); }, "x",
-                           "empty.dat: is empty", "commands/pictures/load_error_empty"},
-        FailingCommandCase{"LoadOfATextTooLong", "5", "long.dat",
-                           [] { writeFileBytes("long.dat", "\"KIF\"\r\n\"" + std::string(1025, 'x') + "\"\r\n"); }, "x",
-                           "long.dat, line 2: text longer than 1024 characters",
+        FailingCommandCase{"LoadOfAnEmptyFile", Key::character('5'), "empty.dat",
+                           [] { writeFileBytes("empty.dat", ""); }, Key::character('x'), "empty.dat: is empty",
+                           "commands/pictures/load_error_empty"},
+        FailingCommandCase{"LoadOfATextTooLong", Key::character('5'), "long.dat",
+                           [] { writeFileBytes("long.dat", "\"KIF\"\r\n\"" + std::string(1025, 'x') + "\"\r\n"); },
+                           Key::character('x'), "long.dat, line 2: text longer than 1024 characters",
                            "commands/pictures/load_error_text_too_long"},
-        FailingCommandCase{"LoadOfAnAmountTooLarge", "5", "huge.dat", writeFileWithAHugeAmount, "x",
-                           "huge.dat, line 4: number too large", "commands/pictures/load_error_number_too_large"}),
+        FailingCommandCase{"LoadOfAnAmountTooLarge", Key::character('5'), "huge.dat", writeFileWithAHugeAmount,
+                           Key::character('x'), "huge.dat, line 4: number too large",
+                           "commands/pictures/load_error_number_too_large"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class ErrorRecoveryTest : public ::testing::Test {
@@ -106,9 +110,9 @@ protected:
 TEST_F(ErrorRecoveryTest, AFailedSaveKeepsTheWorkspaceButForTheName)
 {
     session.workspace() = sampleFigures();
-    session.key("4");
+    session.key(Key::character('4'));
     session.type("nodir/a.dat\r");
-    session.key("x");
+    session.key(Key::character('x'));
     session.run();
 
     EXPECT_TRUE(sameFigures(session.workspace(), sampleFigures()));
@@ -120,14 +124,15 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
 {
     writeFileBytes("good.dat", dataFileText(sampleFigures()));
     // Stands for a later command that writes on the channel without selecting a recovery.
-    session.commands.push_back({"6", [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
-    session.key("4");
+    session.commands.push_back(
+        {Key::character('6'), [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
+    session.key(Key::character('4'));
     session.type("nodir/a.dat\r");
-    const std::size_t afterSave = session.key("x");
-    session.key("5");
+    const std::size_t afterSave = session.key(Key::character('x'));
+    session.key(Key::character('5'));
     session.type("good.dat\r");
-    session.key("6");
-    const std::size_t afterLater = session.key("x");
+    session.key(Key::character('6'));
+    const std::size_t afterLater = session.key(Key::character('x'));
     session.run();
 
     expectScreenPicture(session.screenAt(afterSave), "commands/pictures/save_error_missing_directory");
@@ -142,9 +147,9 @@ TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
     const std::string earlier = dataFileText(Workspace{});
     writeFileBytes("accounts.dat", earlier);
     session.workspace() = sampleFigures();
-    session.key("4");
+    session.key(Key::character('4'));
     session.type("accounts.dat\r");
-    const std::size_t dismiss = session.key("x");
+    const std::size_t dismiss = session.key(Key::character('x'));
     {
         LoweredLimit fileSize(RLIMIT_FSIZE, 200);
         session.run();
@@ -160,8 +165,8 @@ TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
 
 TEST_F(ErrorRecoveryTest, ADirectoryThatCannotBeListedIsASaveError)
 {
-    session.key("4");
-    const std::size_t dismiss = session.key("x");
+    session.key(Key::character('4'));
+    const std::size_t dismiss = session.key(Key::character('x'));
     {
         LoweredLimit openFiles(RLIMIT_NOFILE, 0);
         session.run();
@@ -199,7 +204,7 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
 {
     MenuSession session;
     session.console.setColours(14, 1);
-    const std::size_t dismiss = session.key("x");
+    const std::size_t dismiss = session.key(Key::character('x'));
     const Failure failure(GetParam().failure, "failed", GetParam().reason);
     runMenuCommand(
         session.context, [&](AppContext& c) { recoverFromFailure(c, *GetParam().recovery, failure); },

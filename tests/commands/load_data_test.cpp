@@ -38,7 +38,7 @@ protected:
 
     std::size_t load(const std::string& name)
     {
-        session.key("5");
+        session.key(Key::character('5'));
         return session.type(name + "\r");
     }
 
@@ -139,7 +139,7 @@ TEST_F(LoadDataTest, AWrongSignatureTouchesNothingButTheFileName)
     writeFileBytes("lower.dat", "\"kif\"\r\n" + dataFileText(sampleFigures()).substr(7));
     load("lower.dat");
     session.type("missing.dat\r");
-    session.key("x");
+    session.key(Key::character('x'));
     session.run();
 
     expectStoredFigures(session.workspace(), earlierFigures());
@@ -200,7 +200,7 @@ TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
 {
     writeFileBytes("broken.dat", GetParam().bytes);
     load("broken.dat");
-    const std::size_t dismiss = session.key("x");
+    const std::size_t dismiss = session.key(Key::character('x'));
     session.run();
 
     EXPECT_EQ(trimmedRow(session.screenAt(dismiss), 12),
@@ -233,7 +233,7 @@ TEST_F(LoadDataTest, TextsAtTheBoundLoadSaveAndLoadAgain)
         stored.items[slot].text = quotes;
     writeFileBytes("quotes.dat", dataFileText(stored));
     load("quotes.dat");
-    session.key("4");
+    session.key(Key::character('4'));
     session.type("again.dat\r");
     session.workspace() = earlierFigures();
     session.run();

@@ -24,15 +24,15 @@ struct MenuSession {
     }
 
     // Queues keys; returns the number of the last one, for screenAt.
-    std::size_t key(std::string text)
+    std::size_t key(Key pressed)
     {
-        keyboard.add(std::move(text));
+        keyboard.add(pressed);
         return keysAdded++;
     }
     std::size_t type(std::string_view text)
     {
         for (char c : text)
-            key(std::string(1, c));
+            key(Key::character(static_cast<unsigned char>(c)));
         return keysAdded - 1;
     }
 
@@ -50,7 +50,7 @@ struct MenuSession {
     RecordingDisplay display;
     Console console{display, keyboard};
     AppContext context{console};
-    DispatchTable commands{{"4", runSaveData}, {"5", runLoadData}};
+    DispatchTable commands{{Key::character('4'), runSaveData}, {Key::character('5'), runLoadData}};
     std::size_t keysAdded = 0;
 };
 

@@ -18,8 +18,7 @@ namespace {
 TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
 {
     HeadlessApp app;
-    for (const std::string& key : {std::string("x"), keys::extended(keys::ScanDown), std::string("4"),
-                                   std::string(keys::Esc), std::string(keys::Enter)})
+    for (const Key key : {Key::character('x'), Key::Down, Key::character('4'), Key::Esc, Key::Enter})
         app.keyboard.add(key);
 
     EXPECT_THROW(app.runCommand(runPrintReport), KeyScriptExhausted);
@@ -34,7 +33,7 @@ TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
     TemporaryDirectory directory;
     HeadlessApp app;
     app.workspace() = fullWorkspace();
-    app.keyboard.add("3");
+    app.keyboard.add(Key::character('3'));
 
     app.runCommand(runPrintReport);
 
@@ -49,7 +48,7 @@ TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
 TEST(PrintReport, FileNamePromptStandsOnRowSeven)
 {
     HeadlessApp app;
-    app.keyboard.add("2");
+    app.keyboard.add(Key::character('2'));
     app.keyboard.type("r.txt");
 
     EXPECT_THROW(app.runCommand(runPrintReport), KeyScriptExhausted);
@@ -67,9 +66,9 @@ TEST(PrintReport, ReportReplacesAnExistingFile)
     ItemTable reported = fullWorkspace().items;
     recomputeTotalOutstanding(reported);
     recomputeAdjustedCheckbookBalance(reported);
-    app.keyboard.add("2");
+    app.keyboard.add(Key::character('2'));
     app.keyboard.type("report.txt");
-    app.keyboard.add(std::string(keys::Enter));
+    app.keyboard.add(Key::Enter);
 
     app.runCommand(runPrintReport);
 
@@ -83,8 +82,7 @@ TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
 {
     TemporaryDirectory directory;
     HeadlessApp app;
-    for (const char* key : {"3", "2", "\r"})
-        app.keyboard.add(key);
+    app.keyboard.type("32\r");
 
     EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
@@ -106,9 +104,7 @@ TEST(PrintReport, APlantedLinkInAStickyDirectoryShowsThePrintErrorAndLeavesItsTa
     ASSERT_EQ(::lchown("shared/r.txt", 4321, 4321), 0);
     HeadlessApp app;
     app.workspace() = fullWorkspace();
-    for (const char* key : {"3", "2"})
-        app.keyboard.add(key);
-    app.keyboard.type("shared/r.txt\r");
+    app.keyboard.type("32shared/r.txt\r");
 
     EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
@@ -129,7 +125,7 @@ TEST(PrintRecovery, ShowsItsTextsInTheColoursInForceForEveryFailure)
 
         expectScreenPicture(app.console.screen(), "commands/pictures/print_error_coloured");
 
-        app.keyboard.add("x");
+        app.keyboard.add(Key::character('x'));
         app.recover(PrintRecovery, Failure(failure, "failed"));
         expectMainScreen(app);
     }

@@ -105,11 +105,11 @@ TEST(Printer, ReceivesTheBytesOfTheFileReportWithItsOutputKeptOffTheScreen)
     StandInSpooler spooler(copyingScript());
     HeadlessApp app;
     app.workspace() = fullWorkspace();
-    app.keyboard.add("1");
+    app.keyboard.add(Key::character('1'));
     app.runCommand(runPrintReport);
-    app.keyboard.add("2");
+    app.keyboard.add(Key::character('2'));
     app.keyboard.type("report.txt");
-    app.keyboard.add(std::string(keys::Enter));
+    app.keyboard.add(Key::Enter);
     app.runCommand(runPrintReport);
 
     EXPECT_EQ(readFileBytes("received"), readFileBytes("report.txt"));
@@ -125,7 +125,7 @@ TEST(Printer, EndsALineAfterItsEightiethCharacter)
     HeadlessApp app;
     const std::string name(85, 'n');
     app.workspace().accountName = name;
-    app.keyboard.add("1");
+    app.keyboard.add(Key::character('1'));
 
     app.runCommand(runPrintReport);
 
@@ -175,10 +175,10 @@ TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
             TemporaryDirectory directory;
             StandInSpooler spooler(failing.script);
             HeadlessApp app;
-            app.keyboard.add("3");
-            app.keyboard.add("1");
+            app.keyboard.add(Key::character('3'));
+            app.keyboard.add(Key::character('1'));
             if (keyAfterRecovery)
-                app.keyboard.add("x");
+                app.keyboard.add(Key::character('x'));
 
             EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
@@ -290,8 +290,8 @@ TEST(Printer, SpoolerThatNeverEndsIsEndedAtTheTimeLimitWithThePrintRecovery)
         HeadlessApp app;
         app.workspace() = fullWorkspace();
         app.context.channel.watchPrintJobs({.timeLimit = ShortLimit});
-        app.keyboard.add("3");
-        app.keyboard.add("1");
+        app.keyboard.add(Key::character('3'));
+        app.keyboard.add(Key::character('1'));
 
         const auto start = Clock::now();
         EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);

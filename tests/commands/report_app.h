@@ -25,7 +25,7 @@ inline void expectMainScreen(HeadlessApp& app)
 // The menu loop with the report as its key "3" and failures going to the recovery in force.
 inline void runMenuWithReport(HeadlessApp& app)
 {
-    const DispatchTable commands = {{"3", runPrintReport}};
+    const DispatchTable commands = {{Key::character('3'), runPrintReport}};
     runMainMenu(app.context, commands,
                 [](AppContext& context, const Failure& failure) { recoverFromFailure(context, failure); });
 }

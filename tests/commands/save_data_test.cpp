@@ -25,7 +25,7 @@ class SaveDataTest : public ::testing::Test {
 protected:
     void save(const std::string& name)
     {
-        session.key("4");
+        session.key(Key::character('4'));
         session.type(name + "\r");
         session.run();
     }
@@ -88,17 +88,17 @@ TEST_F(SaveDataTest, SaveAndLoadBringBackEverySlot)
 {
     const Workspace figures = sampleFigures();
     session.workspace() = figures;
-    session.key("4");
+    session.key(Key::character('4'));
     session.type("figures.dat\r");
     // Changed between the two commands, as the worksheets would.
-    session.commands.push_back({"c", [](AppContext& context) {
+    session.commands.push_back({Key::character('c'), [](AppContext& context) {
                                     context.workspace.statementDate = "changed";
                                     context.workspace.accountName = "changed";
                                     for (int slot = 0; slot <= Slot::LastStored; ++slot)
                                         context.workspace.items[slot] = ItemSlot{"changed", -1};
                                 }});
-    session.key("c");
-    session.key("5");
+    session.key(Key::character('c'));
+    session.key(Key::character('5'));
     session.type("figures.dat\r");
     session.run();
 
@@ -144,12 +144,12 @@ protected:
     {
         writeFileBytes("a.kif", dataFileText(sampleFigures()));
         for (MenuSession* copy : {&first, &second}) {
-            copy->key("5");
+            copy->key(Key::character('5'));
             copy->type("a.kif\r");
             copy->run();
         }
         first.workspace().items[1].amount = 111;
-        first.key("4");
+        first.key(Key::character('4'));
         first.type("a.kif\r");
         first.run();
         firstSaved = readFileBytes("a.kif");
@@ -158,9 +158,9 @@ protected:
 
     // The second copy saves a.kif and answers the question, if it is asked, with the key; the
     // number of the key, for screenAt.
-    std::size_t secondSaves(const std::string& answer)
+    std::size_t secondSaves(Key answer)
     {
-        second.key("4");
+        second.key(Key::character('4'));
         second.type("a.kif\r");
         const std::size_t answered = second.key(answer);
         second.run();
@@ -175,7 +175,7 @@ protected:
 
 TEST_F(TwoCopiesOnOneFile, NoKeepsTheOtherCopysFigures)
 {
-    const std::size_t answered = secondSaves("N");
+    const std::size_t answered = secondSaves(Key::character('N'));
 
     EXPECT_EQ(screenText(second.screenAt(answered), 12, 20, static_cast<int>(ChangedFileQuestion.size())),
               ChangedFileQuestion);
@@ -187,7 +187,7 @@ TEST_F(TwoCopiesOnOneFile, NoKeepsTheOtherCopysFigures)
 
 TEST_F(TwoCopiesOnOneFile, YesReplacesTheFile)
 {
-    secondSaves("Y");
+    secondSaves(Key::character('Y'));
 
     EXPECT_EQ(readFileBytes("a.kif"), dataFileText(second.workspace()));
     EXPECT_TRUE(sameFigures(second.context.lastStored, second.workspace()));
@@ -199,12 +199,12 @@ TEST_F(TwoCopiesOnOneFile, YesReplacesTheFile)
 TEST_F(TwoCopiesOnOneFile, AFileUnchangedSinceThisCopySavedItIsReplacedWithoutAQuestion)
 {
     first.workspace().items[2].amount = 222;
-    first.key("4");
+    first.key(Key::character('4'));
     first.type("a.kif\r");
     first.run();
     EXPECT_EQ(readFileBytes("a.kif"), dataFileText(first.workspace()));
 
-    second.key("4");
+    second.key(Key::character('4'));
     second.type("b.kif\r");
     second.run();
     EXPECT_EQ(readFileBytes("b.kif"), dataFileText(second.workspace()));
@@ -226,14 +226,14 @@ TEST_F(TwoCopiesOnOneFile, AFileRewrittenInPlaceIsAskedAbout)
          }},
     };
     for (const Change& change : changes) {
-        first.key("4");
+        first.key(Key::character('4'));
         first.type("a.kif\r");
         first.run();
         change.apply();
         const std::string before = readFileBytes("a.kif");
-        first.key("4");
+        first.key(Key::character('4'));
         first.type("a.kif\r");
-        const std::size_t answered = first.key("N");
+        const std::size_t answered = first.key(Key::character('N'));
         first.run();
         EXPECT_EQ(screenText(first.screenAt(answered), 12, 20, static_cast<int>(ChangedFileQuestion.size())),
                   ChangedFileQuestion)

@@ -1,15 +1,15 @@
 // Draws every character code and every colour pair through the real terminal, then shows the
-// key text of each key typed until "q".
+// name of each key typed until "q".
 //   rows 1-8    codes 0-255, 32 to a row, light grey on black
 //   rows 10-17  "X" in foreground 0-15 (columns 1-16) on background 0-7 (one row each)
 //   row 18      "B" in foregrounds 16-31 on black; row 19 "G" in light grey on backgrounds 8-15
-//   row 24      "KEY <count>: <bytes in hex>"; the cursor is shown at row 22, column 5
+//   row 24      "KEY <count>: <key name>"; the cursor is shown at row 22, column 5
 #include "screen/console.h"
 #include "terminal/terminal.h"
 
 #include <clocale>
-#include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -48,14 +48,11 @@ void drawColours(Console& console)
     console.setColours(7, 0);
 }
 
-void showKey(Console& console, int count, const std::string& key)
+void showKey(Console& console, int count, Key key)
 {
-    std::string text = "KEY " + std::to_string(count) + ":";
-    for (char c : key) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, " %02X", static_cast<unsigned char>(c));
-        text += hex;
-    }
+    std::ostringstream name;
+    PrintTo(key, &name);
+    const std::string text = "KEY " + std::to_string(count) + ": " + name.str();
     console.placeCursor(24, 1);
     console.write(std::string(Screen::Columns, ' '));
     console.placeCursor(24, 1);
@@ -77,8 +74,8 @@ int main()
         console.placeCursor(22, 5, true);
         try {
             for (int count = 1;; ++count) {
-                const std::string key = console.waitKey();
-                if (key == "q")
+                const Key key = console.waitKey();
+                if (key == Key::character('q'))
                     break;
                 showKey(console, count, key);
             }

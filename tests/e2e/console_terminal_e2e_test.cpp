@@ -1,5 +1,5 @@
 // The terminal layer on its own, through a probe program that draws every character code and
-// colour pair and shows the key text of each key it reads (see console_probe.cpp for its layout).
+// colour pair and shows the name of each key it reads (see console_probe.cpp for its layout).
 #include "e2e/terminal_session.h"
 
 #include <gtest/gtest.h>
@@ -142,20 +142,20 @@ TEST(TerminalCursor, ShownWhereTheScreenPlacedIt)
 
 struct KeyCase {
     std::variant<Key, const char*> input; // a key of the emulator, or bytes typed as they are
-    const char* keyText;                  // as the probe shows it
+    const char* keyName;                  // as the probe shows it
 };
 
-TEST(TerminalKeys, DecodedIntoKeyTexts)
+TEST(TerminalKeys, DecodedIntoKeys)
 {
     // clang-format off
     const KeyCase cases[] = {
-        {Key::Up, "00 48"},     {Key::Down, "00 50"},   {Key::Left, "00 4B"},    {Key::Right, "00 4D"},
-        {Key::Insert, "00 52"}, {Key::Delete, "00 53"}, {Key::Home, "00 47"},    {Key::End, "00 4F"},
-        {Key::PageUp, "00 49"}, {Key::PageDown, "00 51"}, {Key::F1, "00 3B"},    {Key::F10, "00 44"},
-        {Key::F11, "00 85"},    {Key::F12, "00 86"},    {Key::Enter, "0D"},      {Key::Backspace, "08"},
-        {Key::Escape, "1B"},    {Key::Tab, "09"},       {"a", "61"},             {"\xC3\xA9", "82"},
-        {"\x1b[A", "00 48"},    {"\x1bOD", "00 4B"},    {"\n", "0D"},            {"\x08", "08"},
-        {"\xE2\x82\xAC", "00"}, // a character outside the PC set: code 0 alone, which no field takes
+        {Key::Up, "Up"},          {Key::Down, "Down"},         {Key::Left, "Left"},       {Key::Right, "Right"},
+        {Key::Insert, "Insert"},  {Key::Delete, "Delete"},     {Key::Home, "Home"},       {Key::End, "End"},
+        {Key::PageUp, "PageUp"},  {Key::PageDown, "PageDown"}, {Key::F1, "F1"},           {Key::F10, "F10"},
+        {Key::F11, "F11"},        {Key::F12, "F12"},           {Key::Enter, "Enter"},     {Key::Backspace, "Backspace"},
+        {Key::Escape, "Esc"},     {Key::Tab, "Tab"},           {"a", "'a'"},              {"\xC3\xA9", "character 130"},
+        {"\x1b[A", "Up"},         {"\x1bOD", "Left"},           {"\n", "Enter"},           {"\x08", "Backspace"},
+        {"\xE2\x82\xAC", "Unrepresentable"}, // a character outside the PC set, which no field takes
     };
     // clang-format on
     TerminalSession session(probeOptions());
@@ -167,7 +167,7 @@ TEST(TerminalKeys, DecodedIntoKeyTexts)
             session.press(*key);
         else
             session.type(std::get<const char*>(keyCase.input));
-        const std::string expected = "KEY " + std::to_string(++count) + ": " + keyCase.keyText + " ";
+        const std::string expected = "KEY " + std::to_string(++count) + ": " + keyCase.keyName + " ";
         EXPECT_TRUE(session.waitForText(24, 1, expected)) << "expected " << expected << session.screenDump();
     }
     session.type("q");

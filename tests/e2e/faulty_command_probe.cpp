@@ -33,10 +33,10 @@ int main()
 {
     std::setlocale(LC_ALL, "");
     DispatchTable commands = menuCommands();
-    commands.push_back({"8", [](AppContext&) { throw std::runtime_error("probe failure"); }});
-    commands.push_back({"9", [](AppContext&) { throw std::bad_alloc(); }});
-    commands.push_back({"0", [](AppContext&) { std::terminate(); }});
-    commands.push_back({"s", [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
+    commands.push_back({Key::character('8'), [](AppContext&) { throw std::runtime_error("probe failure"); }});
+    commands.push_back({Key::character('9'), [](AppContext&) { throw std::bad_alloc(); }});
+    commands.push_back({Key::character('0'), [](AppContext&) { std::terminate(); }});
+    commands.push_back({Key::character('s'), [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
     try {
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard());

@@ -1,6 +1,6 @@
 #include "editor/field_editor.h"
 
-#include "screen/keyboard.h"
+#include "screen/key.h"
 #include "support/headless_console.h"
 
 #include <gtest/gtest.h>
@@ -19,33 +19,33 @@ namespace {
 // A key script in a short notation: plain characters are typed as they stand; <E> Enter,
 // <B> Backspace, <Esc>, <Tab>, <L> cursor left, <R> cursor right, <U> cursor up, <Home>,
 // <I> Insert, <D> Delete, <Lack> a typed character the code page lacks.
-std::vector<std::string> parseKeys(std::string_view script)
+std::vector<Key> parseKeys(std::string_view script)
 {
-    static const std::vector<std::pair<std::string_view, std::string>> named = {
-        {"E", std::string(keys::Enter)},
-        {"B", std::string(keys::Backspace)},
-        {"Esc", std::string(keys::Esc)},
-        {"Tab", "\t"},
-        {"L", keys::extended(keys::ScanLeft)},
-        {"R", keys::extended(keys::ScanRight)},
-        {"U", keys::extended(keys::ScanUp)},
-        {"Home", keys::extended(71)},
-        {"I", keys::extended(keys::ScanInsert)},
-        {"D", keys::extended(keys::ScanDelete)},
-        {"Lack", std::string(keys::Unrepresentable)},
+    static const std::vector<std::pair<std::string_view, Key>> named = {
+        {"E", Key::Enter},
+        {"B", Key::Backspace},
+        {"Esc", Key::Esc},
+        {"Tab", Key::Tab},
+        {"L", Key::Left},
+        {"R", Key::Right},
+        {"U", Key::Up},
+        {"Home", Key::Home},
+        {"I", Key::Insert},
+        {"D", Key::Delete},
+        {"Lack", Key::Unrepresentable},
     };
-    std::vector<std::string> result;
+    std::vector<Key> result;
     for (std::size_t i = 0; i < script.size();) {
         if (script[i] != '<') {
-            result.emplace_back(1, script[i++]);
+            result.push_back(Key::character(static_cast<unsigned char>(script[i++])));
             continue;
         }
         const std::size_t close = script.find('>', i);
         const std::string_view name = script.substr(i + 1, close - i - 1);
         bool found = false;
-        for (const auto& [key, text] : named) {
-            if (key == name) {
-                result.push_back(text);
+        for (const auto& [keyName, key] : named) {
+            if (keyName == name) {
+                result.push_back(key);
                 found = true;
             }
         }
@@ -58,14 +58,13 @@ std::vector<std::string> parseKeys(std::string_view script)
 
 // Runs one call on the scripted keys; no result when the keys ran out before Enter, the call
 // then left waiting in the state its last settle step drew.
-std::optional<std::string> drive(HeadlessConsole& h, FieldEditor& editor, std::string_view script, int row, int column,
-                                 std::string_view allowed, int width, std::string_view clearText = "",
-                                 std::string_view beepText = "")
+std::optional<std::string> drive(HeadlessConsole& h, FieldEditor& editor, std::string_view script,
+                                 const FieldDescription& field)
 {
-    for (std::string& key : parseKeys(script))
-        h.keyboard.add(std::move(key));
+    for (const Key key : parseKeys(script))
+        h.keyboard.add(key);
     try {
-        return editor.editField(h.console, row, column, clearText, beepText, allowed, width);
+        return editor.editField(h.console, field);
     } catch (const KeyScriptExhausted&) {
         return std::nullopt;
     }
@@ -76,6 +75,7 @@ struct Case {
     int row = 5;
     int column = 10;
     int width = 5;
+    FieldStart start = FieldStart::Empty;
     std::string_view allowed = "";
     std::string_view preset = ""; // written at row, column before the call
     std::string_view keys = "";
@@ -180,8 +180,9 @@ const Case cases[] = {
      .cells = "B ",
      .cursorColumn = 11,
      .cursorShown = false},
-    {.name = "NegativeWidthZeroIsOne",
-     .width = -1,
+    {.name = "WidthZeroFromTheCellsIsOne",
+     .width = 0,
+     .start = FieldStart::FromCells,
      .preset = "QR",
      .keys = "<E>",
      .result = "Q",
@@ -191,7 +192,8 @@ const Case cases[] = {
 
     // Starting from the cells.
     {.name = "CellsSkipCharactersNotAllowed",
-     .width = -10,
+     .width = 10,
+     .start = FieldStart::FromCells,
      .allowed = "1234567890.",
      .preset = "  123.45  ",
      .keys = "<E>",
@@ -200,12 +202,14 @@ const Case cases[] = {
      .cursorColumn = 20,
      .cursorShown = false},
     {.name = "CellsSkipCharactersNotAllowedCursorAtStart",
-     .width = -10,
+     .width = 10,
+     .start = FieldStart::FromCells,
      .allowed = "1234567890.",
      .preset = "  123.45  ",
      .cells = "123.45    "},
     {.name = "CellsKeepInnerBlanksDropTrailingOnes",
-     .width = -10,
+     .width = 10,
+     .start = FieldStart::FromCells,
      .preset = "A  B      ",
      .keys = "<E>",
      .result = "A  B",
@@ -213,7 +217,8 @@ const Case cases[] = {
      .cursorColumn = 20,
      .cursorShown = false},
     {.name = "CellsOnlyWithinTheField",
-     .width = -3,
+     .width = 3,
+     .start = FieldStart::FromCells,
      .preset = "ABCDE",
      .keys = "<E>",
      .result = "ABC",
@@ -321,7 +326,8 @@ const Case cases[] = {
      .cursorShown = false,
      .beeps = 2},
     {.name = "CellsKeepTheCodePageLetters",
-     .width = -8,
+     .width = 8,
+     .start = FieldStart::FromCells,
      .preset = "M\x84rz \x9C\xFF\x7F",
      .keys = "<E>",
      .result = "M\x84rz \x9C",
@@ -349,7 +355,8 @@ const Case cases[] = {
      .cursorShown = false},
     {.name = "BackspaceFourTimesBeeps", .keys = "AB<B><B><B><B>", .cells = "     ", .cursorColumn = 10, .beeps = 1},
     {.name = "BackspaceInTheFirstColumnFromCells",
-     .width = -5,
+     .width = 5,
+     .start = FieldStart::FromCells,
      .preset = "AB",
      .keys = "<B>",
      .cells = "B    ",
@@ -403,7 +410,7 @@ const Case cases[] = {
      .cursorColumn = 12,
      .beeps = 1},
     {.name = "CursorLeftInTheFirstColumnBeeps", .keys = "A<L><L>", .cells = "A    ", .cursorColumn = 10, .beeps = 1},
-    {.name = "OtherTwoCharacterKeysBeepAndSwitchInsertOff",
+    {.name = "OtherKeysWithoutACharacterBeepAndSwitchInsertOff",
      .keys = "AB<L><I><U><Home>X<E>",
      .result = "AX",
      .cursorColumn = 15,
@@ -431,7 +438,7 @@ TEST_P(FieldEditorCase, Behaves)
         h.console.write(c.preset);
     }
     FieldEditor editor;
-    const std::optional<std::string> result = drive(h, editor, c.keys, c.row, c.column, c.allowed, c.width);
+    const std::optional<std::string> result = drive(h, editor, c.keys, {c.row, c.column, c.width, c.allowed, c.start});
 
     ASSERT_EQ(result.has_value(), c.result.has_value()) << "Enter " << (result ? "returned" : "was not reached");
     if (c.result) {
@@ -454,7 +461,7 @@ TEST(FieldEditor, InsertIndicatorIsAtRow25Column70)
 {
     HeadlessConsole h;
     FieldEditor editor;
-    drive(h, editor, "<I>", 5, 10, "", 5);
+    drive(h, editor, "<I>", {5, 10, 5, "", FieldStart::Empty});
     EXPECT_EQ(trimmedRow(h.console.screen(), 25), std::string(69, ' ') + "INSERT");
     EXPECT_EQ(h.console.screen().row(), 5);
     EXPECT_EQ(h.console.screen().column(), 10);
@@ -465,11 +472,11 @@ TEST(FieldEditor, EveryCallStartsInOverwriteMode)
 {
     HeadlessConsole h;
     FieldEditor editor;
-    EXPECT_EQ(drive(h, editor, "AB<I><E>", 5, 10, "", 5), "AB");
-    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", 6, 10, "", 5), "XZ");
+    EXPECT_EQ(drive(h, editor, "AB<I><E>", {5, 10, 5, "", FieldStart::Empty}), "AB");
+    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", {6, 10, 5, "", FieldStart::Empty}), "XZ");
     // Also after a call abandoned in insert mode while waiting for a key.
-    EXPECT_EQ(drive(h, editor, "AB<L><I>", 7, 10, "", 5), std::nullopt);
-    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", 8, 10, "", 5), "XZ");
+    EXPECT_EQ(drive(h, editor, "AB<L><I>", {7, 10, 5, "", FieldStart::Empty}), std::nullopt);
+    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", {8, 10, 5, "", FieldStart::Empty}), "XZ");
 }
 
 TEST(FieldEditor, LastDrawnValuesOfAnEarlierCallOnlySaveARedraw)
@@ -477,47 +484,13 @@ TEST(FieldEditor, LastDrawnValuesOfAnEarlierCallOnlySaveARedraw)
     HeadlessConsole h;
     FieldEditor editor;
     // The first call's settle step remembers the text "A" with the cursor in column 11.
-    EXPECT_EQ(drive(h, editor, "A<E>", 5, 10, "", 5), "A");
+    EXPECT_EQ(drive(h, editor, "A<E>", {5, 10, 5, "", FieldStart::Empty}), "A");
     // The second call starts from the cells, "A" with the cursor in column 10; cursor right gives
     // exactly the values the first call drew last, and the cursor must still show in column 11.
-    EXPECT_EQ(drive(h, editor, "<R>", 5, 10, "", -5), std::nullopt);
+    EXPECT_EQ(drive(h, editor, "<R>", {5, 10, 5, "", FieldStart::FromCells}), std::nullopt);
     EXPECT_EQ(screenText(h.console.screen(), 5, 10, 5), "A    ");
     EXPECT_EQ(h.console.screen().column(), 11);
     EXPECT_TRUE(h.console.screen().cursorShown());
-}
-
-TEST(FieldEditor, EraseAllClearsTheScreenFirst)
-{
-    HeadlessConsole h;
-    h.console.placeCursor(1, 1);
-    h.console.write("old text");
-    h.console.placeCursor(25, 1);
-    h.console.write("row 25");
-    FieldEditor editor;
-    EXPECT_EQ(drive(h, editor, "<E>", 3, 1, "", -10, "ERASE ALL"), "");
-    EXPECT_EQ(trimmedRow(h.console.screen(), 1), "");
-    EXPECT_EQ(trimmedRow(h.console.screen(), 25), "row 25");
-}
-
-TEST(FieldEditor, OnlyTheExactClearTextClears)
-{
-    HeadlessConsole h;
-    h.console.placeCursor(1, 1);
-    h.console.write("old text");
-    FieldEditor editor;
-    drive(h, editor, "<E>", 3, 1, "", 5, "erase all");
-    drive(h, editor, "<E>", 4, 1, "", 5, "ERASE ALL ");
-    EXPECT_EQ(trimmedRow(h.console.screen(), 1), "old text");
-}
-
-TEST(FieldEditor, BeepTextBeepsOnceAtTheStart)
-{
-    HeadlessConsole h;
-    FieldEditor editor;
-    drive(h, editor, "", 3, 1, "", 5, "", "BEEP");
-    EXPECT_EQ(h.display.beeps, 1);
-    drive(h, editor, "<E>", 3, 1, "", 5, "", "beep");
-    EXPECT_EQ(h.display.beeps, 1);
 }
 
 TEST(FieldEditor, KeepsTheCallersColours)
@@ -525,7 +498,7 @@ TEST(FieldEditor, KeepsTheCallersColours)
     HeadlessConsole h;
     h.console.setColours(14, 1);
     FieldEditor editor;
-    drive(h, editor, "AB<I><E>", 5, 10, "", 3);
+    drive(h, editor, "AB<I><E>", {5, 10, 3, "", FieldStart::Empty});
     const Screen& screen = h.console.screen();
     EXPECT_EQ(screen.foreground(), 14);
     EXPECT_EQ(screen.background(), 1);
@@ -544,7 +517,7 @@ TEST(FieldEditor, WritesNowhereElse)
         h.console.write(std::string(79, '.'));
     }
     FieldEditor editor;
-    drive(h, editor, "AB<I>C<L><D><E>", 5, 10, "", 4);
+    drive(h, editor, "AB<I>C<L><D><E>", {5, 10, 4, "", FieldStart::Empty});
     for (int row = 1; row <= 24; ++row) {
         std::string expected(79, '.');
         if (row == 5)
@@ -557,12 +530,12 @@ TEST(FieldEditor, WritesNowhereElse)
 // just before handing the key over, so a test can tell a redraw from none.
 class ScribblingKeyboard : public Keyboard {
 public:
-    void add(std::string key, bool scribble = false) { keys_.emplace_back(std::move(key), scribble); }
-    std::string pollKey() override
+    void add(Key key, bool scribble = false) { keys_.emplace_back(key, scribble); }
+    Key pollKey() override
     {
         if (keys_.empty())
-            return "";
-        auto [key, scribble] = std::move(keys_.front());
+            return {};
+        const auto [key, scribble] = keys_.front();
         keys_.pop_front();
         if (scribble) {
             screen->placeCursor(5, 10);
@@ -570,7 +543,7 @@ public:
         }
         return key;
     }
-    std::string waitKey() override
+    Key waitKey() override
     {
         if (keys_.empty())
             throw KeyScriptExhausted{};
@@ -579,7 +552,7 @@ public:
     Screen* screen = nullptr;
 
 private:
-    std::deque<std::pair<std::string, bool>> keys_;
+    std::deque<std::pair<Key, bool>> keys_;
 };
 
 struct ScribblingConsole {
@@ -591,7 +564,7 @@ struct ScribblingConsole {
     std::string run(FieldEditor& editor)
     {
         try {
-            editor.editField(console, 5, 10, "", "", "", 5);
+            editor.editField(console, {5, 10, 5, "", FieldStart::Empty});
         } catch (const KeyScriptExhausted&) {
         }
         return screenText(console.screen(), 5, 10, 5);
@@ -602,17 +575,16 @@ struct ScribblingConsole {
 // before the last key stays when it does neither.
 TEST(FieldEditor, RedrawsOnlyForAKeyThatChangesTheTextOrMovesTheCursor)
 {
-    const std::string Left = keys::extended(keys::ScanLeft);
     struct RedrawCase {
         const char* name;
-        std::vector<std::string> keys; // the last one comes after the scribble
+        std::vector<Key> keys; // the last one comes after the scribble
         std::string field;
         bool cursorBackAtTheStart;
     };
     const RedrawCase redraws[] = {
-        {"a key that changes nothing", {"A", std::string(keys::Esc)}, "ZZ   ", false},
-        {"a key that moves the cursor", {"A", Left}, "A    ", true},
-        {"a key that changes the text", {"A", Left, "B"}, "B    ", false},
+        {"a key that changes nothing", {Key::character('A'), Key::Esc}, "ZZ   ", false},
+        {"a key that moves the cursor", {Key::character('A'), Key::Left}, "A    ", true},
+        {"a key that changes the text", {Key::character('A'), Key::Left, Key::character('B')}, "B    ", false},
     };
     for (const RedrawCase& test : redraws) {
         ScribblingConsole s;
@@ -633,7 +605,7 @@ TEST(FieldEditor, TheFirstDrawComesBeforeAnyKey)
     h.console.placeCursor(5, 10);
     h.console.write("x.yz.more");
     FieldEditor editor;
-    drive(h, editor, "", 5, 10, "xyz", -7);
+    drive(h, editor, "", {5, 10, 7, "xyz", FieldStart::FromCells});
     EXPECT_EQ(screenText(h.console.screen(), 5, 10, 9), "xyz    re");
     EXPECT_EQ(h.console.screen().column(), 10);
     EXPECT_TRUE(h.console.screen().cursorShown());

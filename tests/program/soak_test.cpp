@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -24,20 +25,21 @@ public:
     {
     }
 
-    std::string pollKey() override { return ""; }
+    Key pollKey() override { return {}; }
 
-    std::string waitKey() override
+    Key waitKey() override
     {
         if (--keysLeft_ < 0 || std::chrono::steady_clock::now() > deadline_)
             throw KeyScriptExhausted{};
-        static const std::string oneCharacter[] = {"1",  "2",  "3",  "4",  "5",  "6",    "7", "0",  "9", ".",
-                                                   "\r", "\r", "\r", "\r", "\b", "\x1b", "E", "e",  "I", "i",
-                                                   "Y",  "y",  "N",  "n",  "a",  "Z",    ",", "\"", " ", "\t"};
-        static const int scanCodes[] = {72, 75, 77, 80, 82, 83, 59, 71};
+        static constexpr std::string_view characters = "123456709.\r\r\r\r\b\x1b"
+                                                       "EeIiYyNnaZ,\" \t";
+        static constexpr Key withoutCharacter[] = {Key::Up,     Key::Left,   Key::Right, Key::Down,
+                                                   Key::Insert, Key::Delete, Key::F1,    Key::Home};
         std::uniform_int_distribution<int> pick(0, 99);
         if (pick(random_) < 12)
-            return keys::extended(scanCodes[static_cast<std::size_t>(pick(random_)) % std::size(scanCodes)]);
-        return oneCharacter[static_cast<std::size_t>(pick(random_)) % std::size(oneCharacter)];
+            return withoutCharacter[static_cast<std::size_t>(pick(random_)) % std::size(withoutCharacter)];
+        return Key::character(
+            static_cast<unsigned char>(characters[static_cast<std::size_t>(pick(random_)) % characters.size()]));
     }
 
 private:

@@ -43,7 +43,7 @@ TEST(ReadLineTest, ShowsTheCursorWhileTyping)
 
 struct EditingCase {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     std::string line;
 };
 
@@ -58,9 +58,9 @@ TEST_P(ReadLineEditingTest, KeepsOnScreenWhatItReturns)
 {
     HeadlessConsole headless;
     headless.console.placeCursor(3, 1);
-    for (const std::string& key : GetParam().keys)
+    for (const Key key : GetParam().keys)
         headless.keyboard.add(key);
-    headless.keyboard.add(std::string(keys::Enter));
+    headless.keyboard.add(Key::Enter);
 
     EXPECT_EQ(headless.console.readLine("> "), GetParam().line);
     EXPECT_EQ(headless.console.screen().rowText(3),
@@ -69,12 +69,19 @@ TEST_P(ReadLineEditingTest, KeepsOnScreenWhatItReturns)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ReadLineEditingTest,
-    ::testing::Values(EditingCase{"BackspaceRemovesTheLastCharacter", {"a", "b", "\b", "c"}, "ac"},
-                      EditingCase{"BackspaceStopsAtThePrompt", {"\b", "x", "\b", "\b", "y"}, "y"},
-                      EditingCase{"OtherKeysAreIgnored",
-                                  {"a", keys::extended(keys::ScanLeft), "\x1b", "\t", std::string(1, '\0'), "b"},
-                                  "ab"},
-                      EditingCase{"CodesAbove127AreTyped", {"\xe9", "\x7f", "\xff"}, "\xe9\x7f\xff"}),
+    ::testing::Values(
+        EditingCase{"BackspaceRemovesTheLastCharacter",
+                    {Key::character('a'), Key::character('b'), Key::Backspace, Key::character('c')},
+                    "ac"},
+        EditingCase{"BackspaceStopsAtThePrompt",
+                    {Key::Backspace, Key::character('x'), Key::Backspace, Key::Backspace, Key::character('y')},
+                    "y"},
+        EditingCase{"OtherKeysAreIgnored",
+                    {Key::character('a'), Key::Left, Key::Esc, Key::Tab, Key::Unrepresentable, Key::character('b')},
+                    "ab"},
+        EditingCase{"CodesAbove127AreTyped",
+                    {Key::character(0xE9), Key::character(0x7F), Key::character(0xFF)},
+                    "\xe9\x7f\xff"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)
@@ -84,7 +91,7 @@ TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)
     const std::size_t afterPrompt = Screen::Columns - Prompt.size();             // the rest of the prompt's row
     headless.keyboard.type(std::string(afterPrompt + Screen::Columns + 3, 'w')); // scrolls twice
     for (int erased = 0; erased < 4; ++erased)
-        headless.keyboard.add(std::string(keys::Backspace));
+        headless.keyboard.add(Key::Backspace);
     headless.keyboard.type("Z\r");
 
     const std::string kept(afterPrompt + Screen::Columns - 1, 'w');
@@ -122,7 +129,7 @@ TEST_P(ReadLineErasedWholeTest, AMillionCharactersTypedAndErasedLeaveOnlyWhatFol
     headless.console.placeCursor(GetParam().promptRow, 1);
     headless.keyboard.type(std::string(PastedCharacters, 'w'));
     for (std::size_t erased = 0; erased < PastedCharacters; ++erased)
-        headless.keyboard.add(std::string(keys::Backspace));
+        headless.keyboard.add(Key::Backspace);
     headless.keyboard.type("Z\r");
 
     EXPECT_EQ(headless.console.readLine(Prompt), "Z");

@@ -165,8 +165,8 @@ TEST(Screen, OutOfRangePositionsAndColoursAreIllegalFunctionCalls)
 TEST(Console, WaitKeyPresentsOnlyWhenNoKeyIsAlreadyWaiting)
 {
     HeadlessConsole headless;
-    headless.keyboard.add("a");
-    EXPECT_EQ(headless.console.waitKey(), "a");
+    headless.keyboard.add(Key::character('a'));
+    EXPECT_EQ(headless.console.waitKey(), Key::character('a'));
     EXPECT_EQ(headless.display.presents, 0) << "a key typed ahead is taken without presenting";
     EXPECT_THROW(headless.console.waitKey(), KeyScriptExhausted);
     EXPECT_EQ(headless.display.presents, 1);

@@ -1,9 +1,9 @@
 #include "support/headless_console.h"
 
-std::string WatchingKeyboard::pollKey()
+Key WatchingKeyboard::pollKey()
 {
-    std::string key = ScriptedKeyboard::pollKey();
-    if (!key.empty())
+    const Key key = ScriptedKeyboard::pollKey();
+    if (!key.isNone())
         seen_.push_back(*screen_);
     return key;
 }

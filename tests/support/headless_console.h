@@ -27,7 +27,7 @@ class WatchingKeyboard : public ScriptedKeyboard {
 public:
     void watch(const Screen& screen) { screen_ = &screen; }
 
-    std::string pollKey() override;
+    Key pollKey() override;
 
     // The screen as it stood when the key of that number (counted from 0) was taken.
     const Screen& screenAt(std::size_t key) const { return seen_.at(key); }

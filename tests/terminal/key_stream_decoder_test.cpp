@@ -1,4 +1,4 @@
-#include "screen/keyboard.h"
+#include "screen/key.h"
 #include "terminal/key_stream_decoder.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +12,20 @@ namespace {
 
 using Encoding = KeyStreamDecoder::Encoding;
 
-std::string ext(int scanCode)
-{
-    return keys::extended(scanCode);
-}
-
 // Feeds the bytes whole, then lets the wait for more run out.
-std::vector<std::string> decoded(std::string_view bytes, Encoding encoding = Encoding::Utf8)
+std::vector<Key> decoded(std::string_view bytes, Encoding encoding = Encoding::Utf8)
 {
     KeyStreamDecoder decoder(encoding);
-    std::deque<std::string> keys;
+    std::deque<Key> keys;
     decoder.feed(bytes, keys);
     decoder.endOfInput(keys);
     return {keys.begin(), keys.end()};
 }
 
-std::vector<std::string> decodedByteByByte(std::string_view bytes)
+std::vector<Key> decodedByteByByte(std::string_view bytes)
 {
     KeyStreamDecoder decoder(Encoding::Utf8);
-    std::deque<std::string> keys;
+    std::deque<Key> keys;
     for (char byte : bytes)
         decoder.feed(std::string_view(&byte, 1), keys);
     decoder.endOfInput(keys);
@@ -54,54 +49,54 @@ std::string printable(std::string_view bytes)
 
 struct SequenceCase {
     const char* bytes;
-    std::string key;
+    Key key;
 };
 
 // clang-format off
 const SequenceCase KnownSequences[] = {
     // Cursor keys in normal and application mode, and with modifiers.
-    {"\x1b[A", ext(72)}, {"\x1b[B", ext(80)}, {"\x1b[C", ext(77)}, {"\x1b[D", ext(75)},
-    {"\x1bOA", ext(72)}, {"\x1bOB", ext(80)}, {"\x1bOC", ext(77)}, {"\x1bOD", ext(75)},
-    {"\x1b[1;5C", ext(116)}, {"\x1b[1;5D", ext(115)}, {"\x1b[1;3A", ext(152)}, {"\x1b[1;2B", ext(80)},
-    {"\x1b[1;9C", ext(157)}, {"\x1bO5C", ext(116)},
+    {"\x1b[A", Key::Up}, {"\x1b[B", Key::Down}, {"\x1b[C", Key::Right}, {"\x1b[D", Key::Left},
+    {"\x1bOA", Key::Up}, {"\x1bOB", Key::Down}, {"\x1bOC", Key::Right}, {"\x1bOD", Key::Left},
+    {"\x1b[1;5C", Key::Right.withCtrl()}, {"\x1b[1;5D", Key::Left.withCtrl()}, {"\x1b[1;3A", Key::Up.withAlt()}, {"\x1b[1;2B", Key::Down},
+    {"\x1b[1;9C", Key::Right.withAlt()}, {"\x1bO5C", Key::Right.withCtrl()},
     // rxvt: Shift with ESC [ a-d, Ctrl with ESC O a-d.
-    {"\x1b[a", ext(72)}, {"\x1bOd", ext(115)},
+    {"\x1b[a", Key::Up}, {"\x1bOd", Key::Left.withCtrl()},
     // Home and End: xterm, application mode, VT220, rxvt.
-    {"\x1b[H", ext(71)}, {"\x1b[F", ext(79)}, {"\x1bOH", ext(71)}, {"\x1bOF", ext(79)},
-    {"\x1b[1~", ext(71)}, {"\x1b[4~", ext(79)}, {"\x1b[7~", ext(71)}, {"\x1b[8~", ext(79)},
-    {"\x1b[1;5H", ext(119)}, {"\x1b[E", ext(76)}, {"\x1bOE", ext(76)},
+    {"\x1b[H", Key::Home}, {"\x1b[F", Key::End}, {"\x1bOH", Key::Home}, {"\x1bOF", Key::End},
+    {"\x1b[1~", Key::Home}, {"\x1b[4~", Key::End}, {"\x1b[7~", Key::Home}, {"\x1b[8~", Key::End},
+    {"\x1b[1;5H", Key::Home.withCtrl()}, {"\x1b[E", Key::KeypadCentre}, {"\x1bOE", Key::KeypadCentre},
     // Editing keys, plain, with xterm's modifiers and with rxvt's final bytes.
-    {"\x1b[2~", ext(82)}, {"\x1b[3~", ext(83)}, {"\x1b[5~", ext(73)}, {"\x1b[6~", ext(81)},
-    {"\x1b[3;5~", ext(147)}, {"\x1b[5;5~", ext(132)}, {"\x1b[6;3~", ext(161)},
-    {"\x1b[2$", ext(82)}, {"\x1b[3^", ext(147)}, {"\x1b[5@", ext(132)},
+    {"\x1b[2~", Key::Insert}, {"\x1b[3~", Key::Delete}, {"\x1b[5~", Key::PageUp}, {"\x1b[6~", Key::PageDown},
+    {"\x1b[3;5~", Key::Delete.withCtrl()}, {"\x1b[5;5~", Key::PageUp.withCtrl()}, {"\x1b[6;3~", Key::PageDown.withAlt()},
+    {"\x1b[2$", Key::Insert}, {"\x1b[3^", Key::Delete.withCtrl()}, {"\x1b[5@", Key::PageUp.withCtrl()},
     // F1-F12: xterm, VT220/rxvt, the Linux console, with modifiers.
-    {"\x1bOP", ext(59)}, {"\x1bOQ", ext(60)}, {"\x1bOR", ext(61)}, {"\x1bOS", ext(62)},
-    {"\x1b[11~", ext(59)}, {"\x1b[12~", ext(60)}, {"\x1b[13~", ext(61)}, {"\x1b[14~", ext(62)},
-    {"\x1b[15~", ext(63)}, {"\x1b[17~", ext(64)}, {"\x1b[18~", ext(65)}, {"\x1b[19~", ext(66)},
-    {"\x1b[20~", ext(67)}, {"\x1b[21~", ext(68)}, {"\x1b[23~", ext(133)}, {"\x1b[24~", ext(134)},
-    {"\x1b[[A", ext(59)}, {"\x1b[[E", ext(63)},
-    {"\x1b[1;2P", ext(84)}, {"\x1b[1;5Q", ext(95)}, {"\x1b[15;3~", ext(108)}, {"\x1b[24;2~", ext(136)},
-    {"\x1bO2P", ext(84)}, {"\x1b[25~", ext(86)}, {"\x1b[34~", ext(93)},
-    {"\x1b[Z", ext(15)},
+    {"\x1bOP", Key::F1}, {"\x1bOQ", Key::F2}, {"\x1bOR", Key::F3}, {"\x1bOS", Key::F4},
+    {"\x1b[11~", Key::F1}, {"\x1b[12~", Key::F2}, {"\x1b[13~", Key::F3}, {"\x1b[14~", Key::F4},
+    {"\x1b[15~", Key::F5}, {"\x1b[17~", Key::F6}, {"\x1b[18~", Key::F7}, {"\x1b[19~", Key::F8},
+    {"\x1b[20~", Key::F9}, {"\x1b[21~", Key::F10}, {"\x1b[23~", Key::F11}, {"\x1b[24~", Key::F12},
+    {"\x1b[[A", Key::F1}, {"\x1b[[E", Key::F5},
+    {"\x1b[1;2P", Key::F1.withShift()}, {"\x1b[1;5Q", Key::F2.withCtrl()}, {"\x1b[15;3~", Key::F5.withAlt()}, {"\x1b[24;2~", Key::F12.withShift()},
+    {"\x1bO2P", Key::F1.withShift()}, {"\x1b[25~", Key::F3.withShift()}, {"\x1b[34~", Key::F10.withShift()},
+    {"\x1b[Z", Key::BackTab},
     // The application keypad.
-    {"\x1bOM", "\r"}, {"\x1bOp", "0"}, {"\x1bOq", "1"}, {"\x1bOy", "9"}, {"\x1bOn", "."},
-    {"\x1bOk", "+"}, {"\x1bOm", "-"}, {"\x1bOj", "*"}, {"\x1bOo", "/"}, {"\x1bOX", "="},
+    {"\x1bOM", Key::Enter}, {"\x1bOp", Key::character('0')}, {"\x1bOq", Key::character('1')}, {"\x1bOy", Key::character('9')}, {"\x1bOn", Key::character('.')},
+    {"\x1bOk", Key::character('+')}, {"\x1bOm", Key::character('-')}, {"\x1bOj", Key::character('*')}, {"\x1bOo", Key::character('/')}, {"\x1bOX", Key::character('=')},
     // Esc followed at once by a key: Alt.
-    {"\x1b" "a", ext(30)}, {"\x1b" "A", ext(30)}, {"\x1bq", ext(16)}, {"\x1bm", ext(50)},
-    {"\x1b" "1", ext(120)}, {"\x1b" "0", ext(129)}, {"\x1b\r", ext(28)}, {"\x1b\x7f", ext(14)},
-    {"\x1b\x1b", ext(1)}, {"\x1b\x1b[A", ext(152)},
+    {"\x1b" "a", Key::character('a').withAlt()}, {"\x1b" "A", Key::character('a').withAlt()}, {"\x1bq", Key::character('q').withAlt()}, {"\x1bm", Key::character('m').withAlt()},
+    {"\x1b" "1", Key::character('1').withAlt()}, {"\x1b" "0", Key::character('0').withAlt()}, {"\x1b\r", Key::Enter.withAlt()}, {"\x1b\x7f", Key::Backspace.withAlt()},
+    {"\x1b\x1b", Key::Esc.withAlt()}, {"\x1b\x1b[A", Key::Up.withAlt()},
     // A lone Esc, and Esc with only a sequence's first byte before the wait ran out.
-    {"\x1b", "\x1b"}, {"\x1b[", ext(26)}, {"\x1bO", ext(24)},
+    {"\x1b", Key::Esc}, {"\x1b[", Key::character('[').withAlt()}, {"\x1bO", Key::character('o').withAlt()},
     // Plain characters as the PC delivers them.
-    {"a", "a"}, {"\r", "\r"}, {"\n", "\r"}, {"\x7f", "\b"}, {"\b", "\b"}, {"\t", "\t"}, {"\x03", "\x03"},
-    {"\x1c", "\x1c"}, {"\x1a", "\x1a"},
+    {"a", Key::character('a')}, {"\r", Key::Enter}, {"\n", Key::Enter}, {"\x7f", Key::Backspace}, {"\b", Key::Backspace}, {"\t", Key::Tab}, {"\x03", Key::control('C')},
+    {"\x1c", Key::character(0x1C)}, {"\x1a", Key::control('Z')},
 };
 // clang-format on
 
 TEST(KeyStreamDecoder, EachKnownSequenceIsOneKey)
 {
     for (const SequenceCase& sequence : KnownSequences) {
-        const std::vector<std::string> expected{sequence.key};
+        const std::vector<Key> expected{sequence.key};
         EXPECT_EQ(decoded(sequence.bytes), expected) << printable(sequence.bytes);
         EXPECT_EQ(decodedByteByByte(sequence.bytes), expected) << "byte by byte: " << printable(sequence.bytes);
     }
@@ -110,7 +105,7 @@ TEST(KeyStreamDecoder, EachKnownSequenceIsOneKey)
 TEST(KeyStreamDecoder, KnownSequencesInARowStayApart)
 {
     std::string bytes;
-    std::vector<std::string> expected;
+    std::vector<Key> expected;
     for (const SequenceCase& sequence : KnownSequences) {
         // Esc and its forms that need the wait to end only work last.
         if (std::string_view(sequence.bytes).size() <= 2 && sequence.bytes[0] == '\x1b')
@@ -151,8 +146,9 @@ TEST(KeyStreamDecoder, ReportsAndUnknownSequencesAreDroppedWhole)
         "\x1b[[Z",
     };
     for (const char* bytes : dropped) {
-        EXPECT_EQ(decoded(std::string(bytes) + "x"), std::vector<std::string>{"x"}) << printable(bytes);
-        EXPECT_EQ(decodedByteByByte(std::string(bytes) + "x"), std::vector<std::string>{"x"}) << printable(bytes);
+        EXPECT_EQ(decoded(std::string(bytes) + "x"), std::vector<Key>{Key::character('x')}) << printable(bytes);
+        EXPECT_EQ(decodedByteByByte(std::string(bytes) + "x"), std::vector<Key>{Key::character('x')})
+            << printable(bytes);
     }
 }
 
@@ -165,27 +161,27 @@ TEST(KeyStreamDecoder, TheMouseReportAtTheMainMenuGivesNoKeys)
 
 TEST(KeyStreamDecoder, ASequenceCutShortIsDroppedAndTheNextKeyCountsAgain)
 {
-    const std::vector<std::string> expected{"\r", ext(72)};
+    const std::vector<Key> expected{Key::Enter, Key::Up};
     // A control byte ends the sequence and is a key of its own; an Esc starts the next one.
     EXPECT_EQ(decoded("\x1b[1;\r\x1b[A"), expected);
-    EXPECT_EQ(decoded("\x1b[1;5\x1b\r\x1b[A"), (std::vector<std::string>{ext(28), ext(72)}));
+    EXPECT_EQ(decoded("\x1b[1;5\x1b\r\x1b[A"), (std::vector<Key>{Key::Enter.withAlt(), Key::Up}));
     // A string whose Esc is no terminator ends there.
-    EXPECT_EQ(decoded("\x1b]0;title\x1b[A"), std::vector<std::string>{ext(72)});
+    EXPECT_EQ(decoded("\x1b]0;title\x1b[A"), std::vector<Key>{Key::Up});
     // The wait ran out inside a sequence: it is dropped, nothing of it is left over.
     KeyStreamDecoder decoder(Encoding::Utf8);
-    std::deque<std::string> keys;
+    std::deque<Key> keys;
     decoder.feed("\x1b[1;5", keys);
     EXPECT_TRUE(decoder.holdsPartialKey());
     decoder.endOfInput(keys);
     EXPECT_FALSE(decoder.holdsPartialKey());
     decoder.feed("C", keys);
-    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), std::vector<std::string>{"C"});
+    EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), std::vector<Key>{Key::character('C')});
 }
 
 TEST(KeyStreamDecoder, EscWaitsForTheRestOfASequence)
 {
     KeyStreamDecoder decoder(Encoding::Utf8);
-    std::deque<std::string> keys;
+    std::deque<Key> keys;
     decoder.feed("\x1b", keys);
     EXPECT_TRUE(keys.empty());
     EXPECT_TRUE(decoder.holdsPartialKey());
@@ -193,36 +189,35 @@ TEST(KeyStreamDecoder, EscWaitsForTheRestOfASequence)
     EXPECT_TRUE(decoder.holdsPartialKey());
     decoder.feed("B", keys);
     EXPECT_FALSE(decoder.holdsPartialKey());
-    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), std::vector<std::string>{ext(80)});
+    EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), std::vector<Key>{Key::Down});
 
     keys.clear();
     decoder.feed("\x1b", keys);
     decoder.endOfInput(keys); // no more bytes in time: Esc itself
     decoder.feed("a", keys);
-    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), (std::vector<std::string>{"\x1b", "a"}));
+    EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), (std::vector<Key>{Key::Esc, Key::character('a')}));
 }
 
 TEST(KeyStreamDecoder, Utf8CharactersBecomeCodePage437Keys)
 {
     struct Utf8Case {
         const char* bytes;
-        std::vector<std::string> keys;
+        std::vector<Key> keys;
     };
-    const std::string Lacking(keys::Unrepresentable);
     // clang-format off
     const Utf8Case cases[] = {
-        {"\xC3\xA9", {"\x82"}},            // e acute
-        {"\xC2\xA3", {"\x9C"}},            // pound sign
-        {"\xC3\x9F", {"\xE1"}},            // sharp s
-        {"\xE2\x96\x88", {"\xDB"}},        // full block
-        {"\xE2\x82\xAC" "b", {Lacking, "b"}},     // the euro sign is not in the PC set
-        {"\xF0\x9F\x98\x80" "b", {Lacking, "b"}}, // nor is anything beyond the first plane
-        {"\xC0\x80" "b", {"b"}},           // an overlong form
-        {"\xED\xA0\x80" "b", {"b"}},       // a surrogate
-        {"\xF5\x80\x80\x80" "b", {"b"}},   // beyond U+10FFFF
-        {"\xA9" "b", {"b"}},               // a lone continuation byte
-        {"\xC3" "b", {"b"}},               // a character cut short
-        {"\xC3\x1b[A", {ext(72)}},
+        {"\xC3\xA9", {Key::character(0x82)}},            // e acute
+        {"\xC2\xA3", {Key::character(0x9C)}},            // pound sign
+        {"\xC3\x9F", {Key::character(0xE1)}},            // sharp s
+        {"\xE2\x96\x88", {Key::character(0xDB)}},        // full block
+        {"\xE2\x82\xAC" "b", {Key::Unrepresentable, Key::character('b')}},     // the euro sign is not in the PC set
+        {"\xF0\x9F\x98\x80" "b", {Key::Unrepresentable, Key::character('b')}}, // nor is anything beyond the first plane
+        {"\xC0\x80" "b", {Key::character('b')}},           // an overlong form
+        {"\xED\xA0\x80" "b", {Key::character('b')}},       // a surrogate
+        {"\xF5\x80\x80\x80" "b", {Key::character('b')}},   // beyond U+10FFFF
+        {"\xA9" "b", {Key::character('b')}},               // a lone continuation byte
+        {"\xC3" "b", {Key::character('b')}},               // a character cut short
+        {"\xC3\x1b[A", {Key::Up}},
         {"\x1b\xC3\xA9", {}},              // Alt with a character that has no Alt code
     };
     // clang-format on
@@ -241,12 +236,13 @@ TEST(KeyStreamDecoder, WithoutUtf8EachByteIsOneCharacter)
     EXPECT_EQ(decoded("\xC3\xA9"
                       "b",
                       Encoding::SingleByte),
-              std::vector<std::string>{"b"});
+              std::vector<Key>{Key::character('b')});
     KeyStreamDecoder decoder(Encoding::SingleByte);
-    std::deque<std::string> keys;
+    std::deque<Key> keys;
     decoder.feed("\xC3", keys);
     EXPECT_FALSE(decoder.holdsPartialKey());
-    EXPECT_EQ(decoded("a\x1bOq\x1b[3~", Encoding::SingleByte), (std::vector<std::string>{"a", "1", ext(83)}));
+    EXPECT_EQ(decoded("a\x1bOq\x1b[3~", Encoding::SingleByte),
+              (std::vector<Key>{Key::character('a'), Key::character('1'), Key::Delete}));
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view Esc = keys::Esc;
-
 TEST(DateAndName, EscAtTheQuestionKeepsTheTextsAndLeavesWithoutDrawingTheWorksheet)
 {
     HeadlessApp app;
@@ -16,8 +14,8 @@ TEST(DateAndName, EscAtTheQuestionKeepsTheTextsAndLeavesWithoutDrawingTheWorkshe
     retypeField(app.keyboard, "12/31/99");
     retypeField(app.keyboard, "Al");
     app.keyboard.type("x");
-    app.keyboard.add(keys::extended(keys::ScanUp));
-    app.keyboard.add(std::string(Esc));
+    app.keyboard.add(Key::Up);
+    app.keyboard.add(Key::Esc);
 
     app.runCommand(runBankWorksheet);
 
@@ -47,7 +45,7 @@ TEST(DateAndName, NoAsksAgainWithTheFieldsStartingFromTheTextsJustTyped)
     retypeField(app.keyboard, "12/31/99");
     retypeField(app.keyboard, "Al");
     app.keyboard.type("n0\rB\r"); // each overwrites the first character of its field
-    app.keyboard.add(std::string(Esc));
+    app.keyboard.add(Key::Esc);
 
     app.runCommand(runBankWorksheet);
 

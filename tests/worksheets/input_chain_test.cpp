@@ -64,7 +64,7 @@ TEST(InputChain, BankWalksAllNinetyThreeFieldsThenPromptsAgain)
     openBankWorksheet(app.keyboard);
     app.keyboard.type("i");
     EXPECT_EQ(typeWholeChain(app.keyboard, bankChain()), 93);
-    app.keyboard.add(std::string(keys::Esc)); // answers the prompt that comes back
+    app.keyboard.add(Key::Esc); // answers the prompt that comes back
 
     app.runCommand(runBankWorksheet);
 
@@ -106,8 +106,8 @@ TEST(InputChain, CheckbookEscAtThePromptLeavesForTheMainScreen)
     app.items()[51].amount = 1000;
     app.items()[58].amount = 30;
     app.keyboard.type("x");
-    app.keyboard.add(keys::extended(keys::ScanDown));
-    app.keyboard.add(std::string(keys::Esc));
+    app.keyboard.add(Key::Down);
+    app.keyboard.add(Key::Esc);
 
     app.runCommand(runCheckbookWorksheet);
 

@@ -92,7 +92,7 @@ TEST_P(ItemEditing, StoresWhatFitsTheFieldsIntoTheItemsSlotOnly)
     if (c.text)
         retypeField(app.keyboard, std::string(45, 'x'));
     retypeField(app.keyboard, std::string(12, '9'));
-    app.keyboard.add(std::string(keys::Esc));
+    app.keyboard.add(Key::Esc);
 
     app.runCommand(c.side.run);
 
@@ -146,10 +146,10 @@ TEST_P(ItemSelector, AsksAgainWithAnEmptyFieldForANumberOutsideTheItems)
     }
     HeadlessApp app;
     chooseItem(app, c.side, c.typed);
-    app.keyboard.add(std::string(keys::Esc)); // refused by the item field
+    app.keyboard.add(Key::Esc); // refused by the item field
     app.keyboard.type("1\r");
     retypeField(app.keyboard, "5");
-    app.keyboard.add(std::string(keys::Esc));
+    app.keyboard.add(Key::Esc);
     app.runCommand(c.side.run);
     EXPECT_EQ(app.items()[c.firstSlot].amount, 5);
     EXPECT_EQ(app.keyboard.remaining(), 0U);

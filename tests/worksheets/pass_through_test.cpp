@@ -52,7 +52,7 @@ TEST(PassingFields, LeavesEveryValueAsItWas)
              openBankWorksheet(keyboard);
              keyboard.type("I");
              passFields(keyboard, 93);
-             keyboard.add(std::string(keys::Esc));
+             keyboard.add(Key::Esc);
          },
          1, 48},
         {"a bank item chosen in edit mode", fillBankSide, runBankWorksheet,
@@ -60,7 +60,7 @@ TEST(PassingFields, LeavesEveryValueAsItWas)
              openBankWorksheet(keyboard);
              keyboard.type("E2\r");
              passFields(keyboard, 2);
-             keyboard.add(std::string(keys::Esc));
+             keyboard.add(Key::Esc);
          },
          1, 48},
         {"every checkbook field in input mode", fillCheckbookSide, runCheckbookWorksheet,
@@ -112,7 +112,7 @@ TEST(PassingFields, TypingStoresWhatTheFieldShows)
         fillBankSide(app.workspace());
         openBankWorksheet(app.keyboard);
         app.keyboard.type(test.keys);
-        app.keyboard.add(std::string(keys::Esc));
+        app.keyboard.add(Key::Esc);
 
         app.runCommand(runBankWorksheet);
 

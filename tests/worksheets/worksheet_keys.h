@@ -1,16 +1,14 @@
 #pragma once
 
-#include "screen/keyboard.h"
 #include "screen/scripted_keyboard.h"
 
-#include <string>
 #include <string_view>
 
 // Key scripts for driving the worksheets through the field editor.
 
 inline void pressEnter(ScriptedKeyboard& keyboard)
 {
-    keyboard.add(std::string(keys::Enter));
+    keyboard.add(Key::Enter);
 }
 
 inline void passFields(ScriptedKeyboard& keyboard, int count)
@@ -23,7 +21,7 @@ inline void passFields(ScriptedKeyboard& keyboard, int count)
 inline void retypeField(ScriptedKeyboard& keyboard, std::string_view text)
 {
     for (int i = 0; i < 45; ++i)
-        keyboard.add(keys::extended(keys::ScanDelete));
+        keyboard.add(Key::Delete);
     keyboard.type(text);
     pressEnter(keyboard);
 }

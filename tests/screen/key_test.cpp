@@ -1,0 +1,84 @@
+#include "screen/key.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Key, PrintsAsItsName)
+{
+    struct Case {
+        Key key;
+        std::string name;
+    };
+    const Case cases[] = {
+        {Key{}, "no key"},
+        {Key::character('7'), "'7'"},
+        {Key::character(' '), "' '"},
+        {Key::Enter, "Enter"},
+        {Key::Backspace, "Backspace"},
+        {Key::Esc, "Esc"},
+        {Key::Tab, "Tab"},
+        {Key::control('Z'), "Ctrl+Z"},
+        {Key::Unrepresentable, "Unrepresentable"},
+        {Key::character(0x82), "character 130"},
+        {Key::Left, "Left"},
+        {Key::KeypadCentre, "KeypadCentre"},
+        {Key::BackTab, "BackTab"},
+        {Key::F1, "F1"},
+        {Key::F12, "F12"},
+        {Key::Right.withCtrl(), "Ctrl+Right"},
+        {Key::F3.withShift(), "Shift+F3"},
+        {Key::character('q').withAlt(), "Alt+'q'"},
+        {Key::Esc.withAlt(), "Alt+Esc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testing::PrintToString(c.key), c.name);
+}
+
+TEST(Key, EveryFormIsAKeyOfItsOwn)
+{
+    const std::vector<Key> keys = {
+        Key{},
+        Key::Unrepresentable,
+        Key::character('q'),
+        Key::character('Q'),
+        Key::character('q').withAlt(),
+        Key::Enter,
+        Key::Enter.withAlt(),
+        Key::Up,
+        Key::Up.withCtrl(),
+        Key::Up.withAlt(),
+        Key::Up.withShift(),
+        Key::Down,
+        Key::F1,
+        Key::F1.withShift(),
+        Key::F2,
+        Key::F12,
+        Key::BackTab,
+        Key::Tab,
+        Key::KeypadCentre,
+        Key::Home,
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = 0; j < keys.size(); ++j)
+            EXPECT_EQ(keys[i] == keys[j], i == j)
+                << testing::PrintToString(keys[i]) << " against " << testing::PrintToString(keys[j]);
+    }
+}
+
+TEST(Key, OnlyAPlainCharacterKeyHasACharacter)
+{
+    EXPECT_TRUE(Key::character('a').isCharacter());
+    EXPECT_EQ(Key::character('a').code(), 'a');
+    EXPECT_TRUE(Key::Unrepresentable.isCharacter());
+    EXPECT_FALSE(Key::character('a').withAlt().isCharacter());
+    EXPECT_FALSE(Key::Left.isCharacter());
+    EXPECT_FALSE(Key{}.isCharacter());
+    EXPECT_TRUE(Key{}.isNone());
+    EXPECT_FALSE(Key::Unrepresentable.isNone());
+}
+
+} // namespace
