@@ -1,6 +1,7 @@
 #include "terminal/curses_keyboard.h"
 
 #include "terminal/curses_display.h"
+#include "terminal/curses_size.h"
 #include "terminal/job_control.h"
 #include "terminal/session_signals.h"
 
@@ -8,7 +9,6 @@
 #include <csignal>
 #include <curses.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -95,9 +95,8 @@ void CursesKeyboard::suspend()
 
 void CursesKeyboard::followTerminalSize()
 {
-    winsize size{};
-    if (::ioctl(links_.terminalDescriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-        resizeterm(size.ws_row, size.ws_col);
+    if (const std::optional<CursesSize> size = cursesSizeOf(links_.terminalDescriptor))
+        resizeterm(size->rowCount, size->columnCount);
     links_.display.presentAgain();
 }
 

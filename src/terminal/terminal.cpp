@@ -2,6 +2,7 @@
 
 #include "terminal/curses_display.h"
 #include "terminal/curses_keyboard.h"
+#include "terminal/curses_size.h"
 #include "terminal/fatal_signal_restore.h"
 #include "terminal/job_control.h"
 #include "terminal/session_signals.h"
@@ -70,6 +71,11 @@ void takeOverTerminal()
 
 SCREEN* openCurses(const std::string& name)
 {
+    // Curses would take a size past its bound from the terminal itself: it starts from the
+    // description's size instead and is given the bounded one once it runs.
+    const std::optional<CursesSize> size = cursesSizeOf(STDOUT_FILENO);
+    if (size && size->bounded)
+        use_env(FALSE);
     SCREEN* screen = newterm(name.c_str(), stdout, stdin);
     if (screen == nullptr)
         throw TerminalUnavailable("unknown terminal type '" + name + "'");
@@ -78,6 +84,8 @@ SCREEN* openCurses(const std::string& name)
         delscreen(screen);
         throw TerminalUnavailable("terminal type '" + name + "' cannot move the cursor");
     }
+    if (size && size->bounded)
+        resizeterm(size->rowCount, size->columnCount);
     takeOverTerminal();
     return screen;
 }

@@ -1,4 +1,5 @@
-// The unsaved work outlives whatever the terminal does: a paste far larger than any screen.
+// The program and its unsaved work outlive whatever the terminal does: a paste far larger than any
+// screen, a size past what curses can hold.
 
 #include "e2e/program_memory.h"
 #include "e2e/session_steps.h"
@@ -10,7 +11,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <utility>
 
 using e2e::peakResidentKilobytes;
 using e2e::SessionOptions;
@@ -59,5 +62,45 @@ TEST(HostileTerminal, APasteFloodAtAPromptKeepsMemoryLowAndTheWork)
     EXPECT_EQ(session.waitForExit(), 1);
     expectKeptWork(session.directory() / "TALLORANDIVEX.save");
 }
+
+struct HugeSize {
+    const char* name;
+    int columns;
+    int rows;
+    bool atStart; // or by a resize at the main menu
+};
+
+void PrintTo(const HugeSize& size, std::ostream* out)
+{
+    *out << size.name;
+}
+
+class HugeTerminal : public testing::TestWithParam<HugeSize> {};
+
+TEST_P(HugeTerminal, LeavesTheProgramRunningAndAnsweringBackAtItsSize)
+{
+    const HugeSize& huge = GetParam();
+    SessionOptions options;
+    if (huge.atStart)
+        options.reportedColumnsAndRows = std::pair{huge.columns, huge.rows};
+    TerminalSession session(options);
+    if (!huge.atStart) {
+        ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+        session.reportSize(huge.columns, huge.rows);
+    }
+    ASSERT_NO_FATAL_FAILURE(e2e::waitIdle(session));
+    ASSERT_FALSE(session.waitForExit(std::chrono::milliseconds(0))) << session.screenDump();
+
+    session.resize(80, 25);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    e2e::expectMainMenuAnswers(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HugeTerminal,
+    testing::Values(HugeSize{"ColumnsAtStart", 32768, 25, true}, HugeSize{"RowsAtStart", 80, 32768, true},
+                    HugeSize{"BothAtStart", 32768, 32768, true}, HugeSize{"ColumnsByResize", 32768, 25, false},
+                    HugeSize{"RowsByResize", 80, 32768, false}, HugeSize{"BothByResize", 32768, 32768, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -194,9 +194,10 @@ TerminalSession::TerminalSession(SessionOptions options)
 
 void TerminalSession::start(const SessionOptions& options)
 {
+    const auto [columns, rows] = options.reportedColumnsAndRows.value_or(std::pair{options.columns, options.rows});
     winsize size{};
-    size.ws_row = static_cast<unsigned short>(options.rows);
-    size.ws_col = static_cast<unsigned short>(options.columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
     if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
         failWithErrno("openpty");
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
@@ -455,6 +456,11 @@ void TerminalSession::resize(int columns, int rows)
 {
     readOutput();
     vterm_set_size(terminal_, rows, columns);
+    reportSize(columns, rows);
+}
+
+void TerminalSession::reportSize(int columns, int rows)
+{
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);

@@ -41,6 +41,8 @@ struct SessionOptions {
     std::optional<rlim_t> addressSpaceBytes;
     int columns = 80;
     int rows = 25;
+    // The size the pseudo-terminal reports at the start, when it is not the emulator's.
+    std::optional<std::pair<int, int>> reportedColumnsAndRows;
 
     SessionOptions();
 };
@@ -137,6 +139,9 @@ public:
     std::string screenDump() const; // every row, for failure messages
 
     void resize(int columns, int rows); // the program gets SIGWINCH from the kernel
+    // The pseudo-terminal alone reports the size, the emulator keeps its own: for sizes no
+    // emulator could hold.
+    void reportSize(int columns, int rows);
     void sendSignal(int signal);
     void closeMaster(); // hangs the terminal up
 
