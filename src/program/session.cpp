@@ -7,11 +7,17 @@
 #include "program/starting_file.h"
 #include "screen/keyboard.h"
 #include "terminal/session_signals.h"
+#include "terminal/terminal_output.h"
 
+#include <chrono>
 #include <iostream>
 #include <new>
 
 namespace {
+
+// What the terminal is sent after the work is kept (the terminal given back, what happened)
+// gets this long; a terminal that takes nothing does not keep the program from ending.
+constexpr std::chrono::milliseconds LastOutputTime{500};
 
 // While this lives, a wait on a print job answers the session's signals as a wait for a key
 // does: an ending signal ends it with SessionEnded. A resize is left for the keyboard.
@@ -69,6 +75,7 @@ int runSession(Terminal& terminal, AppContext& context, const DispatchTable& com
         whatEnded = "tallorandivex: " + describeException(std::current_exception());
     }
     const std::string outcome = keepWorkWhateverHappens(context);
+    const TerminalOutputDeadline deadline(LastOutputTime);
     terminal.restore();
     if (!whatEnded.empty())
         std::cerr << whatEnded << '\n';

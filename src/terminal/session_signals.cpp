@@ -1,5 +1,7 @@
 #include "terminal/session_signals.h"
 
+#include "terminal/terminal_output.h"
+
 #include <iterator>
 #include <stdexcept>
 
@@ -15,10 +17,13 @@ volatile std::sig_atomic_t wakeWriteEnd = -1;
 
 extern "C" void recordSignal(int signal)
 {
-    if (signal == SIGWINCH)
+    if (signal == SIGWINCH) {
         resizePending = 1;
-    else
+    } else {
         recordedEnding = signal;
+        // Nothing the terminal refuses to take may hold up keeping the work.
+        abandonTerminalOutput();
+    }
     WakeupPipe::wake(wakeWriteEnd);
 }
 

@@ -6,7 +6,9 @@
 #include "terminal/fatal_signal_restore.h"
 #include "terminal/job_control.h"
 #include "terminal/session_signals.h"
+#include "terminal/terminal_output.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,14 +71,14 @@ void takeOverTerminal()
     typeahead(-1);
 }
 
-SCREEN* openCurses(const std::string& name)
+SCREEN* openCurses(const std::string& name, std::FILE* output)
 {
     // Curses would take a size past its bound from the terminal itself: it starts from the
     // description's size instead and is given the bounded one once it runs.
     const std::optional<CursesSize> size = cursesSizeOf(STDOUT_FILENO);
     if (size && size->bounded)
         use_env(FALSE);
-    SCREEN* screen = newterm(name.c_str(), stdout, stdin);
+    SCREEN* screen = newterm(name.c_str(), output, stdin);
     if (screen == nullptr)
         throw TerminalUnavailable("unknown terminal type '" + name + "'");
     if (!canMoveCursor()) {
@@ -97,7 +99,8 @@ struct Terminal::Parts {
     // Caught before curses starts, so that curses leaves these signals to the program.
     std::optional<SessionSignals> signals{std::in_place};
     JobControl jobControl;
-    SCREEN* screen = openCurses(terminalName());
+    TerminalOutput output{STDOUT_FILENO};
+    SCREEN* screen = openCurses(terminalName(), output.stream());
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display{localeIsUnicode()};
     CursesKeyboard keyboard{{STDIN_FILENO, *signals, jobControl, display, [this] { giveBack(); }},
@@ -148,7 +151,10 @@ void Terminal::restore()
     parts_->restored = true;
     endwin();
     delscreen(parts_->screen);
-    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &parts_->original);
+    // A terminal whose output was abandoned may never drain.
+    const int when = TerminalOutputDeadline::expired() ? TCSANOW : TCSADRAIN;
+    if (::tcsetattr(STDIN_FILENO, when, &parts_->original) != 0 && errno == EINTR)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &parts_->original);
     parts_->fatalSignals.reset();
     parts_->signals.reset();
 }

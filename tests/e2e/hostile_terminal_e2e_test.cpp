@@ -1,5 +1,5 @@
 // The program and its unsaved work outlive whatever the terminal does: a paste far larger than any
-// screen, a size past what curses can hold.
+// screen, a size past what curses can hold, output that nobody reads.
 
 #include "e2e/program_memory.h"
 #include "e2e/session_steps.h"
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 
 using e2e::peakResidentKilobytes;
@@ -61,6 +62,31 @@ TEST(HostileTerminal, APasteFloodAtAPromptKeepsMemoryLowAndTheWork)
     session.sendSignal(SIGHUP);
     EXPECT_EQ(session.waitForExit(), 1);
     expectKeptWork(session.directory() / "TALLORANDIVEX.save");
+}
+
+// SIGTERM while the program's drawing waits for a terminal whose reader has stopped: the work is
+// kept at once, and the program ends all the same.
+TEST(HostileTerminal, SigtermWhileTheOutputIsBlockedKeepsTheWorkWithinASecond)
+{
+    TerminalSession session;
+    typeUnsavedWork(session);
+    session.stopReading();
+    // Each resize draws the whole screen again, until the terminal takes no more.
+    int columns = 80;
+    ASSERT_TRUE(session.waitUntil([&] {
+        columns = columns == 80 ? 81 : 80;
+        session.reportSize(columns, 25);
+        return session.blockedWritingOutput();
+    }));
+
+    session.sendSignal(SIGTERM);
+    const std::filesystem::path copy = session.directory() / "TALLORANDIVEX.save";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!std::filesystem::exists(copy) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(std::filesystem::exists(copy)) << "no copy a second after SIGTERM";
+    expectKeptWork(copy);
+    EXPECT_EQ(session.waitForExit(), 1);
 }
 
 struct HugeSize {

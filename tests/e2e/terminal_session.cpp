@@ -297,7 +297,7 @@ void TerminalSession::feedTerminal(const char* bytes, std::size_t length)
 
 void TerminalSession::readOutput()
 {
-    if (master_ < 0)
+    if (master_ < 0 || !reading_)
         return;
     char buffer[4096];
     for (;;) {
@@ -314,8 +314,10 @@ void TerminalSession::readOutput()
 
 bool TerminalSession::waitForOutput(std::chrono::milliseconds timeout)
 {
-    if (master_ < 0)
+    if (master_ < 0 || !reading_) {
+        ::poll(nullptr, 0, static_cast<int>(timeout.count()));
         return false;
+    }
     pollfd readable{master_, POLLIN, 0};
     const int ready = ::poll(&readable, 1, static_cast<int>(timeout.count()));
     readOutput();
@@ -355,6 +357,13 @@ bool TerminalSession::blockedWaitingForInput() const
         return static_cast<int>(timeout) < 0;
 #endif
     return number == SYS_ppoll && timeout == 0;
+}
+
+bool TerminalSession::blockedWritingOutput() const
+{
+    std::ifstream file("/proc/" + std::to_string(child_) + "/syscall");
+    long number = -1;
+    return file >> number && number == SYS_write;
 }
 
 bool TerminalSession::waitForIdle(std::chrono::milliseconds timeout)

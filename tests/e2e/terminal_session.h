@@ -124,6 +124,10 @@ public:
     bool waitForIdle(std::chrono::milliseconds timeout = DefaultTimeout);
     // Reads the output that has arrived so far without waiting.
     void readOutput();
+    // From now on nothing reads the program's output: once the terminal's buffer is full, the
+    // program's writes block, as under a terminal whose reader is stopped.
+    void stopReading() { reading_ = false; }
+    bool blockedWritingOutput() const;
 
     // Cell contents in UTF-8; an empty cell reads as a blank.
     std::string text(int row, int column, int length) const;
@@ -174,6 +178,7 @@ private:
     std::uint64_t bytesReceived_ = 0;
     std::string received_;
     EmulatorEvents events_;
+    bool reading_ = true;
 };
 
 // The settings that matter to a program's user: modes and control characters.
