@@ -193,6 +193,16 @@ TEST_F(UnderJobControlShell, CtrlZGivesTheTerminalBackAndFgShowsTheSameScreen)
     expectSameScreenAfterFg();
 }
 
+TEST_F(UnderJobControlShell, CtrlZStillSuspendsWhileTheTerminalIsTooSmall)
+{
+    session.resize(79, 25);
+    ASSERT_TRUE(session.waitForText(1, 1, "TALLORANDIVEX needs a terminal")) << session.screenDump();
+    session.type("\x1a");
+    expectShellWithSettingsRestored();
+    session.resize(80, 25);
+    expectSameScreenAfterFg();
+}
+
 TEST_F(UnderJobControlShell, SigtstpFromOutsideDoesTheSame)
 {
     const pid_t program = programPid();
