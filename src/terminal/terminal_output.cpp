@@ -1,17 +1,21 @@
 #include "terminal/terminal_output.h"
 
+#include "terminal/terminal.h"
+
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <string>
 #include <sys/time.h>
 #include <unistd.h>
 
 namespace {
 
 // A signal handler can reach nothing but these; -1 while no TerminalOutput lives.
-volatile std::sig_atomic_t terminal = -1;
-volatile std::sig_atomic_t screen = -1;
-volatile std::sig_atomic_t discard = -1;
+volatile std::sig_atomic_t terminalItself = -1;
+volatile std::sig_atomic_t screenDescriptor = -1;
+volatile std::sig_atomic_t discardDescriptor = -1;
 volatile std::sig_atomic_t errorsToTerminal = 0;
 volatile std::sig_atomic_t deadlinePassed = 0;
 
@@ -20,8 +24,8 @@ extern "C" void abandonAtDeadline(int)
     const int savedErrno = errno;
     deadlinePassed = 1;
     abandonTerminalOutput();
-    if (errorsToTerminal != 0 && discard >= 0)
-        ::dup2(discard, STDERR_FILENO);
+    if (errorsToTerminal != 0 && discardDescriptor >= 0)
+        ::dup2(discardDescriptor, STDERR_FILENO);
     errno = savedErrno;
 }
 
@@ -29,26 +33,28 @@ extern "C" void abandonAtDeadline(int)
 
 TerminalOutput::TerminalOutput(int terminalDescriptor)
 {
-    if (screen != -1)
+    if (screenDescriptor != -1)
         throw std::logic_error("TerminalOutput: one instance at a time");
     const int own = ::fcntl(terminalDescriptor, F_DUPFD_CLOEXEC, 0);
-    if (own < 0 || (stream_ = ::fdopen(own, "w")) == nullptr) {
+    stream_ = own >= 0 ? ::fdopen(own, "w") : nullptr;
+    if (stream_ == nullptr) {
+        const int error = errno;
         if (own >= 0)
             ::close(own);
-        throw std::runtime_error("cannot open the terminal for output");
+        throw TerminalUnavailable(std::string("cannot open the terminal for output: ") + std::strerror(error));
     }
     // Without it, the output can only block: the rest works as before.
     discard_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    terminal = terminalDescriptor;
-    discard = discard_;
-    screen = own;
+    terminalItself = terminalDescriptor;
+    discardDescriptor = discard_;
+    screenDescriptor = own;
 }
 
 TerminalOutput::~TerminalOutput()
 {
-    screen = -1;
-    discard = -1;
-    terminal = -1;
+    screenDescriptor = -1;
+    discardDescriptor = -1;
+    terminalItself = -1;
     std::fclose(stream_);
     if (discard_ >= 0)
         ::close(discard_);
@@ -57,8 +63,8 @@ TerminalOutput::~TerminalOutput()
 void abandonTerminalOutput() noexcept
 {
     const int savedErrno = errno;
-    if (screen >= 0 && discard >= 0)
-        ::dup2(discard, screen);
+    if (screenDescriptor >= 0 && discardDescriptor >= 0)
+        ::dup2(discardDescriptor, screenDescriptor);
     errno = savedErrno;
 }
 
@@ -66,8 +72,8 @@ TerminalOutputDeadline::TerminalOutputDeadline(std::chrono::milliseconds time)
 {
     deadlinePassed = 0;
     errorsToTerminal = ::isatty(STDERR_FILENO) ? 1 : 0;
-    if (screen >= 0 && terminal >= 0)
-        ::dup2(terminal, screen);
+    if (screenDescriptor >= 0 && terminalItself >= 0)
+        ::dup2(terminalItself, screenDescriptor);
     struct sigaction action {};
     action.sa_handler = abandonAtDeadline;
     // No SA_RESTART: a wait for the terminal to drain ends too.
