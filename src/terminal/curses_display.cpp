@@ -136,17 +136,20 @@ void CursesDisplay::useTerminalColours(std::optional<int> boldForeground)
 // Pair 0 shows the normal colours, or the terminal's own when those are in use.
 void CursesDisplay::setPairZero()
 {
-    const CursesColours colours = coloursOf(normalForeground_, normalBackground_);
+    constexpr short TerminalColour = -1;
+    const CursesColours colours = terminalColoursBold_ ? CursesColours{TerminalColour, TerminalColour, false, false}
+                                                       : cursesColours(normalForeground_, normalBackground_, COLORS);
     if (assume_default_colors(colours.foreground, colours.background) == OK)
         pairZero_ = {colours.foreground, colours.background};
 }
 
+// In the terminal's own colours every cell is drawn in pair 0, which shows them wherever the
+// terminal lets itself be asked for them.
 CursesColours CursesDisplay::coloursOf(int foreground, int background) const
 {
     if (!terminalColoursBold_)
         return cursesColours(foreground, background, COLORS);
-    constexpr short TerminalColour = -1;
-    return {TerminalColour, TerminalColour, foreground == *terminalColoursBold_, false};
+    return {pairZero_.foreground, pairZero_.background, foreground == *terminalColoursBold_, false};
 }
 
 void CursesDisplay::present(const Screen& screen)
