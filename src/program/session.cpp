@@ -5,7 +5,7 @@
 #include "files/wait_interruption.h"
 #include "program/menu_commands.h"
 #include "program/starting_file.h"
-#include "screen/keyboard.h"
+#include "screen/console.h"
 #include "terminal/session_signals.h"
 #include "terminal/terminal_output.h"
 

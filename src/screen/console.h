@@ -1,13 +1,42 @@
 #pragma once
 
 #include "codepage/file_name_spelling.h"
-#include "screen/display.h"
-#include "screen/keyboard.h"
+#include "screen/key.h"
 #include "screen/screen.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+// The console and the two devices it stands on: a Display that shows the screen model and a
+// Keyboard that delivers the keys.
+
+// Shows the screen model somewhere: the real terminal, or nowhere at all in tests.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual void present(const Screen& screen) = 0;
+    virtual void beep() = 0;
+    // The colours most text is drawn in, which a display may make the cheapest to show.
+    virtual void useNormalColours(int foreground, int background) = 0;
+    // For a user who asked for no colour: every cell in the terminal's own colours, those in
+    // boldForeground in bold. Nothing: every cell in its colours.
+    virtual void useTerminalColours(std::optional<int> boldForeground) = 0;
+};
+
+// Thrown out of a wait for a key when the session has to end: the terminal went away (SIGHUP, or
+// end of file on the keyboard) or the program was asked to stop (SIGTERM, SIGINT).
+struct SessionEnded {
+    int signal;
+};
+
+// Delivers the keys typed: the terminal's, or a script's in tests.
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    virtual Key pollKey() = 0; // returns at once, no key when none waits
+    virtual Key waitKey() = 0; // blocks until a key arrives
+};
 
 // The one layer through which the program touches the screen and the keyboard. Drawing goes to
 // the screen model; the display is shown the model only when the program is about to wait.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/keyboard.h"
+#include "screen/console.h"
 
 #include <deque>
 #include <initializer_list>

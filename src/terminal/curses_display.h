@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/display.h"
+#include "screen/console.h"
 #include "screen/screen.h"
 
 #include <array>

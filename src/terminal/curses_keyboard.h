@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/keyboard.h"
+#include "screen/console.h"
 #include "terminal/key_stream_decoder.h"
 
 #include <chrono>

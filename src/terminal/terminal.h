@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screen/display.h"
-#include "screen/keyboard.h"
+#include "screen/console.h"
 
 #include <memory>
 #include <stdexcept>

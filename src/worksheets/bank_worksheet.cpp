@@ -4,7 +4,7 @@
 #include "worksheets/bank_field_groups.h"
 #include "worksheets/date_and_name.h"
 #include "worksheets/worksheet_drawing.h"
-#include "worksheets/worksheet_loop.h"
+#include "worksheets/worksheet_editing.h"
 #include "workspace/reconciliation.h"
 
 #include <string>

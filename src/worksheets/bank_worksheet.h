@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "screen/console.h"
-#include "worksheets/worksheet_loop.h"
+#include "worksheets/worksheet_editing.h"
 #include "workspace/workspace.h"
 
 // Menu command 1: the date and name, then the bank side of the reconciliation (slots 1 to 50).

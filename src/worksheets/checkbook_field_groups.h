@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/field_group.h"
+#include "worksheets/worksheet_editing.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "app/screen_colours.h"
 #include "worksheets/checkbook_field_groups.h"
 #include "worksheets/worksheet_drawing.h"
-#include "worksheets/worksheet_loop.h"
+#include "worksheets/worksheet_editing.h"
 #include "workspace/reconciliation.h"
 
 void drawCheckbookWorksheet(Console& console, const Workspace& workspace)

@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "screen/console.h"
-#include "worksheets/worksheet_loop.h"
+#include "worksheets/worksheet_editing.h"
 #include "workspace/workspace.h"
 
 // Menu command 2: the checkbook side of the reconciliation (slots 51 to 64).

@@ -1,7 +1,7 @@
 #include "worksheets/date_and_name.h"
 
 #include "app/screen_colours.h"
-#include "worksheets/field_entry.h"
+#include "worksheets/worksheet_editing.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screen/console.h"
-#include "worksheets/field_group.h"
+#include "worksheets/worksheet_editing.h"
 #include "workspace/reconciliation.h"
 #include "workspace/workspace.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screen/console.h"
-#include "screen/display.h"
 #include "screen/scripted_keyboard.h"
 
 #include <optional>

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "editor/field_editor.h"
+#include "screen/console.h"
+#include "workspace/reconciliation.h"
+#include "workspace/workspace.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// How a worksheet is edited: the fields of its items, the question for an item to edit, and the
+// loop that asks for Edit, Input or Esc.
+
+// Where a worksheet field lies; it starts from what its cells show.
+struct FieldPlace {
+    int row;
+    int column;
+    int width;
+};
+
+// A field that is only passed (confirmed with the text it started from) leaves its value as it
+// was, so a text longer than its field, or an amount the picture shows rounded or cut, survives
+// being walked over. Anything else confirmed replaces the value.
+void editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value);
+// The amount field accepts digits and the decimal point; a replaced value is the number typed.
+void editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value);
+
+// The fields of one worksheet item: an optional text field and an amount field, both stored in
+// one slot. Each field starts at the column where its value is drawn.
+struct FieldGroup {
+    int slot;
+    std::optional<FieldPlace> text;
+    FieldPlace amount;
+};
+
+// Edits the text field (if any), then the amount field, storing each into the group's slot.
+void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& group, ItemTable& items);
+
+// Asks on row 2 for an item number until one of 1 to the number of groups is typed, and
+// returns that item's group (item n is groups[n - 1]). The question stays on row 2,
+// highlighted, and the normal colour is set on return.
+const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups);
+
+// What tells one worksheet from the other to the prompt-and-mode loop.
+struct WorksheetDescription {
+    std::vector<FieldGroup> groups;           // in chain order; item n is groups[n - 1]
+    std::vector<void (*)(ItemTable&)> totals; // the stored totals it shows, recomputed before each drawing
+    void (*draw)(Console&, const Workspace&); // shows the totals as stored
+    bool inputEndsWorksheet;                  // whether walking the whole chain leaves the loop
+};
+
+// Brings the worksheet's totals up to date, then draws it.
+void showWorksheet(AppContext& context, const WorksheetDescription& worksheet);
+
+// Draws the worksheet and asks for Edit, Input or Esc, again after every edit, until Esc (or
+// the end of the chain where that leaves). Returns with the normal colour set.
+void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet);
