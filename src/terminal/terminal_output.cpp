@@ -35,19 +35,16 @@ TerminalOutput::TerminalOutput(int terminalDescriptor)
 {
     if (screenDescriptor != -1)
         throw std::logic_error("TerminalOutput: one instance at a time");
-    const int own = ::fcntl(terminalDescriptor, F_DUPFD_CLOEXEC, 0);
-    stream_ = own >= 0 ? ::fdopen(own, "w") : nullptr;
-    if (stream_ == nullptr) {
-        const int error = errno;
-        if (own >= 0)
-            ::close(own);
-        throw TerminalUnavailable(std::string("cannot open the terminal for output: ") + std::strerror(error));
-    }
+    UniqueFd own(::fcntl(terminalDescriptor, F_DUPFD_CLOEXEC, 0));
+    stream_ = own ? ::fdopen(own.get(), "w") : nullptr;
+    if (stream_ == nullptr)
+        throw TerminalUnavailable(std::string("cannot open the terminal for output: ") + std::strerror(errno));
+    const int streamDescriptor = own.release(); // the stream's to close from here on
     // Without it, the output can only block: the rest works as before.
-    discard_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    discard_.reset(::open("/dev/null", O_WRONLY | O_CLOEXEC));
     terminalItself = terminalDescriptor;
-    discardDescriptor = discard_;
-    screenDescriptor = own;
+    discardDescriptor = discard_.get();
+    screenDescriptor = streamDescriptor;
 }
 
 TerminalOutput::~TerminalOutput()
@@ -56,8 +53,6 @@ TerminalOutput::~TerminalOutput()
     discardDescriptor = -1;
     terminalItself = -1;
     std::fclose(stream_);
-    if (discard_ >= 0)
-        ::close(discard_);
 }
 
 void abandonTerminalOutput() noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/unique_fd.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,7 +21,7 @@ public:
 
 private:
     std::FILE* stream_ = nullptr;
-    int discard_ = -1;
+    UniqueFd discard_;
 };
 
 // Async-signal-safe; does nothing while no TerminalOutput lives.
