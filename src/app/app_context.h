@@ -18,7 +18,7 @@ struct StoredFile {
 // The program's whole state, created once at start-up and handed to every command.
 struct AppContext {
     // The file channel spells names as the console's directory listing reads them.
-    explicit AppContext(Console& console_) : console(console_), channel(console_.fileNames()) {}
+    explicit AppContext(Console& theConsole) : console(theConsole), channel(theConsole.fileNames()) {}
 
     Console& console;
     Workspace workspace;

@@ -79,7 +79,7 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
     for (const Place& place : placesFor(dataFileName)) {
         std::string reason;
         try {
-            if (const std::optional<std::string> path = writeInPlace(place, bytes))
+            if (std::optional<std::string> path = writeInPlace(place, bytes))
                 return path;
             reason = std::strerror(EEXIST);
         } catch (const std::system_error& error) {

@@ -52,7 +52,7 @@ std::string followLinks(std::string name)
         if (static_cast<std::size_t>(length) >= target.size())
             throw failureFromErrno(ENAMETOOLONG);
         const std::string pointedAt(target.data(), static_cast<std::size_t>(length));
-        name = pointedAt.front() == '/' ? pointedAt : directoryOf(name) + "/" + pointedAt;
+        name = pointedAt.front() == '/' ? pointedAt : directoryOf(name).append("/").append(pointedAt);
     }
     throw failureFromErrno(ELOOP);
 }
@@ -104,7 +104,7 @@ std::string linkCopyBeside(UnnamedFile& copy, const std::string& path)
     constexpr int MostSuffixes = 10'000;
     const std::string base = path + std::string(SafeFileWriter::CopySuffix);
     for (int suffix = 0; suffix <= MostSuffixes; ++suffix) {
-        const std::string name = suffix == 0 ? base : base + "." + std::to_string(suffix);
+        std::string name = suffix == 0 ? base : base + "." + std::to_string(suffix);
         if (copy.linkAs(name))
             return name;
     }

@@ -38,10 +38,10 @@ std::string hiddenPrefixIn(const std::string& directory)
 
 std::string hiddenNameIn(const std::string& directory, std::mt19937_64& random)
 {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name = hiddenPrefixIn(directory);
     for (int i = 0; i < 6; ++i)
-        name += letters[random() % (sizeof letters - 1)];
+        name += Letters[random() % (sizeof Letters - 1)];
     return name;
 }
 

@@ -22,10 +22,10 @@ void readColourSettings(std::istream& in, ColourSettings& colours)
         float ColourSettings::*field;
         double highest;
     };
-    constexpr Setting settings[] = {{&ColourSettings::normal, 15},
+    constexpr Setting Settings[] = {{&ColourSettings::normal, 15},
                                     {&ColourSettings::highlight, 15},
                                     {&ColourSettings::screen, 7}};
-    for (const Setting& setting : settings) {
+    for (const Setting& setting : Settings) {
         const std::optional<double> value = readNumberFieldIfAny(in, Precision::Single);
         if (value && isUsableColour(*value, setting.highest))
             colours.*setting.field = static_cast<float>(*value);

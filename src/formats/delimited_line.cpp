@@ -16,20 +16,20 @@ namespace {
 class ByteReader {
 public:
     using Traits = std::istream::traits_type;
-    static constexpr int end = -1;
+    static constexpr int End = -1;
 
     explicit ByteReader(std::istream& in) : in_(in), buffer_(in.rdbuf()) {}
 
-    // The next byte (0 to 255) without taking it, or `end`.
+    // The next byte (0 to 255) without taking it, or `End`.
     int peek()
     {
         if (buffer_ == nullptr || !in_.good()) {
-            return end;
+            return End;
         }
         const auto c = buffer_->sgetc();
         if (Traits::eq_int_type(c, Traits::eof())) {
             in_.setstate(std::ios_base::eofbit);
-            return end;
+            return End;
         }
         return static_cast<unsigned char>(Traits::to_char_type(c));
     }
@@ -56,7 +56,7 @@ public:
     void startField()
     {
         skipBlanks();
-        if (peek() == end) {
+        if (peek() == End) {
             if (in_.bad()) {
                 throw Failure(FailureKind::General, "Device I/O error", errorDescription(EIO));
             }
@@ -91,7 +91,7 @@ public:
     template <typename Keep>
     void takeUnquotedField(Keep keep)
     {
-        for (int c = peek(); c != end && !takeFieldEnd(); c = peek()) {
+        for (int c = peek(); c != End && !takeFieldEnd(); c = peek()) {
             take();
             if (!keep(c)) {
                 return;
@@ -121,7 +121,7 @@ std::string storedAmountText(double value)
     if (std::isnan(value)) {
         return "0";
     }
-    const std::string text = numberFieldText(numberText(value));
+    std::string text = numberFieldText(numberText(value));
     try {
         numericValue(text);
         return text;
@@ -133,7 +133,7 @@ std::string storedAmountText(double value)
 
 // The smallest magnitude that a double rounding to nearest single turns into infinity:
 // the largest float plus half its unit in the last place, 2^128 - 2^103.
-constexpr double singleOverflowThreshold = 0x1.ffffffp127;
+constexpr double SingleOverflowThreshold = 0x1.ffffffp127;
 
 } // namespace
 
@@ -177,7 +177,7 @@ std::string readTextField(std::istream& in)
     std::string text;
 
     if (reader.takeIf('"')) {
-        for (int c = reader.peek(); c != ByteReader::end; c = reader.peek()) {
+        for (int c = reader.peek(); c != ByteReader::End; c = reader.peek()) {
             reader.take();
             if (c == '"') {
                 if (!reader.takeIf('"')) {
@@ -228,7 +228,7 @@ double valueIn(const std::string& text, Precision precision)
 {
     const double value = numericValue(text);
     if (precision == Precision::Single) {
-        if (std::fabs(value) >= singleOverflowThreshold) {
+        if (std::fabs(value) >= SingleOverflowThreshold) {
             throw Failure(FailureKind::Overflow, "Overflow", "number too large");
         }
         return static_cast<double>(static_cast<float>(value));

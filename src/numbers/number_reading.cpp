@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr std::size_t significantDigits = 18;
+constexpr std::size_t SignificantDigits = 18;
 
 // Far beyond any exponent a double can reach (about -343 to 308 for 18 digits), small enough
 // that sums of a few of them stay far inside int64_t.
-constexpr std::int64_t exponentLimit = 1'000'000'000;
+constexpr std::int64_t ExponentLimit = 1'000'000'000;
 
 bool isSkipped(char c)
 {
@@ -28,11 +28,11 @@ bool isDigit(char c)
 
 std::int64_t saturated(std::int64_t value)
 {
-    if (value > exponentLimit) {
-        return exponentLimit;
+    if (value > ExponentLimit) {
+        return ExponentLimit;
     }
-    if (value < -exponentLimit) {
-        return -exponentLimit;
+    if (value < -ExponentLimit) {
+        return -ExponentLimit;
     }
     return value;
 }
@@ -87,7 +87,7 @@ double numericValue(std::string_view text)
                 if (point) {
                     exponent = saturated(exponent - 1); // a leading zero after the point
                 }
-            } else if (significand.size() < significantDigits) {
+            } else if (significand.size() < SignificantDigits) {
                 significand += c;
                 if (point) {
                     exponent = saturated(exponent - 1);

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::size_t doubleDigits = 16;
-constexpr std::size_t singleDigits = 7;
+constexpr std::size_t DoubleDigits = 16;
+constexpr std::size_t SingleDigits = 7;
 
 // Adds one to a string of decimal digits ("999" becomes "1000").
 void incrementDigits(std::string& digits)
@@ -59,10 +59,10 @@ void roundToSignificant(std::string& digits, int& exponent, std::size_t places)
 // when asked for enough digits); a double has at most 767 significant digits.
 void exactExpansion(double magnitude, std::string& digits, int& exponent)
 {
-    constexpr int precision = 780;
-    char buffer[precision + 32];
+    constexpr int ExactDigits = 780;
+    char buffer[ExactDigits + 32];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, ExactDigits);
     // The text is d.ddd...de[+-]xx; to_chars cannot fail with this buffer.
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
@@ -104,9 +104,9 @@ DecimalForm decimalForm(double value, Precision precision)
     }
     form.negative = std::signbit(value);
     exactExpansion(std::fabs(value), form.digits, form.exponent);
-    roundToSignificant(form.digits, form.exponent, doubleDigits);
+    roundToSignificant(form.digits, form.exponent, DoubleDigits);
     if (precision == Precision::Single) {
-        roundToSignificant(form.digits, form.exponent, singleDigits);
+        roundToSignificant(form.digits, form.exponent, SingleDigits);
     }
     return form;
 }
@@ -117,7 +117,7 @@ std::string numberText(double value, Precision precision)
     if (form.digits == "0") {
         return " 0";
     }
-    const int places = precision == Precision::Single ? static_cast<int>(singleDigits) : static_cast<int>(doubleDigits);
+    const int places = precision == Precision::Single ? static_cast<int>(SingleDigits) : static_cast<int>(DoubleDigits);
     const std::string& digits = form.digits;
     const int n = static_cast<int>(digits.size());
     const int e = form.exponent;
@@ -174,7 +174,8 @@ std::string pictureText(Picture picture, double value)
         hundredths = "0";
     } else if (e >= -2) {
         hundredths = digits;
-        hundredths.append(static_cast<std::size_t>(e + 2), '0');
+        const int zeros = e + 2;
+        hundredths.append(static_cast<std::size_t>(zeros), '0');
     } else {
         const int keep = n + e + 2; // below n, as e < -2
         if (keep > 0) {
@@ -217,9 +218,9 @@ std::string pictureText(Picture picture, double value)
         // The decimal form rounded to 7 significant digits, shown as ddddd.dd D+xx.
         std::string shown = digits;
         int shownExponent = e;
-        roundToSignificant(shown, shownExponent, singleDigits);
+        roundToSignificant(shown, shownExponent, SingleDigits);
         const int integerCount = static_cast<int>(shown.size()) + shownExponent;
-        shown.append(singleDigits - shown.size(), '0');
+        shown.append(SingleDigits - shown.size(), '0');
         const int exponent = integerCount - 5;
         text.assign(1, '%');
         text += negative ? '-' : ' ';

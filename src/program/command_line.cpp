@@ -24,7 +24,7 @@ CommandLine usageError(std::string error)
 // optind - 1; a short one may sit inside a group ("-xy"), so only its letter is known.
 std::string refusedOption(char* argv[])
 {
-    const std::string lastTaken = argv[optind - 1];
+    std::string lastTaken = argv[optind - 1];
     if (optopt != 0 && lastTaken.rfind("--", 0) != 0)
         return std::string("-") + static_cast<char>(optopt);
     return lastTaken;

@@ -54,7 +54,8 @@ std::string leavingBytes()
     std::string bytes;
     for (const char* name : LeavingCapabilities) {
         const char* capability = tigetstr(name);
-        if (capability != nullptr && capability != reinterpret_cast<char*>(-1))
+        // (char*)-1 is how tigetstr marks a cancelled capability.
+        if (capability != nullptr && capability != reinterpret_cast<char*>(-1)) // NOLINT(performance-no-int-to-ptr)
             bytes += withoutPadding(capability);
     }
     return bytes;

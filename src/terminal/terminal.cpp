@@ -43,7 +43,9 @@ std::string terminalName()
 bool canMoveCursor()
 {
     const char* cursorAddress = tigetstr("cup");
-    return cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+    // (char*)-1 is how tigetstr marks a cancelled capability.
+    return cursorAddress != nullptr &&
+           cursorAddress != reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
 }
 
 bool localeIsUnicode()

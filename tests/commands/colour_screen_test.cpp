@@ -91,7 +91,7 @@ void PrintTo(const KeysCase& test, std::ostream* out)
 
 const ColourSettings Defaults{};
 
-const KeysCase keysCases[] = {
+const KeysCase KeysCases[] = {
     {"defaults", Defaults, {}, Defaults, 8, 11},
     {"right moves to highlight", Defaults, {Key::Right}, Defaults, 16, 31},
     {"right again moves to screen", Defaults, {Key::Right, Key::Right}, Defaults, 1, 60},
@@ -133,7 +133,7 @@ TEST_P(ColourScreenKeys, RedrawsWithLabelsOnTheRowsOfTheirColours)
     expectColourScreen(app.screen(), test.result, test.markerRow, test.markerColumn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColourScreenKeys, testing::ValuesIn(keysCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ColourScreenKeys, testing::ValuesIn(KeysCases),
                          [](const testing::TestParamInfo<KeysCase>& param) {
                              std::string name;
                              for (const char c : std::string_view(param.param.name))

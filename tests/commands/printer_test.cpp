@@ -67,7 +67,7 @@ public:
 private:
     static fs::path makeDirectory()
     {
-        const fs::path bin = fs::current_path() / "bin";
+        fs::path bin = fs::current_path() / "bin";
         fs::create_directory(bin);
         return bin;
     }

@@ -115,23 +115,23 @@ TEST_F(SaveDataTest, SaveAndLoadBringBackEverySlot)
 // Two deposits of the largest double make an infinite total; what the save writes, the load reads.
 TEST_F(SaveDataTest, ExtremeAmountsAndTotalsLoadBack)
 {
-    constexpr double largest = std::numeric_limits<double>::max();
-    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr double Largest = std::numeric_limits<double>::max();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
     ItemTable& items = session.workspace().items;
-    items[2].amount = largest;
-    items[3].amount = largest;
+    items[2].amount = Largest;
+    items[3].amount = Largest;
     items[6].amount = items[2].amount + items[3].amount;
-    items[50].amount = -infinity;
-    items[64].amount = infinity - infinity;
+    items[50].amount = -Infinity;
+    items[64].amount = Infinity - Infinity;
     save("extreme.dat");
 
     std::ifstream file("extreme.dat", std::ios::binary);
     Workspace loaded;
     ASSERT_TRUE(readDataFile(file, loaded));
-    EXPECT_EQ(loaded.items[2].amount, largest);
-    EXPECT_EQ(loaded.items[3].amount, largest);
-    EXPECT_EQ(loaded.items[6].amount, largest);
-    EXPECT_EQ(loaded.items[50].amount, -largest);
+    EXPECT_EQ(loaded.items[2].amount, Largest);
+    EXPECT_EQ(loaded.items[3].amount, Largest);
+    EXPECT_EQ(loaded.items[6].amount, Largest);
+    EXPECT_EQ(loaded.items[50].amount, -Largest);
     EXPECT_EQ(loaded.items[64].amount, 0);
 }
 

@@ -83,11 +83,11 @@ TEST(TerminalCharacters, WithoutUtf8CodesFallBackToAsciiAndLineDrawing)
         char32_t glyph;
     };
     // The emulator shows the line-drawing set's letters as their box characters.
-    constexpr Expected cases[] = {
+    constexpr Expected Cases[] = {
         {'A', U'A'},      {0, U' '},        {175, U'>'},      {219, U'#'},
         {179, U'\u2502'}, {196, U'\u2500'}, {218, U'\u250C'}, {130, U'?'},
     };
-    for (const Expected& expected : cases)
+    for (const Expected& expected : Cases)
         EXPECT_EQ(glyphOfCode(session, expected.code), expected.glyph) << "code " << expected.code;
     for (int code = 1; code < 256; ++code)
         EXPECT_FALSE(isControl(glyphOfCode(session, code))) << "code " << code;

@@ -1,6 +1,7 @@
 #include "e2e/print_scheduler.h"
 
 #include "e2e/program_run.h"
+#include "e2e/terminal_session.h"
 
 #include <chrono>
 #include <csignal>
@@ -139,10 +140,7 @@ void PrintScheduler::start()
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     std::vector<std::string> texts{SchedulerProgram, "-f", "-c", configuration, "-s", files};
-    std::vector<char*> arguments;
-    for (std::string& text : texts)
-        arguments.push_back(text.data());
-    arguments.push_back(nullptr);
+    std::vector<char*> arguments = pointersTo(texts);
     const int error = posix_spawn(&scheduler_, SchedulerProgram, &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {

@@ -1,4 +1,5 @@
 #include "e2e/program_run.h"
+#include "e2e/terminal_session.h"
 
 #include <gtest/gtest.h>
 
@@ -63,18 +64,10 @@ std::vector<std::string> environmentWith(const std::map<std::string, std::string
     for (const auto& [name, value] : changes)
         merged[name] = value;
     std::vector<std::string> entries;
+    entries.reserve(merged.size());
     for (const auto& [name, value] : merged)
-        entries.push_back(name + "=" + value);
+        entries.push_back(name + '=' + value);
     return entries;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 // Reads both pipes until both are at their end or the deadline passes; false on the deadline.

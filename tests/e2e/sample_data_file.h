@@ -23,7 +23,6 @@ inline std::string sampleDataFile()
             case 50:
                 return "\"\",150";
             case 51:
-                return "\"\",1050";
             case 64:
                 return "\"\",1050";
             default:

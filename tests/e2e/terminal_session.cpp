@@ -19,6 +19,16 @@
 
 namespace e2e {
 
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -208,18 +218,13 @@ void TerminalSession::start(const SessionOptions& options)
     // Everything the child needs is built before fork: it only calls async-signal-safe functions.
     const std::string program = options.program.string();
     std::vector<std::string> environment;
+    environment.reserve(options.environment.size());
     for (const auto& [name, value] : options.environment)
-        environment.push_back(name + "=" + value);
-    std::vector<char*> environmentPointers;
-    for (std::string& entry : environment)
-        environmentPointers.push_back(entry.data());
-    environmentPointers.push_back(nullptr);
+        environment.push_back(name + '=' + value);
+    std::vector<char*> environmentPointers = pointersTo(environment);
     std::vector<std::string> argumentTexts{program};
     argumentTexts.insert(argumentTexts.end(), options.arguments.begin(), options.arguments.end());
-    std::vector<char*> arguments;
-    for (std::string& argument : argumentTexts)
-        arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
+    std::vector<char*> arguments = pointersTo(argumentTexts);
     const std::string directory = directory_.string();
     rlimit addressSpace{};
     ::getrlimit(RLIMIT_AS, &addressSpace);

@@ -102,6 +102,10 @@ struct CursorState {
 // The program running in a pseudo-terminal whose output is read by a terminal emulator. Rows
 // and columns count from 1, as the program's own screen does. Every wait reads the output as
 // it comes; the session ends the program (SIGKILL) if a test leaves it running.
+// The texts as the argument or environment vector a new program takes: pointers into them,
+// ended by a null pointer.
+std::vector<char*> pointersTo(std::vector<std::string>& texts);
+
 class TerminalSession {
 public:
     explicit TerminalSession(SessionOptions options = {});

@@ -96,7 +96,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
 }
 
 // The field is at row 5, column 10, width 5 unless a case says otherwise.
-const Case cases[] = {
+const Case Cases[] = {
     // Clamping of row and column.
     {.name = "RowZeroIsRowOne",
      .row = 0,
@@ -454,7 +454,7 @@ TEST_P(FieldEditorCase, Behaves)
     EXPECT_EQ(screenText(h.console.screen(), 25, 70, 6), c.indicator);
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, FieldEditorCase, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(EdgeCases, FieldEditorCase, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(FieldEditor, InsertIndicatorIsAtRow25Column70)

@@ -195,18 +195,18 @@ TEST(ReadNumberField, TheLargestDoublesSixteenDigitFormIsAnOverflow)
 // Every amount written reads back: the 16-digit form of the largest doubles would not.
 TEST(WriteDelimitedLine, ExtremeAmountsAreWrittenSoTheyReadBack)
 {
-    constexpr double largest = std::numeric_limits<double>::max();
-    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr double Largest = std::numeric_limits<double>::max();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
     const struct {
         double written;
         const char* text;
         double read;
     } cases[] = {
-        {largest, "1.7976931348623157D+308", largest},
-        {-largest, "-1.7976931348623157D+308", -largest},
-        {std::nextafter(largest, 0.0), "1.7976931348623157D+308", largest},
-        {infinity, "1.7976931348623157D+308", largest},
-        {-infinity, "-1.7976931348623157D+308", -largest},
+        {Largest, "1.7976931348623157D+308", Largest},
+        {-Largest, "-1.7976931348623157D+308", -Largest},
+        {std::nextafter(Largest, 0.0), "1.7976931348623157D+308", Largest},
+        {Infinity, "1.7976931348623157D+308", Largest},
+        {-Infinity, "-1.7976931348623157D+308", -Largest},
         {std::numeric_limits<double>::quiet_NaN(), "0", 0.0},
         {1e308, "1D+308", 1e308},
         {1.7976931348623153e308, "1.797693134862315D+308", 1.797693134862315e308},

@@ -26,7 +26,7 @@ struct PictureRow {
     const char* then;
 };
 
-const PictureRow pictureTable[] = {
+const PictureRow PictureTable[] = {
     {0, 5, "0.00"},
     {0.5, 5, "0.50"},
     {-0.5, 4, "-0.50"},
@@ -45,7 +45,7 @@ const PictureRow pictureTable[] = {
 
 TEST(PictureText, BlanksOnTheLeftThenTheFigure)
 {
-    for (const PictureRow& row : pictureTable) {
+    for (const PictureRow& row : PictureTable) {
         const std::string expected = blanks(row.blanksOnTheLeft) + row.then;
         EXPECT_EQ(pictureText(Picture::Amount, row.value), expected) << "value " << row.value;
         EXPECT_EQ(pictureText(Picture::DollarAmount, row.value), "$ " + expected) << "value " << row.value;
@@ -125,7 +125,7 @@ TEST(NumberText, Exactness)
         {100, " 100"},
         {1e15, " 1000000000000000"},
         {1e16, " 1D+16"},
-        {9999999999999998, " 9999999999999998"},
+        {9999999999999998.0, " 9999999999999998"},
         {12345678901234567.0, " 1.234567890123457D+16"},
         {0.1, " .1"},
         {2.0 / 3.0, " ." + std::string(16, '6')}, // 0.66666666666666662965...

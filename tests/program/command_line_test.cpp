@@ -13,6 +13,7 @@ CommandLine parsed(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), "tallorandivex");
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
