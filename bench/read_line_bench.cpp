@@ -2,6 +2,7 @@
 #include "screen/console.h"
 #include "screen/scripted_keyboard.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -11,6 +12,7 @@ public:
     void present(const Screen&) override {}
     void beep() override {}
     void useNormalColours(int, int) override {}
+    void useTerminalColours(std::optional<int>) override {}
 };
 
 // A line pasted at a file-name prompt on the bottom row, so that it scrolls all the way: the time
