@@ -47,8 +47,11 @@ constexpr long ResidentGoalKilobytes = 4608;
 TEST(HostileTerminal, APasteFloodAtAPromptKeepsMemoryLowAndTheWork)
 {
     SessionOptions options;
-    // An instrumented program reserves more address space than any such limit allows.
-    if (!InstrumentedProgram)
+    // An instrumented program reserves more address space than any such limit allows, and keeps
+    // what it frees resident for a while unless told not to.
+    if (InstrumentedProgram)
+        options.environment["ASAN_OPTIONS"] = "quarantine_size_mb=0";
+    else
         options.addressSpaceBytes = AddressSpaceBytes;
     TerminalSession session(options);
     typeUnsavedWork(session);
