@@ -1,6 +1,8 @@
 #include "codepage/cp437.h"
 
 #include <array>
+#include <iterator>
+#include <utf8.h>
 
 namespace {
 
@@ -90,4 +92,19 @@ FallbackGlyph cp437Fallback(std::uint8_t code)
             return entry.glyph;
     }
     return {'?', false};
+}
+
+std::string utf8Text(std::string_view codes)
+{
+    constexpr unsigned char FirstBeyondAscii = 0x80;
+    std::string text;
+    text.reserve(codes.size());
+    for (const char c : codes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < FirstBeyondAscii)
+            text += c;
+        else
+            utf8::append(static_cast<utf8::uint32_t>(cp437Glyph(code)), std::back_inserter(text));
+    }
+    return text;
 }

@@ -2,9 +2,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The PC character set: every code 0-255 has a visible glyph (code 0 shows as a blank).
 char32_t cp437Glyph(std::uint8_t code);
+
+// The codes as UTF-8 text: codes below 128 are ASCII and stay, each code from 128 becomes the
+// character its glyph shows (0x82 is "é").
+std::string utf8Text(std::string_view codes);
 
 // The code whose glyph is this printable character, for typed keys: the printable ASCII range
 // and codes 128-255. Characters outside the character set have none.

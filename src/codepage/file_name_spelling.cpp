@@ -3,7 +3,6 @@
 #include "codepage/cp437.h"
 
 #include <cctype>
-#include <iterator>
 #include <langinfo.h>
 #include <utf8.h>
 
@@ -32,18 +31,7 @@ NameSpelling localeNameSpelling()
 
 std::string systemFileName(std::string_view name, NameSpelling spelling)
 {
-    if (spelling == NameSpelling::Bytes)
-        return std::string(name);
-    std::string spelled;
-    spelled.reserve(name.size());
-    for (const char c : name) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < FirstBeyondAscii)
-            spelled += c;
-        else
-            utf8::append(static_cast<utf8::uint32_t>(cp437Glyph(code)), std::back_inserter(spelled));
-    }
-    return spelled;
+    return spelling == NameSpelling::Bytes ? std::string(name) : utf8Text(name);
 }
 
 std::string shownFileName(std::string_view systemName, NameSpelling spelling)

@@ -82,7 +82,7 @@ void FileChannel::writeByte(char byte)
     }
     ++column_;
     if (column_ > PrinterLineWidth && writer_->endsLongLines()) {
-        pending_ += "\r\n";
+        pending_ += writer_->lineEnd();
         column_ = 1;
     }
 }
@@ -101,7 +101,9 @@ void FileChannel::write(std::string_view text)
 
 void FileChannel::endLine()
 {
-    write("\r\n");
+    if (!writer_)
+        throw Failure(FailureKind::General, "Bad file mode");
+    write(writer_->lineEnd());
 }
 
 void FileChannel::moveToColumn(int column)

@@ -11,4 +11,7 @@ public:
     virtual void commit() = 0;
     // A printer ends a line by itself right after its 80th character.
     virtual bool endsLongLines() const { return false; }
+    // What ends a line of the channel's text: carriage return and line feed, as the program's
+    // files have them, or a plain text's line feed.
+    virtual std::string_view lineEnd() const { return "\r\n"; }
 };

@@ -1,5 +1,6 @@
 #include "files/printer.h"
 
+#include "codepage/cp437.h"
 #include "codepage/file_name_spelling.h"
 #include "failure/failure.h"
 #include "files/child_process.h"
@@ -140,10 +141,14 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    void write(std::string_view bytes) override
+    // The report goes to the spooler as its text filter reads text: UTF-8, lines ended by line
+    // feeds.
+    void write(std::string_view codes) override
     {
         if (!child_)
             throw deviceFault("lp has already ended");
+        const std::string text = utf8Text(codes);
+        std::string_view bytes = text;
         const SigpipeHeldBack heldBack;
         while (!bytes.empty()) {
             const ssize_t written = ::write(input_.get(), bytes.data(), bytes.size());
@@ -170,6 +175,7 @@ public:
     }
 
     bool endsLongLines() const override { return true; }
+    std::string_view lineEnd() const override { return "\n"; }
 
 private:
     // Ends the input, waits for `lp` to exit and reaps it: its wait status.

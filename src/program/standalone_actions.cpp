@@ -1,5 +1,7 @@
 #include "program/standalone_actions.h"
 
+#include "codepage/cp437.h"
+#include "codepage/file_name_spelling.h"
 #include "files/file_channel.h"
 #include "files/memory_sink.h"
 #include "formats/report_writer.h"
@@ -18,15 +20,16 @@
 
 namespace {
 
-// The report exactly as menu key 3 writes it to a file.
+// The report as menu key 3 writes it to a file, as text in the locale's character set: lines
+// ended by line feeds, and in UTF-8 each code from 128 the character its glyph shows.
 std::string reportOf(const Workspace& workspace)
 {
     std::string report;
     FileChannel channel;
-    channel.openForWriting(std::make_unique<MemorySink>(report));
+    channel.openForWriting(std::make_unique<MemorySink>(report, "\n"));
     writeReport(channel, workspace);
     channel.close();
-    return report;
+    return localeNameSpelling() == NameSpelling::Utf8 ? utf8Text(report) : report;
 }
 
 // Writes every byte to standard output and closes it, so that an error the system reports only

@@ -99,12 +99,13 @@ bool noChildLeft()
     return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
 }
 
-TEST(Printer, ReceivesTheBytesOfTheFileReportWithItsOutputKeptOffTheScreen)
+TEST(Printer, ReceivesTheFileReportAsUtf8TextWithItsOutputKeptOffTheScreen)
 {
     TemporaryDirectory directory;
     StandInSpooler spooler(copyingScript());
     HeadlessApp app;
     app.workspace() = fullWorkspace();
+    app.workspace().accountName = "Jos\x82 M\x81ller";
     app.keyboard.add(Key::character('1'));
     app.runCommand(runPrintReport);
     app.keyboard.add(Key::character('2'));
@@ -112,7 +113,11 @@ TEST(Printer, ReceivesTheBytesOfTheFileReportWithItsOutputKeptOffTheScreen)
     app.keyboard.add(Key::Enter);
     app.runCommand(runPrintReport);
 
-    EXPECT_EQ(readFileBytes("received"), readFileBytes("report.txt"));
+    std::string expected = withLineFeeds(readFileBytes("report.txt"));
+    const std::size_t name = expected.find("Jos\x82 M\x81ller");
+    ASSERT_NE(name, std::string::npos);
+    expected.replace(name, 11, "Jos\xC3\xA9 M\xC3\xBCller");
+    EXPECT_EQ(readFileBytes("received"), expected);
     EXPECT_EQ(readFileBytes("outputs"), "/dev/null\n/memfd:standard error (deleted)\n");
     EXPECT_TRUE(noChildLeft());
     expectMainScreen(app);
@@ -130,8 +135,8 @@ TEST(Printer, EndsALineAfterItsEightiethCharacter)
     app.runCommand(runPrintReport);
 
     EXPECT_TRUE(readFileBytes("received")
-                    .starts_with(name.substr(0, 80) + "\r\n" + name.substr(80) + "\r\n" + std::string(30, ' ') +
-                                 "Bank Reconciliation\r\n"));
+                    .starts_with(name.substr(0, 80) + "\n" + name.substr(80) + "\n" + std::string(30, ' ') +
+                                 "Bank Reconciliation\n"));
 }
 
 TEST(Printer, RunsInASessionOfItsOwnWithoutATerminal)

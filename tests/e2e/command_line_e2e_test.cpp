@@ -109,9 +109,35 @@ TEST(CommandLine, ReportGoesToStandardOutputAsMenuThreeWritesItToAFile)
     inDirectory.directory = session.directory();
     const ProgramRun run = runTallorandivex({"--report", "march.kif"}, inDirectory);
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.output, menuReport);
+    EXPECT_EQ(run.output, withLineFeeds(menuReport));
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(runTallorandivex({"--report=march.kif"}, inDirectory).output, menuReport);
+    EXPECT_EQ(runTallorandivex({"--report=march.kif"}, inDirectory).output, withLineFeeds(menuReport));
+}
+
+// The report of "José Müller": in a UTF-8 locale the command line writes UTF-8, in the C locale
+// the code page 437 bytes, both with line feeds; the report file of menu 3 keeps its code page
+// 437 bytes and CR LF line ends.
+TEST(CommandLine, ReportIsTextInTheLocalesCharacterSet)
+{
+    TerminalSession session(startingWith("march.kif", e2e::sampleDataFile(e2e::AccentedAccountName)));
+    const std::string menuReport = reportWrittenByMenu(session);
+    const std::string heldName = e2e::AccentedAccountName;
+    const std::size_t name = menuReport.find(heldName);
+    ASSERT_NE(name, std::string::npos);
+    EXPECT_EQ(menuReport.substr(name + heldName.size(), 2), "\r\n");
+
+    RunOptions inDirectory;
+    inDirectory.directory = session.directory();
+    inDirectory.environment["LANG"] = "C.UTF-8";
+    inDirectory.environment["LC_ALL"] = "C.UTF-8";
+    std::string utf8Report = withLineFeeds(menuReport);
+    utf8Report.replace(utf8Report.find(heldName), heldName.size(), "Jos\xC3\xA9 M\xC3\xBCller");
+    EXPECT_EQ(runTallorandivex({"--report", "march.kif"}, inDirectory).output, utf8Report);
+
+    inDirectory.environment["LANG"] = "C";
+    inDirectory.environment["LC_ALL"] = "C";
+    EXPECT_EQ(runTallorandivex({"--report", "march.kif"}, inDirectory).output, withLineFeeds(menuReport));
+    EXPECT_EQ(readFileBytes(session.directory() / "report.txt"), menuReport);
 }
 
 TEST(CommandLine, ReportOfAFileThatCannotBeReadSaysWhy)

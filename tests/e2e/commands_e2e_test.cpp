@@ -147,7 +147,7 @@ TEST(Report, ToThePrinterGoesToTheSpooler)
     printing.type("1");
     EXPECT_EQ(printing.session.text(6, 1, 25), "1) Balance Bank Statement") << printing.session.screenDump();
     const std::string printed = readFileBytes(user.session.directory() / "printed");
-    EXPECT_EQ(printed.substr(0, 40 + 2), std::string(40, ' ') + "\r\n");
+    EXPECT_EQ(printed.substr(0, 40 + 1), std::string(40, ' ') + "\n");
     EXPECT_NE(printed.find("Bank Reconciliation"), std::string::npos);
 }
 

@@ -27,7 +27,7 @@ protected:
         if (const auto missing = PrintScheduler::missingPrograms())
             GTEST_SKIP() << "the print scheduler is " << *missing << "; `make test` installs it";
         scheduler = std::make_unique<PrintScheduler>();
-        SessionOptions options = e2e::startingWith("march.kif", e2e::sampleDataFile());
+        SessionOptions options = e2e::startingWith("march.kif", e2e::sampleDataFile(e2e::AccentedAccountName));
         options.environment["CUPS_SERVER"] = scheduler->socket();
         session = std::make_unique<TerminalSession>(options);
         ASSERT_TRUE(session->waitForText(20, 40, "  1050.00")) << session->screenDump();
@@ -48,7 +48,9 @@ protected:
     std::unique_ptr<TerminalSession> session;
 };
 
-TEST_F(PrivateSpooler, PrintedJobHoldsTheBytesOfTheReportFile)
+// The job is the report file's text as UTF-8 with line feeds, as the spooler's text filter reads
+// text: "José Müller" prints as such.
+TEST_F(PrivateSpooler, PrintedJobIsTheReportFileAsUtf8Text)
 {
     step("3");
     step("2");
@@ -59,8 +61,10 @@ TEST_F(PrivateSpooler, PrintedJobHoldsTheBytesOfTheReportFile)
     ASSERT_TRUE(scheduler->waitForJobsDone()) << scheduler->log();
     const std::vector<fs::path> printed = jobs();
     ASSERT_EQ(printed.size(), 1u) << scheduler->log();
-    const std::string report = readFileBytes(session->directory() / "report.txt");
-    ASSERT_NE(report.find("Pat Example"), std::string::npos);
+    std::string report = withLineFeeds(readFileBytes(session->directory() / "report.txt"));
+    const std::size_t name = report.find(e2e::AccentedAccountName);
+    ASSERT_NE(name, std::string::npos);
+    report.replace(name, std::string(e2e::AccentedAccountName).size(), "Jos\xC3\xA9 M\xC3\xBCller");
     EXPECT_EQ(readFileBytes(printed.front()), report);
 }
 

@@ -24,3 +24,10 @@ std::vector<std::string> fileNamesIn(const std::filesystem::path& directory)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::string withLineFeeds(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
