@@ -24,11 +24,12 @@ struct MenuAndQuit : testing::Test {
     DispatchTable commands()
     {
         DispatchTable table;
-        for (const char key : std::string_view("123456"))
+        for (const char key : std::string_view("123456")) {
             table.push_back({Key::character(static_cast<unsigned char>(key)), [this, key](AppContext& context) {
                                  ran.emplace_back(1, key);
                                  drawMainScreen(context.console, context.workspace);
                              }});
+        }
         table.push_back({Key::character('9'), [](AppContext&) { throw Failure(FailureKind::General, "boom"); }});
         table.push_back({Key::character('7'), confirmQuit});
         return table;

@@ -66,7 +66,7 @@ std::vector<std::string> environmentWith(const std::map<std::string, std::string
     std::vector<std::string> entries;
     entries.reserve(merged.size());
     for (const auto& [name, value] : merged)
-        entries.push_back(name + '=' + value);
+        entries.push_back(std::string(name).append("=").append(value));
     return entries;
 }
 

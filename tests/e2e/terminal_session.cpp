@@ -220,7 +220,7 @@ void TerminalSession::start(const SessionOptions& options)
     std::vector<std::string> environment;
     environment.reserve(options.environment.size());
     for (const auto& [name, value] : options.environment)
-        environment.push_back(name + '=' + value);
+        environment.push_back(std::string(name).append("=").append(value));
     std::vector<char*> environmentPointers = pointersTo(environment);
     std::vector<std::string> argumentTexts{program};
     argumentTexts.insert(argumentTexts.end(), options.arguments.begin(), options.arguments.end());

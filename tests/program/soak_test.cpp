@@ -31,15 +31,15 @@ public:
     {
         if (--keysLeft_ < 0 || std::chrono::steady_clock::now() > deadline_)
             throw KeyScriptExhausted{};
-        static constexpr std::string_view characters = "123456709.\r\r\r\r\b\x1b"
+        static constexpr std::string_view Characters = "123456709.\r\r\r\r\b\x1b"
                                                        "EeIiYyNnaZ,\" \t";
-        static constexpr Key withoutCharacter[] = {Key::Up,     Key::Left,   Key::Right, Key::Down,
+        static constexpr Key WithoutCharacter[] = {Key::Up,     Key::Left,   Key::Right, Key::Down,
                                                    Key::Insert, Key::Delete, Key::F1,    Key::Home};
         std::uniform_int_distribution<int> pick(0, 99);
         if (pick(random_) < 12)
-            return withoutCharacter[static_cast<std::size_t>(pick(random_)) % std::size(withoutCharacter)];
+            return WithoutCharacter[static_cast<std::size_t>(pick(random_)) % std::size(WithoutCharacter)];
         return Key::character(
-            static_cast<unsigned char>(characters[static_cast<std::size_t>(pick(random_)) % characters.size()]));
+            static_cast<unsigned char>(Characters[static_cast<std::size_t>(pick(random_)) % Characters.size()]));
     }
 
 private:
