@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/error_recovery.h"
-#include "files/file_identity.h"
+#include "files/file_channel.h"
 
 #include <optional>
 

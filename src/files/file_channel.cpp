@@ -6,6 +6,7 @@
 #include "files/safe_file_writer.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -44,6 +45,14 @@ std::istream& FileChannel::openForReading(const std::string& heldName)
     reader_ = onFile(heldName, [&] { return std::make_unique<BoundedFileReader>(name, ReadLimit); });
     fileName_ = heldName;
     return *reader_;
+}
+
+std::optional<FileIdentity> FileChannel::identityOf(const std::string& name) const
+{
+    struct stat status {};
+    if (::stat(systemFileName(name, fileNames_).c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
 void FileChannel::openForWriting(const std::string& name)

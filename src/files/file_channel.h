@@ -2,15 +2,28 @@
 
 #include "codepage/file_name_spelling.h"
 #include "files/bounded_file_reader.h"
-#include "files/file_identity.h"
 #include "files/output_sink.h"
 #include "files/printer.h"
 
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+
+// What tells one state of a file on disk from another: a file put in place of another has its own
+// device and inode, and one rewritten in place another size or modification time.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::time_t modifiedSeconds;
+    long modifiedNanoseconds;
+
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // The program's one file channel: at most one file is open on it at a time, for reading or for
 // writing. Every operating-system error becomes a Failure, placed within the file's name as
@@ -28,11 +41,8 @@ public:
     // Opens a regular file of at most ReadLimit bytes for reading, without blocking on whatever
     // the name names; a name that names no existing file is FileNotFound.
     std::istream& openForReading(const std::string& name);
-    // The identity of the file the name names now; nothing when there is none.
-    std::optional<FileIdentity> identityOf(const std::string& name) const
-    {
-        return fileIdentity(systemFileName(name, fileNames_));
-    }
+    // The identity of the file the name names now, links followed; nothing when there is none.
+    std::optional<FileIdentity> identityOf(const std::string& name) const;
     // Creates or replaces a file, or starts a print job for the device name "LPT1:".
     void openForWriting(const std::string& name);
     // The time limit and interruption of every later print job.
