@@ -1,25 +1,47 @@
 #include "formats/line_counting_stream.h"
 
-int LineCountingStream::currentLine() const
+#include <algorithm>
+
+void LineCountingStream::countTaken()
 {
-    const bool lineFeedWaiting = gptr() < egptr() && *gptr() == '\n';
-    return lineFeeds_ - (lineFeedWaiting ? 1 : 0) + 1;
+    const char* taken = gptr();
+    if (taken == nullptr || taken <= counted_)
+        return;
+    takenLineFeeds_ += static_cast<int>(std::count(counted_, taken, '\n'));
+    lastTaken_ = taken[-1];
+    anyTaken_ = true;
+    counted_ = taken;
+}
+
+int LineCountingStream::currentLine()
+{
+    countTaken();
+    return takenLineFeeds_ + 1;
+}
+
+int LineCountingStream::linesRead()
+{
+    countTaken();
+    const bool waiting = gptr() != nullptr && gptr() < egptr();
+    const bool anyRead = anyTaken_ || waiting;
+    const char last = waiting ? *gptr() : lastTaken_;
+    const int lineFeeds = takenLineFeeds_ + (waiting && last == '\n' ? 1 : 0);
+    return lineFeeds + (anyRead && last != '\n' ? 1 : 0);
 }
 
 std::streambuf::int_type LineCountingStream::underflow()
 {
     using Traits = std::streambuf::traits_type;
+    countTaken();
     std::streambuf* source = source_.rdbuf();
-    const Traits::int_type next = source != nullptr ? source->sbumpc() : Traits::eof();
-    if (Traits::eq_int_type(next, Traits::eof())) {
+    const std::streamsize got =
+        source != nullptr ? source->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size())) : 0;
+    if (got <= 0) {
         if (source_.bad())
             setstate(std::ios_base::badbit);
         return Traits::eof();
     }
-    byte_ = Traits::to_char_type(next);
-    if (byte_ == '\n')
-        ++lineFeeds_;
-    lineOpen_ = byte_ != '\n';
-    setg(&byte_, &byte_, &byte_ + 1);
-    return next;
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    counted_ = buffer_.data();
+    return Traits::to_int_type(buffer_[0]);
 }
