@@ -82,7 +82,7 @@ std::istream& FileChannel::input()
     return *reader_;
 }
 
-void FileChannel::writeByte(char byte)
+inline void FileChannel::writeByte(char byte)
 {
     pending_ += byte;
     if (byte == '\r' || byte == '\n') {
@@ -90,7 +90,13 @@ void FileChannel::writeByte(char byte)
         return;
     }
     ++column_;
-    if (column_ > PrinterLineWidth && writer_->endsLongLines()) {
+    if (column_ > PrinterLineWidth)
+        breakLongLine();
+}
+
+void FileChannel::breakLongLine()
+{
+    if (writer_->endsLongLines()) {
         pending_ += writer_->lineEnd();
         column_ = 1;
     }

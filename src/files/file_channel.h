@@ -68,7 +68,10 @@ public:
 
 private:
     void requireClosed() const;
-    void writeByte(char byte);
+    // Every byte written passes here, so it is kept inline in write's loop, and the rare break
+    // of a line past the printer's width (for a sink that ends long lines) out of it.
+    [[gnu::always_inline]] void writeByte(char byte);
+    [[gnu::noinline]] void breakLongLine();
 
     NameSpelling fileNames_;
     PrintJobWatch printJobWatch_;

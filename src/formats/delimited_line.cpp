@@ -57,11 +57,17 @@ public:
     {
         skipBlanks();
         if (peek() == End) {
-            if (in_.bad()) {
-                throw Failure(FailureKind::General, "Device I/O error", errorDescription(EIO));
-            }
-            throw Failure(FailureKind::InputPastEndOfFile, "Input past end of file");
+            failAtEnd();
         }
+    }
+
+    // Kept out of line so that the field readers' common path stays small.
+    [[noreturn, gnu::cold, gnu::noinline]] void failAtEnd() const
+    {
+        if (in_.bad()) {
+            throw Failure(FailureKind::General, "Device I/O error", errorDescription(EIO));
+        }
+        throw Failure(FailureKind::InputPastEndOfFile, "Input past end of file");
     }
 
     // Takes the end of a field when it comes next: a comma, or a carriage return together with a
