@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* FallbackName = "TALLORANDIVEX.save";
-constexpr int MostSuffixes = 10'000;
 
 struct Place {
     std::string directory; // as shown on standard error: "" for the current directory
@@ -51,13 +50,7 @@ std::optional<std::string> writeInPlace(const Place& place, const std::string& b
     UnnamedFile file(place.directory.empty() ? "." : place.directory, CopyMode);
     file.write(bytes);
     file.finish();
-    const std::string base = place.directory + place.name;
-    for (int suffix = 0; suffix <= MostSuffixes; ++suffix) {
-        const std::string path = suffix == 0 ? base : base + "." + std::to_string(suffix);
-        if (file.linkAs(path))
-            return path;
-    }
-    return std::nullopt;
+    return file.linkAsFirstFree(place.directory + place.name);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <system_error>
 
 std::string errorDescription(int error)
 {
@@ -47,4 +48,9 @@ Failure notARegularFile(mode_t mode)
 Failure noFileName()
 {
     return Failure(FailureKind::BadFileName, "Bad file name", "No file name given");
+}
+
+void throwErrno(const char* operation, int error)
+{
+    throw std::system_error(error, std::generic_category(), operation);
 }

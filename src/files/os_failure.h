@@ -2,6 +2,7 @@
 
 #include "failure/failure.h"
 
+#include <cerrno>
 #include <string>
 #include <sys/types.h>
 
@@ -18,3 +19,7 @@ Failure notARegularFile(mode_t mode);
 
 // The Failure for an empty file name.
 Failure noFileName();
+
+// Throws the std::system_error of an operation that failed with an error number, errno unless
+// given: what the unnamed file and the safe writer throw inside, before it becomes a Failure.
+[[noreturn]] void throwErrno(const char* operation, int error = errno);

@@ -66,11 +66,6 @@ Failure failureFrom(const std::system_error& error)
     return failureFromErrno(number);
 }
 
-[[noreturn]] void throwErrno(const char* operation, int error = errno)
-{
-    throw std::system_error(error, std::generic_category(), operation);
-}
-
 // Writes the bytes over the file's own, in place, and makes them durable. Room for them is taken
 // first, so a full disk or a file-size limit fails before a byte of the file has changed.
 void rewriteInPlace(const std::string& path, std::string_view bytes)
@@ -101,13 +96,8 @@ void rewriteInPlace(const std::string& path, std::string_view bytes)
 // place: the file's name with CopySuffix, and ".1", ".2" and so on while that is taken.
 std::string linkCopyBeside(UnnamedFile& copy, const std::string& path)
 {
-    constexpr int MostSuffixes = 10'000;
-    const std::string base = path + std::string(SafeFileWriter::CopySuffix);
-    for (int suffix = 0; suffix <= MostSuffixes; ++suffix) {
-        std::string name = suffix == 0 ? base : base + "." + std::to_string(suffix);
-        if (copy.linkAs(name))
-            return name;
-    }
+    if (std::optional<std::string> name = copy.linkAsFirstFree(path + std::string(SafeFileWriter::CopySuffix)))
+        return *name;
     throwErrno("link", EEXIST);
 }
 

@@ -1,6 +1,7 @@
 #include "files/unnamed_file.h"
 
 #include "files/extended_attributes.h"
+#include "files/os_failure.h"
 
 #include <cerrno>
 #include <charconv>
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-[[noreturn]] void throwErrno(const char* operation, int error = errno)
-{
-    throw std::system_error(error, std::generic_category(), operation);
-}
 
 // What open() reports for O_TMPFILE on a file system or kernel without it.
 bool lacksUnnamedFiles(int error)
@@ -172,6 +168,17 @@ bool UnnamedFile::linkAs(const std::string& path)
     }
     syncDirectory();
     return true;
+}
+
+std::optional<std::string> UnnamedFile::linkAsFirstFree(const std::string& path)
+{
+    constexpr int MostSuffixes = 10'000;
+    for (int suffix = 0; suffix <= MostSuffixes; ++suffix) {
+        std::string name = suffix == 0 ? path : path + "." + std::to_string(suffix);
+        if (linkAs(name))
+            return name;
+    }
+    return std::nullopt;
 }
 
 void UnnamedFile::replace(const std::string& path)

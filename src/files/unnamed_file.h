@@ -2,6 +2,7 @@
 
 #include "files/unique_fd.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -43,6 +44,9 @@ public:
     // Gives the file the path only if nothing has it: false when it is taken. Never replaces
     // anything, even against another process taking the path at the same moment.
     bool linkAs(const std::string& path);
+    // Gives the file the first of the path, "path.1", "path.2" ... "path.10000" that nothing has:
+    // the one it took, or nothing when every one is taken.
+    std::optional<std::string> linkAsFirstFree(const std::string& path);
     // Puts the file in place of whatever has the path.
     void replace(const std::string& path);
 
