@@ -10,6 +10,12 @@ constexpr short CursesColourOf[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  C
 constexpr int BrightBit = 8;
 constexpr int BlinkBit = 16;
 constexpr int BrightColourCount = 16;
+// A terminal of this many colours or more names each by its RGB value.
+constexpr int DirectColourCount = 1 << 24;
+
+// The PC's colours in curses' order: curses 3 (yellow) is the PC's brown, 6 (cyan) its cyan.
+constexpr int RgbOfCursesColour[16] = {0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+                                       0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
 
 } // namespace
 
@@ -25,4 +31,11 @@ CursesColours cursesColours(int pcForeground, int pcBackground, int colourCount)
     else
         colours.bold = bright;
     return colours;
+}
+
+int terminalColourNumber(short cursesColour, int colourCount)
+{
+    if (colourCount < DirectColourCount || cursesColour < 0)
+        return cursesColour;
+    return RgbOfCursesColour[cursesColour & (BrightColourCount - 1)];
 }

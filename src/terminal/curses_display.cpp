@@ -108,7 +108,12 @@ std::vector<std::string_view> wrapped(std::string_view text, int width)
 
 } // namespace
 
-CursesDisplay::CursesDisplay(bool unicode) : unicode_(unicode) {}
+CursesDisplay::CursesDisplay(bool unicode) : unicode_(unicode)
+{
+    // Curses' own pair 0 is its white on black, which a direct-colour terminal takes for RGB values.
+    if (has_colors())
+        setPairZero();
+}
 
 void CursesDisplay::useNormalColours(int foreground, int background)
 {
@@ -139,7 +144,8 @@ void CursesDisplay::setPairZero()
     constexpr short TerminalColour = -1;
     const CursesColours colours = terminalColoursBold_ ? CursesColours{TerminalColour, TerminalColour, false, false}
                                                        : cursesColours(normalForeground_, normalBackground_, COLORS);
-    if (assume_default_colors(colours.foreground, colours.background) == OK)
+    if (assume_default_colors(terminalColourNumber(colours.foreground, COLORS),
+                              terminalColourNumber(colours.background, COLORS)) == OK)
         pairZero_ = {colours.foreground, colours.background};
 }
 
@@ -265,7 +271,9 @@ short CursesDisplay::pairFor(const CursesColours& colours)
     if (!has_colors() || (colours.foreground == pairZero_.foreground && colours.background == pairZero_.background))
         return 0;
     short& pair = pairs_[static_cast<std::size_t>(colours.foreground * BackgroundCount + colours.background)];
-    if (pair == 0 && nextPair_ < COLOR_PAIRS && init_pair(nextPair_, colours.foreground, colours.background) == OK)
+    if (pair == 0 && nextPair_ < COLOR_PAIRS &&
+        init_extended_pair(nextPair_, terminalColourNumber(colours.foreground, COLORS),
+                           terminalColourNumber(colours.background, COLORS)) == OK)
         pair = nextPair_++;
     return pair;
 }

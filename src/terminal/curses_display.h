@@ -52,7 +52,7 @@ private:
     struct {
         short foreground;
         short background;
-    } pairZero_{7, 0};                  // curses' white on black until told otherwise
+    } pairZero_{7, 0};                  // the colours pair 0 shows
     std::array<short, 16 * 8> pairs_{}; // curses foreground * 8 + background; 0 = none yet
     short nextPair_ = 1;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <variant>
@@ -130,6 +131,22 @@ TEST(TerminalColours, EightColourTerminalShowsBrightForegroundsInBold)
     EXPECT_EQ(session.colours(11, 1 + 9), (CellColours{paletteIndex(1), paletteIndex(1), true, false}));
     EXPECT_EQ(session.colours(10, 1 + 15), (CellColours{paletteIndex(7), 0, true, false}));
     EXPECT_EQ(session.colours(10, 1 + 7), (CellColours{paletteIndex(7), 0, false, false}));
+}
+
+// A direct-colour terminal takes every colour number as an RGB value: the PC colours are sent as
+// the PC's own red, green and blue.
+TEST(TerminalColours, DirectColourTerminalShowsThePcColours)
+{
+    constexpr std::uint32_t PcRgb[] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    TerminalSession session(probeOptions("xterm-direct"));
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    for (int foreground = 0; foreground < 16; ++foreground) {
+        EXPECT_EQ(session.foregroundRgb(10, 1 + foreground), PcRgb[foreground]) << "foreground " << foreground;
+    }
+    EXPECT_NE(session.received().find("\x1b[38:2::255:255:255m"), std::string::npos);
+    EXPECT_EQ(session.received().find("38:2::0:0:15"), std::string::npos);
 }
 
 TEST(TerminalCursor, ShownWhereTheScreenPlacedIt)

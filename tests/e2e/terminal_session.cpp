@@ -295,9 +295,27 @@ void TerminalSession::press(Key key)
 
 void TerminalSession::feedTerminal(const char* bytes, std::size_t length)
 {
-    vterm_input_write(terminal_, bytes, length);
     received_.append(bytes, length);
     bytesReceived_ += length;
+    std::string_view unfed = std::string_view(received_).substr(fedToEmulator_);
+    // A control sequence split between two reads is fed whole with the next one.
+    if (const std::size_t escape = unfed.rfind('\x1b'); escape != std::string_view::npos) {
+        const std::string_view tail = unfed.substr(escape);
+        const bool unfinished = tail.size() == 1 || (tail[1] == '[' && tail.find_first_not_of("0123456789:;<=>? ", 2) ==
+                                                                           std::string_view::npos);
+        if (unfinished)
+            unfed = unfed.substr(0, escape);
+    }
+    fedToEmulator_ += unfed.size();
+    // libvterm reads the RGB colours of ITU T.416 that name their colour space ("38:2::r:g:b",
+    // as xterm-direct sends them) as if there were none, the empty colour space taken for the red:
+    // it is handed them without it.
+    std::string forEmulator(unfed);
+    for (const std::string_view form : {"38:2::", "48:2::"}) {
+        for (std::size_t at = forEmulator.find(form); at != std::string::npos; at = forEmulator.find(form, at))
+            forEmulator.erase(at + form.size() - 1, 1);
+    }
+    vterm_input_write(terminal_, forEmulator.data(), forEmulator.size());
 }
 
 void TerminalSession::readOutput()
@@ -443,6 +461,14 @@ CellColours TerminalSession::colours(int row, int column) const
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
     return CellColours{colourIndex(cell.fg, true), colourIndex(cell.bg, false), cell.attrs.bold != 0,
                        cell.attrs.blink != 0};
+}
+
+std::uint32_t TerminalSession::foregroundRgb(int row, int column) const
+{
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+    vterm_screen_convert_color_to_rgb(screen_, &cell.fg);
+    return (std::uint32_t{cell.fg.rgb.red} << 16) | (std::uint32_t{cell.fg.rgb.green} << 8) | cell.fg.rgb.blue;
 }
 
 CursorState TerminalSession::cursor() const

@@ -141,6 +141,8 @@ public:
     bool screenContains(std::string_view text) const;
     char32_t character(int row, int column) const;
     CellColours colours(int row, int column) const;
+    // The cell's foreground as the emulator shows it, a palette colour or a direct one: 0xRRGGBB.
+    std::uint32_t foregroundRgb(int row, int column) const;
     CursorState cursor() const;
     int bells() const { return events_.bells; }
     bool alternateScreen() const { return events_.alternateScreen; }
@@ -181,6 +183,7 @@ private:
     termios settingsBefore_{};
     std::uint64_t bytesReceived_ = 0;
     std::string received_;
+    std::size_t fedToEmulator_ = 0; // of received_
     EmulatorEvents events_;
     bool reading_ = true;
 };
