@@ -79,6 +79,11 @@ unsigned modeForNewFiles()
 UnnamedFile::UnnamedFile(std::string directory, unsigned mode, Creation creation)
     : directory_(std::move(directory)), mode_(mode)
 {
+    // Opened before anything is created, so that a name once in place is never followed by a
+    // failure to open its directory for the sync (short of descriptors, say).
+    directoryHeld_.reset(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directoryHeld_)
+        throwErrno("open");
     removeNamesOfEndedWriters(directory_);
     if (creation == Creation::UnnamedWherePossible) {
         // Private until finish(): nobody can open it while it is being written.
@@ -203,10 +208,7 @@ void UnnamedFile::replace(const std::string& path)
 
 void UnnamedFile::syncDirectory()
 {
-    const UniqueFd directory(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory)
-        throwErrno("open");
     // EINVAL: a file system that has no way to sync a directory; there is nothing more to do.
-    if (::fsync(directory.get()) != 0 && errno != EINVAL)
+    if (::fsync(directoryHeld_.get()) != 0 && errno != EINVAL)
         throwErrno("fsync");
 }

@@ -39,7 +39,8 @@ public:
     void finish();
 
     // The paths name entries of the file's directory. Each syncs the directory once the name is
-    // in place: a failed sync is a failure like any other.
+    // in place, through the descriptor of it opened with the file: a failed sync is a failure like
+    // any other, but nothing else can fail once the name is there.
 
     // Gives the file the path only if nothing has it: false when it is taken. Never replaces
     // anything, even against another process taking the path at the same moment.
@@ -55,6 +56,7 @@ private:
     void syncDirectory();
 
     std::string directory_;
+    UniqueFd directoryHeld_; // for the sync once a name is in place
     unsigned mode_;
     UniqueFd file_;
     std::string temporaryName_; // only where the file system lacks unnamed files

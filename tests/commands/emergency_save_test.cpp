@@ -2,6 +2,7 @@
 #include "failure/failure.h"
 #include "formats/data_file.h"
 #include "support/expect_failure.h"
+#include "support/few_free_descriptors.h"
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
 #include "support/lowered_limit.h"
@@ -116,6 +117,30 @@ TEST_F(EmergencySave, AFailedWriteLeavesNoFile)
         EXPECT_THROW(saveUnsavedWork(app.context), Failure);
     }
     EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << "neither the file nor a temporary is left";
+}
+
+// Short of descriptors (`ulimit -n`), the work is kept once, under the name given, or not at all.
+TEST_F(EmergencySave, ShortOfDescriptorsTheCopyIsWrittenOnceOrSaidToBeLost)
+{
+    const HomeSetTo home(directory.path().string()); // one directory to look in
+    typeFigures();
+    for (int free = 0; free <= 3; ++free) {
+        std::optional<std::string> saved;
+        bool failed = false;
+        try {
+            const FewFreeDescriptors scarce(free);
+            saved = saveUnsavedWork(app.context);
+        } catch (const Failure&) {
+            failed = true;
+        }
+        if (failed) {
+            EXPECT_TRUE(fs::is_empty(directory.path())) << free << " free: a failure left a file";
+        } else {
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{*saved}) << free << " free";
+            fs::remove(*saved);
+        }
+    }
 }
 
 // Processes saving at the same moment in one directory each keep their own file.

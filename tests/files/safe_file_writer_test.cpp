@@ -1,6 +1,7 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
 #include "support/expect_failure.h"
+#include "support/few_free_descriptors.h"
 #include "support/file_bytes.h"
 #include "support/lowered_limit.h"
 #include "support/temporary_directory.h"
@@ -248,6 +249,25 @@ TEST_F(SafeFileWriterTest, AHardLinkedFileThatCannotTakeTheNewFiguresIsLeftAsItW
     }
     EXPECT_EQ(readFileBytes("march.dat"), "earlier");
     EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"april.dat", "march.dat"}));
+}
+
+// Short of descriptors (`ulimit -n`), a save either leaves the earlier file or puts the new one in
+// place and says it saved: never the new file behind a failure.
+TEST_F(SafeFileWriterTest, ShortOfDescriptorsASaveInPlaceIsASave)
+{
+    for (int free = 0; free <= 3; ++free) {
+        const std::string name = "march" + std::to_string(free) + ".dat";
+        writeFileBytes(name, "earlier");
+        bool failed = false;
+        try {
+            const FewFreeDescriptors scarce(free);
+            save(name, "later");
+        } catch (const Failure&) {
+            failed = true;
+        }
+        EXPECT_EQ(readFileBytes(name), failed ? "earlier" : "later") << free << " free";
+    }
+    EXPECT_EQ(readFileBytes("march3.dat"), "later") << "three descriptors are enough";
 }
 
 // A child saving over and over is killed at random moments. Only the hidden name a replacement

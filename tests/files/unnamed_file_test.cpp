@@ -1,4 +1,5 @@
 #include "files/unnamed_file.h"
+#include "support/few_free_descriptors.h"
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
@@ -84,6 +85,39 @@ TEST_P(UnnamedFileTest, AMissingDirectoryIsTheSystemsError)
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code().value(), ENOENT);
     }
+}
+
+// Short of descriptors (`ulimit -n`), a file either fails before it has its name or has it and
+// says so: the name is never in place behind a failure.
+TEST_P(UnnamedFileTest, AFileInPlaceIsNeverAFailureHoweverFewDescriptorsAreFree)
+{
+    for (int free = 0; free <= 3; ++free) {
+        for (const bool replacing : {false, true}) {
+            const std::string name = "./" + std::to_string(free) + (replacing ? "-replaced" : "-linked");
+            if (replacing)
+                writeFileBytes(name, "earlier");
+            bool failed = false;
+            try {
+                const FewFreeDescriptors scarce(free);
+                UnnamedFile file(".", 0600, GetParam());
+                file.write("later");
+                file.finish();
+                if (replacing)
+                    file.replace(name);
+                else
+                    EXPECT_TRUE(file.linkAs(name));
+            } catch (const std::system_error& error) {
+                EXPECT_EQ(error.code().value(), EMFILE) << name;
+                failed = true;
+            }
+            EXPECT_EQ(readFileBytes(name) == "later", !failed) << name << (failed ? " failed" : " succeeded");
+            if (!replacing) {
+                EXPECT_EQ(fs::exists(name), !failed) << name;
+            }
+        }
+    }
+    EXPECT_FALSE(fs::exists("./0-linked")) << "with no descriptor free nothing is created";
+    EXPECT_TRUE(fs::exists("./3-linked")) << "three descriptors are enough";
 }
 
 INSTANTIATE_TEST_SUITE_P(Creations, UnnamedFileTest,
