@@ -38,6 +38,8 @@ void saveAndExpectReason(TerminalSession& session, std::string_view typed, std::
     // Half a column goes to the even neighbour.
     const double column = std::nearbyint((80.0 - static_cast<double>(reason.size())) / 2 + 1);
     const auto left = static_cast<std::size_t>(column) - 1;
+    // The screen may reach the terminal in more than one piece.
+    EXPECT_TRUE(session.waitForText(18, static_cast<int>(column), reason)) << session.screenDump();
     EXPECT_EQ(session.rowText(18),
               std::string(left, ' ') + std::string(reason) + std::string(80 - left - reason.size(), ' '))
         << session.screenDump();
