@@ -1,12 +1,16 @@
 #include "app/main_menu.h"
 
 #include "app/screen_colours.h"
+#include "formats/reconciliation_texts.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "workspace/reconciliation.h"
+#include "workspace/ways_to_balance.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,16 @@ void drawVerdict(Console& console, const Reconciliation& reconciliation)
     }
 }
 
+// Rows 22 and 23: the first two ways an account that is off would balance, one a row.
+void drawWaysToBalance(Console& console, const ItemTable& items)
+{
+    constexpr int FirstRow = 22;
+    constexpr std::size_t RowsShown = 2;
+    const std::vector<WayToBalance> ways = waysToBalance(items, storedTotals(items));
+    for (std::size_t shown = 0; shown < std::min(ways.size(), RowsShown); ++shown)
+        console.writeLineAt(FirstRow + static_cast<int>(shown), 1, wayToBalanceText(ways[shown], items));
+}
+
 } // namespace
 
 void drawMainScreen(Console& console, const Workspace& workspace)
@@ -65,6 +79,7 @@ void drawMainScreen(Console& console, const Workspace& workspace)
     console.writeLineAt(21, 1, "Adjusted checkbook balance:          $");
     console.writeLineAt(21, 40, pictureText(Picture::Amount, reconciliation.adjustedCheckbookBalance));
     drawVerdict(console, reconciliation);
+    drawWaysToBalance(console, workspace.items);
     console.placeCursor(22, 1);
 }
 

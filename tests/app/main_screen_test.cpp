@@ -96,4 +96,73 @@ TEST_F(MainScreen, UsesOnlyTheStoredSlotsOneSixFiftyAndSixtyFour)
     EXPECT_EQ(trimmedRow(screen(), 21).substr(52), "in balance.");
 }
 
+// Bank items 6 and 7, checks of 86.15 and 412.00, and a checkbook that has both cleared but
+// for a slip: the account is off by 412.00 less what the checkbook holds differently.
+void typeOffAccount(ItemTable& items, double checkbookBalance)
+{
+    items[Slot::StatementBalance].amount = 1500.00;
+    items[7] = {"1041", 86.15};
+    items[8] = {"1042", 412.00};
+    items[Slot::CheckbookBalance].amount = checkbookBalance;
+    recomputeTotalOutstanding(items);
+    recomputeAdjustedCheckbookBalance(items);
+}
+
+TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeSayHowAnAccountThatIsOffWouldBalance)
+{
+    typeOffAccount(app.items(), 1413.85); // off by 412.00: one way
+    app.workspace().colours = {14, 15, 1};
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 7 (1042, $ 412.00) it would balance.");
+    EXPECT_EQ(screen().cell(22, 1), (Cell{'W', 14, 1})) << "in the normal colour";
+    EXPECT_EQ(trimmedRow(screen(), 23), "");
+    EXPECT_EQ(screen().row(), 22);
+    EXPECT_EQ(screen().column(), 1);
+
+    typeOffAccount(app.items(), 1001.85 + 86.15 * 2); // off by twice the check of 86.15
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 22), "With bank item 6 (1041, $ 86.15) as a deposit, it would balance.");
+    EXPECT_EQ(trimmedRow(screen(), 23), "");
+}
+
+TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
+{
+    // Off by 50.00, which four ways would mend.
+    ItemTable& items = app.items();
+    items[Slot::StatementBalance].amount = 1000.00;
+    items[7] = {"101", 50.00};
+    items[8] = {"102", 25.00};
+    items[9] = {"103", 20.00};
+    items[10] = {"104", 30.00};
+    items[Slot::CheckbookBalance].amount = 875.00;
+    items[52] = {"Interest", 50.00};
+    recomputeTotalOutstanding(items);
+    recomputeAdjustedCheckbookBalance(items);
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 6 (101, $ 50.00) it would balance.");
+    EXPECT_EQ(trimmedRow(screen(), 23), "Without checkbook item 2 (Interest, $ 50.00) it would balance.");
+    EXPECT_EQ(trimmedRow(screen(), 24), "");
+}
+
+TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeStayBlankUnlessTheAccountIsOff)
+{
+    struct Case {
+        const char* name;
+        double checkbookBalance;
+        double statementBalance;
+    };
+    const Case cases[] = {
+        {"in balance", 1001.85, 1500.00},
+        {"0.004 apart", 1001.854, 1500.00},
+        {"no verdict, though an item equals the difference", 413.00, 1.00},
+    };
+    for (const Case& c : cases) {
+        typeOffAccount(app.items(), c.checkbookBalance);
+        app.items()[Slot::StatementBalance].amount = c.statementBalance;
+        draw();
+        EXPECT_EQ(trimmedRow(screen(), 22), "") << c.name;
+        EXPECT_EQ(trimmedRow(screen(), 23), "") << c.name;
+    }
+}
+
 } // namespace
