@@ -120,23 +120,8 @@ public:
         }
     }
 
-    // An unfinished job: the spooler sees the end of its input and has what is left of the time
-    // limit to finish. An ending signal stays recorded for the next wait to act on.
-    ~PrintJob() override
-    {
-        closeInput();
-        if (!child_)
-            return;
-        try {
-            if (child_->exitedBy(deadline_, interruption_)) {
-                child_->reap();
-                return;
-            }
-        } catch (...) {
-            // Interrupted: the job is ended below, and the interruption is asked again later.
-        }
-        child_->end();
-    }
+    // A job given up before its commit is ended at once, as a job past its time limit is.
+    ~PrintJob() override { endJob(); }
 
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
@@ -217,10 +202,12 @@ private:
         }
     }
 
+    // The spooler is ended while its input is still open, so that it never takes the part it
+    // was sent for a whole report and prints it.
     void endJob()
     {
-        closeInput();
         child_.reset();
+        closeInput();
     }
 
     // Closes the pipe to the spooler, which then sees the end of its input; false when the

@@ -17,6 +17,7 @@ struct PrintJobWatch {
 // found on PATH and started without a shell, as UTF-8 with line-feed line ends. A missing `lp`,
 // one that fails to start, one that exits non-zero at the end of the job, and one not done
 // within the time limit are a DeviceFault whose reason is the first line `lp` wrote on its
-// standard error, or else how it ended. A job past its limit, or one the interruption ends (its
-// exception goes on), is ended with SIGTERM and then SIGKILL and reaped.
+// standard error, or else how it ended. A job past its limit, one the interruption ends (its
+// exception goes on) and one given up before its commit are ended with SIGTERM and then SIGKILL,
+// while their input is still open, and reaped: nothing waits for them.
 std::unique_ptr<OutputSink> openPrinter(const PrintJobWatch& watch = {});

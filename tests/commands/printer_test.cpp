@@ -231,16 +231,18 @@ TEST(Printer, WriteToASpoolerThatHasGoneFailsWithoutASignal)
     EXPECT_TRUE(noChildLeft());
 }
 
-TEST(Printer, UnfinishedJobEndsItsInputAndIsReaped)
+// A job given up part-way is ended while its input is still open: the spooler never takes what
+// it had read for a whole report and prints it.
+TEST(Printer, UnfinishedJobIsEndedBeforeItsInputEndsAndIsReaped)
 {
     TemporaryDirectory directory;
-    StandInSpooler spooler(copyingScript());
+    StandInSpooler spooler("/bin/cat > /dev/null\necho printed > printed\n");
     {
         const std::unique_ptr<OutputSink> printer = openPrinter();
         printer->write("partial");
     }
     EXPECT_TRUE(noChildLeft());
-    EXPECT_EQ(readFileBytes("received"), "partial");
+    EXPECT_FALSE(fs::exists("printed")) << "the spooler finished a job it was given only part of";
 }
 
 // The time limit the tests give a print job; a hang is anything past HangBound.
@@ -262,6 +264,16 @@ bool spoolerGroupGone()
     const pid_t group = std::stoi(recorded);
     for (const auto giveUp = Clock::now() + 5s; Clock::now() < giveUp; ::usleep(10'000)) {
         if (::kill(-group, 0) != 0 && errno == ESRCH)
+            return true;
+    }
+    return false;
+}
+
+// Waits until the stand-in spooler has noted its process number.
+bool spoolerStarted()
+{
+    for (const auto giveUp = Clock::now() + 5s; Clock::now() < giveUp; ::usleep(10'000)) {
+        if (readFileBytes("lp.pid").ends_with('\n'))
             return true;
     }
     return false;
@@ -323,17 +335,24 @@ TEST(Printer, ReportLargerThanThePipeToASpoolerThatNeverReadsFailsAtTheTimeLimit
     expectNoSpoolerLeft();
 }
 
-TEST(Printer, AbandonedJobWhoseSpoolerNeverExitsIsEndedAtTheTimeLimit)
+// Nothing waits for a job that was given up: not the rest of its time limit, whether or not its
+// spooler would end at the end of its input.
+TEST(Printer, AbandonedJobIsEndedAtOnceWithoutWaitingOutItsTimeLimit)
 {
-    TemporaryDirectory directory;
-    StandInSpooler spooler(RecordingItsNumber + "/bin/cat > /dev/null\nexec /bin/sleep 60\n");
-    const auto start = Clock::now();
-    {
-        const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = ShortLimit});
-        printer->write("partial");
+    for (const char* script : {"/bin/cat > /dev/null\nexec /bin/sleep 60\n", "exec /bin/sleep 60\n",
+                               "trap '' TERM\n/bin/cat > /dev/null\n/bin/sleep 60\n"}) {
+        SCOPED_TRACE(script);
+        TemporaryDirectory directory;
+        StandInSpooler spooler(RecordingItsNumber + script);
+        const auto start = Clock::now();
+        {
+            const std::unique_ptr<OutputSink> printer = openPrinter({.timeLimit = 2 * HangBound});
+            printer->write("partial");
+            ASSERT_TRUE(spoolerStarted());
+        }
+        EXPECT_LT(Clock::now() - start, HangBound);
+        expectNoSpoolerLeft();
     }
-    EXPECT_LT(Clock::now() - start, HangBound);
-    expectNoSpoolerLeft();
 }
 
 struct Interrupted {};
