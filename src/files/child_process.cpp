@@ -52,6 +52,9 @@ ChildProcess::ChildProcess(const char* program, int standardInput, int standardE
     posix_spawn_file_actions_adddup2(settings.actions(), standardInput, STDIN_FILENO);
     posix_spawn_file_actions_addopen(settings.actions(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(settings.actions(), standardError, STDERR_FILENO);
+    // Nothing else: a descriptor the program was left by its own parent (one on the terminal,
+    // say) is not the child's.
+    posix_spawn_file_actions_addclosefrom_np(settings.actions(), STDERR_FILENO + 1);
     // A session of its own (and so a group of its own, numbered as the child), and no signal
     // blocked that the caller happened to hold back.
     sigset_t noSignals;

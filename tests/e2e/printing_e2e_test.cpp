@@ -27,21 +27,29 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A directory holding an `lp` that notes its process number in the working directory and
-// then sleeps for a minute, never reading.
-class HangingSpooler {
+// A directory of the test's own holding a stand-in `lp`, the shell script given, and the
+// options of a session that finds it first on PATH.
+class StandInSpooler {
 public:
-    HangingSpooler()
+    explicit StandInSpooler(const std::string& script)
     {
-        std::ofstream(directory() / "lp") << "#!/bin/sh\necho $$ > lp.pid\nexec /bin/sleep 60\n";
-        fs::permissions(directory() / "lp", fs::perms::owner_all);
+        std::ofstream(directory_.path() / "lp") << "#!/bin/sh\n" << script;
+        fs::permissions(directory_.path() / "lp", fs::perms::owner_all);
     }
 
-    const fs::path& directory() const { return directory_.path(); }
+    SessionOptions sessionOptions() const
+    {
+        SessionOptions options;
+        options.environment["PATH"] = directory_.path().string() + ":" + options.environment["PATH"];
+        return options;
+    }
 
 private:
     TemporaryDirectory directory_{TemporaryDirectory::Use::Apart, "tallorandivex-lp"};
 };
+
+// Notes its process number in the working directory and then sleeps for a minute, never reading.
+constexpr const char* HangingSpooler = "echo $$ > lp.pid\nexec /bin/sleep 60\n";
 
 bool groupGone(pid_t group)
 {
@@ -52,42 +60,57 @@ bool groupGone(pid_t group)
     return false;
 }
 
-// A directory holding an `lp` that reads the report, asks for a password on the terminal, as a
-// spooler asking for credentials would, and then notes that it is done. The question goes to
-// row 24, which no screen of the printing draws on, so that no redraw can hide it.
-class PromptingSpooler {
-public:
-    PromptingSpooler()
-    {
-        std::ofstream(directory() / "lp") << "#!/bin/sh\n/bin/cat > received\n"
-                                             "printf '\\033[24;1HPassword for printer: ' 2>/dev/null > /dev/tty\n"
-                                             "echo done > lp.done\nexit 0\n";
-        fs::permissions(directory() / "lp", fs::perms::owner_all);
-    }
+// Reads the report, asks for a password on the terminal, as a spooler asking for credentials
+// would, and then notes that it is done. The question goes to row 24, which no screen of the
+// printing draws on, so that no redraw can hide it.
+constexpr const char* PromptingSpooler = "/bin/cat > received\n"
+                                         "printf '\\033[24;1HPassword for printer: ' 2>/dev/null > /dev/tty\n"
+                                         "echo done > lp.done\nexit 0\n";
 
-    const fs::path& directory() const { return directory_.path(); }
-
-private:
-    TemporaryDirectory directory_{TemporaryDirectory::Use::Apart, "tallorandivex-lp"};
-};
-
-TEST(PrintingAtTheTerminal, ASpoolerWritingToTheTerminalLeavesTheScreenUntouched)
+// Prints the report, with the screen as it was before and after: the spooler has ended.
+void printFromTheMainMenu(TerminalSession& session)
 {
-    const PromptingSpooler spooler;
-    SessionOptions options;
-    options.environment["PATH"] = spooler.directory().string() + ":" + options.environment["PATH"];
-    TerminalSession session(options);
-    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
-    const std::string mainScreen = session.screenDump();
-
     session.type("3");
     waitIdle(session);
     session.type("1");
     ASSERT_TRUE(session.waitUntil([&] { return !readFileBytes(session.directory() / "lp.done").empty(); }))
         << "the spooler never finished";
     waitIdle(session);
+}
+
+TEST(PrintingAtTheTerminal, ASpoolerWritingToTheTerminalLeavesTheScreenUntouched)
+{
+    const StandInSpooler spooler(PromptingSpooler);
+    TerminalSession session(spooler.sessionOptions());
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    const std::string mainScreen = session.screenDump();
+
+    ASSERT_NO_FATAL_FAILURE(printFromTheMainMenu(session));
 
     EXPECT_NE(readFileBytes(session.directory() / "received").find("Bank Reconciliation"), std::string::npos);
+    EXPECT_EQ(session.screenDump(), mainScreen);
+}
+
+// A descriptor the program was given on the terminal is not the spooler's: it writes there only
+// if it has it, and notes which descriptors past 2 it has (below 10, where the shell keeps its own).
+constexpr const char* SpoolerWritingOnDescriptor3 =
+    "/bin/cat > /dev/null\n"
+    "{ printf '\\033[24;1HWritten on descriptor 3' >&3; } 2>/dev/null\n"
+    "for fd in 3 4 5 6 7 8 9; do [ -e /proc/$$/fd/$fd ] && echo $fd; done > descriptors\n"
+    "echo done > lp.done\nexit 0\n";
+
+TEST(PrintingAtTheTerminal, TheSpoolerHasOnlyTheFirstThreeDescriptors)
+{
+    const StandInSpooler spooler(SpoolerWritingOnDescriptor3);
+    SessionOptions options = spooler.sessionOptions();
+    options.moreTerminalDescriptors = {3};
+    TerminalSession session(options);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    const std::string mainScreen = session.screenDump();
+
+    ASSERT_NO_FATAL_FAILURE(printFromTheMainMenu(session));
+
+    EXPECT_EQ(readFileBytes(session.directory() / "descriptors"), "");
     EXPECT_EQ(session.screenDump(), mainScreen);
 }
 
@@ -95,10 +118,8 @@ class EndingDuringAHangingPrint : public testing::TestWithParam<e2e::SessionEndi
 
 TEST_P(EndingDuringAHangingPrint, EndsTheJobKeepsTheWorkAndExits)
 {
-    const HangingSpooler spooler;
-    SessionOptions options;
-    options.environment["PATH"] = spooler.directory().string() + ":" + options.environment["PATH"];
-    TerminalSession session(options);
+    const StandInSpooler spooler(HangingSpooler);
+    TerminalSession session(spooler.sessionOptions());
     typeUnsavedWork(session);
     session.press(Key::Escape);
     waitIdle(session);

@@ -245,6 +245,10 @@ void TerminalSession::start(const SessionOptions& options)
             ::_exit(127);
         if (::login_tty(slave_) != 0 || ::chdir(directory.c_str()) != 0)
             ::_exit(127);
+        for (int descriptor : options.moreTerminalDescriptors) {
+            if (::dup2(STDIN_FILENO, descriptor) != descriptor)
+                ::_exit(127);
+        }
         ::execve(program.c_str(), arguments.data(), environmentPointers.data());
         ::_exit(127);
     }

@@ -37,6 +37,8 @@ struct SessionOptions {
     // Files written into the working directory before the program starts: name, bytes.
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<int> ignoredSignals; // set to SIG_IGN in the child, as nohup does for SIGHUP
+    // Descriptors past 2 that the program also finds open on its terminal, left to it by its parent.
+    std::vector<int> moreTerminalDescriptors;
     // The child's address-space limit (RLIMIT_AS), as prlimit --as sets it; none when unset.
     std::optional<rlim_t> addressSpaceBytes;
     int columns = 80;
