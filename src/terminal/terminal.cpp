@@ -3,6 +3,7 @@
 #include "terminal/curses_display.h"
 #include "terminal/curses_keyboard.h"
 #include "terminal/curses_size.h"
+#include "terminal/escape_delay.h"
 #include "terminal/fatal_signal_restore.h"
 #include "terminal/job_control.h"
 #include "terminal/session_signals.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <iostream>
 #include <langinfo.h>
 #include <optional>
 #include <string>
@@ -22,7 +24,11 @@
 
 namespace {
 
-constexpr int DefaultEscapeDelayMilliseconds = 25;
+// Run for a terminal type this machine has no description of: the emulators such a type names
+// are newer than the machine's descriptions and speak xterm's language.
+constexpr const char* SubstituteType = "xterm-256color";
+// The one type that is known everywhere and still names no terminal the program can draw on.
+constexpr const char* DumbType = "dumb";
 
 termios currentSettings()
 {
@@ -63,8 +69,7 @@ void takeOverTerminal()
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    if (std::getenv("ESCDELAY") == nullptr)
-        set_escdelay(DefaultEscapeDelayMilliseconds);
+    set_escdelay(static_cast<int>(escapeDelayOf(std::getenv("ESCDELAY")).count()));
     if (has_colors())
         start_color();
     // The empty screen counts as shown, so that the first update does not clear it once more;
@@ -73,25 +78,55 @@ void takeOverTerminal()
     typeahead(-1);
 }
 
-SCREEN* openCurses(const std::string& name, std::FILE* output)
+// Curses takes its size from LINES and COLUMNS before the terminal's own, whatever they say and
+// unbounded, and from the terminal past its bound: they are set to the terminal's own size,
+// bounded, or removed where the terminal reports none (the description's size is then used).
+void holdCursesToTerminalSize()
 {
-    // Curses would take a size past its bound from the terminal itself: it starts from the
-    // description's size instead and is given the bounded one once it runs.
-    const std::optional<CursesSize> size = cursesSizeOf(STDOUT_FILENO);
-    if (size && size->bounded)
-        use_env(FALSE);
-    SCREEN* screen = newterm(name.c_str(), output, stdin);
-    if (screen == nullptr)
-        throw TerminalUnavailable("unknown terminal type '" + name + "'");
+    if (const std::optional<CursesSize> size = cursesSizeOf(STDOUT_FILENO)) {
+        ::setenv("LINES", std::to_string(size->rowCount).c_str(), 1);
+        ::setenv("COLUMNS", std::to_string(size->columnCount).c_str(), 1);
+    } else {
+        ::unsetenv("LINES");
+        ::unsetenv("COLUMNS");
+    }
+}
+
+// Curses started on the terminal, and what the user is told once it is given back.
+struct CursesScreen {
+    SCREEN* screen;
+    std::string notice; // empty: nothing to tell
+};
+
+// Nothing when the type has no description here. Curses says no more than that it failed; a
+// failed allocation is told apart by errno, and a description that is there but cannot be read
+// for want of memory must not send the user looking for another terminal.
+SCREEN* newScreen(const std::string& type, std::FILE* output)
+{
+    errno = 0;
+    SCREEN* screen = newterm(type.c_str(), output, stdin);
+    if (screen == nullptr && errno == ENOMEM)
+        throw TerminalUnavailable("out of memory");
+    return screen;
+}
+
+CursesScreen openCurses(const std::string& type, std::FILE* output)
+{
+    holdCursesToTerminalSize();
+    CursesScreen curses{newScreen(type, output), {}};
+    if (curses.screen == nullptr && type != DumbType) {
+        curses.screen = newScreen(SubstituteType, output);
+        curses.notice = "terminal type '" + type + "' is not known here; " + SubstituteType + " was used.";
+    }
+    if (curses.screen == nullptr)
+        throw TerminalUnavailable("unknown terminal type '" + type + "'");
     if (!canMoveCursor()) {
         endwin();
-        delscreen(screen);
-        throw TerminalUnavailable("terminal type '" + name + "' cannot move the cursor");
+        delscreen(curses.screen);
+        throw TerminalUnavailable("terminal type '" + type + "' cannot move the cursor");
     }
-    if (size && size->bounded)
-        resizeterm(size->rowCount, size->columnCount);
     takeOverTerminal();
-    return screen;
+    return curses;
 }
 
 } // namespace
@@ -102,7 +137,7 @@ struct Terminal::Parts {
     std::optional<SessionSignals> signals{std::in_place};
     JobControl jobControl;
     TerminalOutput output{STDOUT_FILENO};
-    SCREEN* screen = openCurses(terminalName(), output.stream());
+    CursesScreen curses = openCurses(terminalName(), output.stream());
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display{localeIsUnicode()};
     CursesKeyboard keyboard{{STDIN_FILENO, *signals, jobControl, display, [this] { giveBack(); }},
@@ -152,11 +187,13 @@ void Terminal::restore()
         return;
     parts_->restored = true;
     endwin();
-    delscreen(parts_->screen);
+    delscreen(parts_->curses.screen);
     // A terminal whose output was abandoned may never drain.
     const int when = TerminalOutputDeadline::expired() ? TCSANOW : TCSADRAIN;
     if (::tcsetattr(STDIN_FILENO, when, &parts_->original) != 0 && errno == EINTR)
         ::tcsetattr(STDIN_FILENO, TCSANOW, &parts_->original);
     parts_->fatalSignals.reset();
     parts_->signals.reset();
+    if (!parts_->curses.notice.empty())
+        std::cerr << "tallorandivex: " << parts_->curses.notice << '\n';
 }

@@ -16,20 +16,13 @@
 #include <thread>
 #include <utility>
 
+using e2e::InstrumentedProgram;
 using e2e::peakResidentKilobytes;
 using e2e::SessionOptions;
 using e2e::TerminalSession;
 using e2e::typeUnsavedWork;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool InstrumentedProgram = true;
-#elif defined(__has_feature)
-constexpr bool InstrumentedProgram = __has_feature(address_sanitizer);
-#else
-constexpr bool InstrumentedProgram = false;
-#endif
 
 // The work typed by typeUnsavedWork, kept as a data file.
 void expectKeptWork(const std::filesystem::path& file)
@@ -131,5 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
                     HugeSize{"BothAtStart", 32768, 32768, true}, HugeSize{"ColumnsByResize", 32768, 25, false},
                     HugeSize{"RowsByResize", 80, 32768, false}, HugeSize{"BothByResize", 32768, 32768, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The size the terminal reports is the one shown, whatever LINES and COLUMNS say: the screen is
+// drawn at its place, and a size of their own past curses' bound costs no memory.
+TEST(TerminalSize, LinesAndColumnsInTheEnvironmentAreNotTaken)
+{
+    TerminalSession plain;
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(plain));
+    const long plainPeak = peakResidentKilobytes(plain.pid());
+    for (const auto& [columns, rows] : {std::pair{"200", "60"}, std::pair{"20000", "20000"}}) {
+        SessionOptions options;
+        options.environment["COLUMNS"] = columns;
+        options.environment["LINES"] = rows;
+        TerminalSession session(options);
+        ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session)) << columns << " x " << rows;
+        EXPECT_EQ(session.rowText(1), plain.rowText(1)) << columns << " x " << rows << session.screenDump();
+        EXPECT_EQ(session.rowText(20), plain.rowText(20)) << columns << " x " << rows << session.screenDump();
+        EXPECT_LT(peakResidentKilobytes(session.pid()) - plainPeak, ResidentGoalKilobytes) << columns << " x " << rows;
+    }
+}
 
 } // namespace

@@ -7,6 +7,16 @@
 
 namespace e2e {
 
+// The program under test is built with AddressSanitizer, which reserves more address space than
+// any small limit allows and holds more memory resident.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool InstrumentedProgram = true;
+#elif defined(__has_feature)
+inline constexpr bool InstrumentedProgram = __has_feature(address_sanitizer);
+#else
+inline constexpr bool InstrumentedProgram = false;
+#endif
+
 // The most a running program has held in memory so far, in kilobytes.
 inline long peakResidentKilobytes(pid_t program)
 {

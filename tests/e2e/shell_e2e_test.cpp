@@ -279,9 +279,9 @@ TEST_P(UnusableTerminalType, GivesOneLineAndStatusOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, UnusableTerminalType,
-    testing::Values(
-        UnusableTerminal{"Unknown", "no-such-terminal", "tallorandivex: unknown terminal type 'no-such-terminal'"},
-        UnusableTerminal{"WithoutCursorMotion", "dumb", "tallorandivex: terminal type 'dumb' cannot move the cursor"}),
+    testing::Values(UnusableTerminal{"Empty", "", "tallorandivex: the terminal type is not set (TERM)"},
+                    UnusableTerminal{"WithoutCursorMotion", "dumb",
+                                     "tallorandivex: terminal type 'dumb' cannot move the cursor"}),
     [](const testing::TestParamInfo<UnusableTerminal>& terminal) { return std::string(terminal.param.name); });
 
 TEST(Locale, WithoutUtf8TheScreenIsDrawnInPlainAscii)

@@ -1,14 +1,19 @@
 // The program under the terminal types people use beyond the common ones: direct-colour
 // descriptions, types this machine has no description of, and descriptions whose keys send
 // sequences of their own.
+#include "e2e/program_memory.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "e2e/user_at_terminal.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 
+using e2e::InstrumentedProgram;
 using e2e::SessionOptions;
 using e2e::TerminalSession;
 
@@ -27,6 +32,44 @@ TEST(DirectColourTerminal, TheTitleIsWhite)
     EXPECT_EQ(user.session.foregroundRgb(1, 34), 0xFFFFFFU) << user.session.screenDump();
     EXPECT_NE(user.session.received().find("\x1b[38:2::255:255:255m"), std::string::npos);
     EXPECT_EQ(user.session.received().find("38:2::0:0:15m"), std::string::npos);
+}
+
+TEST(UnknownTerminalType, RunsAsXterm256ColourAndSaysSoAtTheEnd)
+{
+    e2e::UserAtTerminal user(underTerminalType("no-such-terminal"));
+    EXPECT_EQ(user.session.text(1, 34, 13), "TALLORANDIVEX");
+    user.session.type("7y");
+    EXPECT_EQ(user.session.waitForExit(), 0);
+    const std::string notice =
+        "tallorandivex: terminal type 'no-such-terminal' is not known here; xterm-256color was used.\r\n";
+    EXPECT_NE(user.session.received().find(notice), std::string::npos) << user.session.screenDump();
+    EXPECT_TRUE(e2e::sameSettings(user.session.settingsBefore(), user.session.settingsNow()));
+}
+
+// Curses tells a description it could not read for want of memory only by errno: the program
+// says what happened instead of sending the user looking for another terminal type.
+TEST(TerminalStartUp, ShortOfMemoryItSaysOutOfMemory)
+{
+    if (InstrumentedProgram)
+        GTEST_SKIP() << "an instrumented program reserves more address space than these limits allow";
+    bool refused = false;
+    for (rlim_t kilobytes = 2048; kilobytes <= 16384; kilobytes += 128) {
+        SessionOptions options;
+        options.environment["TERM"] = "xterm";
+        options.addressSpaceBytes = kilobytes * 1024;
+        TerminalSession session(options);
+        std::optional<int> status;
+        ASSERT_TRUE(session.waitUntil([&] {
+            status = session.waitForExit(std::chrono::milliseconds(0));
+            return status || session.screenContains("TALLORANDIVEX");
+        })) << kilobytes
+            << " KB" << session.screenDump();
+        if (!status)
+            continue; // it had enough
+        EXPECT_FALSE(session.screenContains("unknown terminal type")) << kilobytes << " KB" << session.screenDump();
+        refused = refused || session.screenContains("tallorandivex: out of memory");
+    }
+    EXPECT_TRUE(refused) << "no limit tried made the terminal's start fail for want of memory";
 }
 
 } // namespace
