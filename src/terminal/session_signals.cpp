@@ -2,7 +2,6 @@
 
 #include "terminal/terminal_output.h"
 
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -27,43 +26,49 @@ extern "C" void recordSignal(int signal)
     WakeupPipe::wake(wakeWriteEnd);
 }
 
+struct sigaction actionOf(void (*handler)(int), int flags = 0)
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    return action;
+}
+
 } // namespace
 
 SessionSignals::SessionSignals()
 {
-    static_assert(std::size(CaughtSignals) == CaughtCount);
     if (wakeWriteEnd != -1)
         throw std::logic_error("SessionSignals: one instance at a time");
     wakeWriteEnd = wakeup_.writeDescriptor();
     recordedEnding = 0;
     resizePending = 0;
 
-    struct sigaction action {};
-    action.sa_handler = recordSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    int index = 0;
+    const struct sigaction recording = actionOf(recordSignal, SA_RESTART);
     for (int signal : CaughtSignals) {
-        struct sigaction& previous = previous_[index++];
-        ::sigaction(signal, nullptr, &previous);
+        struct sigaction found {};
+        ::sigaction(signal, nullptr, &found);
         // Started with hang-ups ignored (nohup): the end of the terminal still ends the session.
-        if (signal == SIGHUP && previous.sa_handler == SIG_IGN)
+        if (signal == SIGHUP && found.sa_handler == SIG_IGN)
             continue;
-        ::sigaction(signal, &action, nullptr);
+        replaceAction(signal, recording);
     }
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &previousFileSizeAction_);
+    replaceAction(SIGXFSZ, actionOf(SIG_IGN));
+    replaceAction(SIGCHLD, actionOf(SIG_DFL));
 }
 
 SessionSignals::~SessionSignals()
 {
-    int index = 0;
-    for (int signal : CaughtSignals)
-        ::sigaction(signal, &previous_[index++], nullptr);
-    ::sigaction(SIGXFSZ, &previousFileSizeAction_, nullptr);
+    for (auto replaced = replaced_.rbegin(); replaced != replaced_.rend(); ++replaced)
+        ::sigaction(replaced->signal, &replaced->previous, nullptr);
     wakeWriteEnd = -1;
+}
+
+void SessionSignals::replaceAction(int signal, const struct sigaction& action)
+{
+    Replaced& replaced = replaced_.emplace_back(Replaced{signal, {}});
+    ::sigaction(signal, &action, &replaced.previous);
 }
 
 int SessionSignals::wakeDescriptor() const

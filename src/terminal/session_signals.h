@@ -4,13 +4,15 @@
 
 #include <csignal>
 #include <optional>
+#include <vector>
 
 // Catches SIGHUP, SIGTERM and SIGINT (the session has to end) and SIGWINCH (the terminal was
 // resized). The handlers only record the signal and wake a pipe, so that a poll() on
 // wakeDescriptor() wakes up. One instance at a time: making a second while one lives throws
 // std::logic_error. Destruction puts the previous handlers back. While it lasts SIGXFSZ is
 // ignored, so a write past the file-size limit fails (EFBIG) as on a full disk instead of ending
-// the program.
+// the program, and SIGCHLD has its default action, so that a child can be waited for also when
+// the program was started with it ignored (the system would reap the child unasked).
 class SessionSignals {
 public:
     SessionSignals();
@@ -24,8 +26,12 @@ public:
     bool takeResize(); // true once per resize notice
 
 private:
-    static constexpr int CaughtCount = 4;
-    struct sigaction previous_[CaughtCount];
-    struct sigaction previousFileSizeAction_ {};
+    void replaceAction(int signal, const struct sigaction& action);
+
+    struct Replaced {
+        int signal;
+        struct sigaction previous;
+    };
+    std::vector<Replaced> replaced_;
     WakeupPipe wakeup_;
 };

@@ -91,6 +91,22 @@ TEST(PrintingAtTheTerminal, ASpoolerWritingToTheTerminalLeavesTheScreenUntouched
     EXPECT_EQ(session.screenDump(), mainScreen);
 }
 
+// Started with SIGCHLD ignored, as a parent may leave it, the program still learns how the
+// spooler ended: a whole job is no print error.
+TEST(PrintingAtTheTerminal, AJobPrintedWholeIsNoErrorWhenStartedWithChildSignalsIgnored)
+{
+    const StandInSpooler spooler(PromptingSpooler);
+    SessionOptions options = spooler.sessionOptions();
+    options.ignoredSignals = {SIGCHLD};
+    TerminalSession session(options);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    const std::string mainScreen = session.screenDump();
+
+    ASSERT_NO_FATAL_FAILURE(printFromTheMainMenu(session));
+
+    EXPECT_EQ(session.screenDump(), mainScreen);
+}
+
 // A descriptor the program was given on the terminal is not the spooler's: it writes there only
 // if it has it, and notes which descriptors past 2 it has (below 10, where the shell keeps its own).
 constexpr const char* SpoolerWritingOnDescriptor3 =
