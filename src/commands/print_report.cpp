@@ -62,7 +62,7 @@ void runPrintReport(AppContext& context)
     drawDestinationMenu(console);
     const Key choice = console.waitForAnswer("123");
     if (choice != Key::character('3')) {
-        context.channel.openForWriting(chosenDestination(console, choice));
+        context.channel.openForWriting(chosenDestination(console, choice), FileChannel::Content::Text);
         writeReportStoringItsTotals(context.channel, context.workspace);
         context.channel.close();
     }

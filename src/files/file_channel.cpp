@@ -1,11 +1,13 @@
 #include "files/file_channel.h"
 
+#include "codepage/readable_text.h"
 #include "failure/failure.h"
 #include "files/os_failure.h"
 #include "files/printer.h"
 #include "files/safe_file_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sys/stat.h>
 #include <utility>
 
@@ -55,22 +57,29 @@ std::optional<FileIdentity> FileChannel::identityOf(const std::string& name) con
     return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-void FileChannel::openForWriting(const std::string& name)
+void FileChannel::openForWriting(const std::string& name, Content content)
 {
     requireClosed();
     if (name == PrinterDevice) {
-        openForWriting(openPrinter(printJobWatch_));
+        open(openPrinter(printJobWatch_), NameSpelling::Utf8);
         return;
     }
-    openForWriting(onFile(name, [&] { return std::make_unique<SafeFileWriter>(systemFileName(name, fileNames_)); }));
+    openForWriting(onFile(name, [&] { return std::make_unique<SafeFileWriter>(systemFileName(name, fileNames_)); }),
+                   content);
     fileName_ = name;
 }
 
-void FileChannel::openForWriting(std::unique_ptr<OutputSink> sink)
+void FileChannel::openForWriting(std::unique_ptr<OutputSink> sink, Content content)
 {
     requireClosed();
+    open(std::move(sink), content == Content::Text ? std::optional(fileNames_) : std::nullopt);
+}
+
+void FileChannel::open(std::unique_ptr<OutputSink> sink, std::optional<NameSpelling> textSpelling)
+{
     fileName_.clear();
     writer_ = std::move(sink);
+    textSpelling_ = textSpelling;
     pending_.clear();
     column_ = 1;
 }
@@ -82,6 +91,13 @@ std::istream& FileChannel::input()
     return *reader_;
 }
 
+inline void FileChannel::countColumn()
+{
+    ++column_;
+    if (column_ > PrinterLineWidth)
+        breakLongLine();
+}
+
 inline void FileChannel::writeByte(char byte)
 {
     pending_ += byte;
@@ -89,16 +105,34 @@ inline void FileChannel::writeByte(char byte)
         column_ = 1;
         return;
     }
-    ++column_;
-    if (column_ > PrinterLineWidth)
-        breakLongLine();
+    countColumn();
+}
+
+// In a text every code is one character that stays on its line, a line end's code included.
+inline void FileChannel::writeReadable(char code)
+{
+    appendReadable(pending_, static_cast<std::uint8_t>(code), *textSpelling_);
+    countColumn();
 }
 
 void FileChannel::breakLongLine()
 {
     if (writer_->endsLongLines()) {
-        pending_ += writer_->lineEnd();
+        pending_ += lineEnd();
         column_ = 1;
+    }
+}
+
+std::string_view FileChannel::lineEnd() const
+{
+    return textSpelling_ ? "\n" : writer_->lineEnd();
+}
+
+void FileChannel::passOnWhenFull()
+{
+    if (pending_.size() >= 4096) {
+        onFile(fileName_, [&] { writer_->write(pending_); });
+        pending_.clear();
     }
 }
 
@@ -106,19 +140,23 @@ void FileChannel::write(std::string_view text)
 {
     if (!writer_)
         throw Failure(FailureKind::General, "Bad file mode");
-    for (char byte : text)
-        writeByte(byte);
-    if (pending_.size() >= 4096) {
-        onFile(fileName_, [&] { writer_->write(pending_); });
-        pending_.clear();
+    if (textSpelling_) {
+        for (char code : text)
+            writeReadable(code);
+    } else {
+        for (char byte : text)
+            writeByte(byte);
     }
+    passOnWhenFull();
 }
 
 void FileChannel::endLine()
 {
     if (!writer_)
         throw Failure(FailureKind::General, "Bad file mode");
-    write(writer_->lineEnd());
+    pending_ += lineEnd();
+    column_ = 1;
+    passOnWhenFull();
 }
 
 void FileChannel::moveToColumn(int column)
@@ -151,6 +189,7 @@ void FileChannel::close()
 void FileChannel::abandon()
 {
     fileName_.clear();
+    textSpelling_.reset();
     reader_.reset();
     writer_.reset();
     pending_.clear();

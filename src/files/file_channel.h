@@ -43,12 +43,18 @@ public:
     std::istream& openForReading(const std::string& name);
     // The identity of the file the name names now, links followed; nothing when there is none.
     std::optional<FileIdentity> identityOf(const std::string& name) const;
+    // What a file opened for writing receives: the codes as the program holds them, lines ended
+    // as the kind of file ends them (the data file, CONFIG.DAT), or text for people to read, in
+    // the spelling of the channel's names with line feeds and no control byte (readableText).
+    // A print job always receives text, in UTF-8, as the spooler's text filter reads it.
+    enum class Content { Codes, Text };
+
     // Creates or replaces a file, or starts a print job for the device name "LPT1:".
-    void openForWriting(const std::string& name);
+    void openForWriting(const std::string& name, Content content = Content::Codes);
     // The time limit and interruption of every later print job.
     void watchPrintJobs(const PrintJobWatch& watch) { printJobWatch_ = watch; }
     // Takes over a sink opened elsewhere (for tests and special destinations).
-    void openForWriting(std::unique_ptr<OutputSink> sink);
+    void openForWriting(std::unique_ptr<OutputSink> sink, Content content = Content::Codes);
 
     void write(std::string_view text);
     void endLine();
@@ -68,16 +74,22 @@ public:
 
 private:
     void requireClosed() const;
-    // Every byte written passes here, so it is kept inline in write's loop, and the rare break
+    void open(std::unique_ptr<OutputSink> sink, std::optional<NameSpelling> textSpelling);
+    // Every byte written passes here, so it is kept inline in write's loops, and the rare break
     // of a line past the printer's width (for a sink that ends long lines) out of it.
     [[gnu::always_inline]] void writeByte(char byte);
+    [[gnu::always_inline]] void writeReadable(char code);
+    [[gnu::always_inline]] void countColumn();
     [[gnu::noinline]] void breakLongLine();
+    std::string_view lineEnd() const;
+    void passOnWhenFull();
 
     NameSpelling fileNames_;
     PrintJobWatch printJobWatch_;
     std::string fileName_;
     std::unique_ptr<BoundedFileReader> reader_;
     std::unique_ptr<OutputSink> writer_;
+    std::optional<NameSpelling> textSpelling_; // while a text is written
     std::string pending_;
     int column_ = 1;
 };

@@ -1,6 +1,5 @@
 #include "files/printer.h"
 
-#include "codepage/cp437.h"
 #include "codepage/file_name_spelling.h"
 #include "failure/failure.h"
 #include "files/child_process.h"
@@ -126,13 +125,12 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    // The report goes to the spooler as its text filter reads text: UTF-8, lines ended by line
+    // The text as the channel made it for the spooler's text filter: UTF-8, lines ended by line
     // feeds.
-    void write(std::string_view codes) override
+    void write(std::string_view text) override
     {
         if (!child_)
             throw deviceFault("lp has already ended");
-        const std::string text = utf8Text(codes);
         std::string_view bytes = text;
         const SigpipeHeldBack heldBack;
         while (!bytes.empty()) {

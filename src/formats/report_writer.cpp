@@ -1,9 +1,11 @@
 #include "formats/report_writer.h"
 
+#include "formats/reconciliation_texts.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "workspace/reconciliation.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -160,6 +162,10 @@ void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& 
     writeHeading(channel, workspace);
     writeBankSide(channel, items, shown, figures, reach);
     writeCheckbookSide(channel, items, figures, reach);
+    if (const std::optional<std::string> verdict = verdictSentence(figures)) {
+        writeBlankLine(channel);
+        writeLine(channel, *verdict);
+    }
 }
 
 void writeReport(FileChannel& channel, const Workspace& workspace)

@@ -10,9 +10,10 @@ struct ReportReach {
     bool adjustedCheckbookBalance = false;
 };
 
-// Writes the 56-line reconciliation report to the channel, which must be open for writing. The
-// total outstanding and the adjusted checkbook balance are shown rebuilt from their items, the
-// total deposits as stored.
+// Writes the 56-line reconciliation report to the channel, which must be open for writing, and,
+// when the figures give a verdict, a blank line and the verdict after them. The total
+// outstanding and the adjusted checkbook balance are shown rebuilt from their items, the total
+// deposits as stored.
 void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach);
 // The same report, where no totals are stored after it.
 void writeReport(FileChannel& channel, const Workspace& workspace);

@@ -1,6 +1,5 @@
 #include "program/standalone_actions.h"
 
-#include "codepage/cp437.h"
 #include "codepage/file_name_spelling.h"
 #include "files/file_channel.h"
 #include "files/memory_sink.h"
@@ -20,16 +19,15 @@
 
 namespace {
 
-// The report as menu key 3 writes it to a file, as text in the locale's character set: lines
-// ended by line feeds, and in UTF-8 each code from 128 the character its glyph shows.
+// The report as menu key 3 writes it to a file: text in the locale's character set.
 std::string reportOf(const Workspace& workspace)
 {
     std::string report;
-    FileChannel channel;
-    channel.openForWriting(std::make_unique<MemorySink>(report, "\n"));
+    FileChannel channel(localeNameSpelling());
+    channel.openForWriting(std::make_unique<MemorySink>(report), FileChannel::Content::Text);
     writeReport(channel, workspace);
     channel.close();
-    return localeNameSpelling() == NameSpelling::Utf8 ? utf8Text(report) : report;
+    return report;
 }
 
 // Writes every byte to standard output and closes it, so that an error the system reports only

@@ -62,7 +62,7 @@ TEST(PrintReport, ReportReplacesAnExistingFile)
     writeFileBytes("report.txt", std::string(10000, 'o'));
     HeadlessApp app;
     app.workspace() = fullWorkspace();
-    const std::string expected = reportBytes(fullWorkspace());
+    const std::string expected = withLineFeeds(reportBytes(fullWorkspace())); // a text, lines ended by line feeds
     ItemTable reported = fullWorkspace().items;
     recomputeTotalOutstanding(reported);
     recomputeAdjustedCheckbookBalance(reported);

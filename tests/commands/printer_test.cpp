@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -99,28 +100,43 @@ bool noChildLeft()
     return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
 }
 
+// In a UTF-8 locale the print job and the report file get the same text; elsewhere the file
+// holds "?" where its character set lacks a glyph, and the print job is UTF-8 all the same. Not
+// one control byte of a text reaches either.
 TEST(Printer, ReceivesTheFileReportAsUtf8TextWithItsOutputKeptOffTheScreen)
 {
-    TemporaryDirectory directory;
-    StandInSpooler spooler(copyingScript());
-    HeadlessApp app;
-    app.workspace() = fullWorkspace();
-    app.workspace().accountName = "Jos\x82 M\x81ller";
-    app.keyboard.add(Key::character('1'));
-    app.runCommand(runPrintReport);
-    app.keyboard.add(Key::character('2'));
-    app.keyboard.type("report.txt");
-    app.keyboard.add(Key::Enter);
-    app.runCommand(runPrintReport);
+    for (const NameSpelling spelling : {NameSpelling::Utf8, NameSpelling::Bytes}) {
+        TemporaryDirectory directory;
+        StandInSpooler spooler(copyingScript());
+        HeadlessApp app(spelling);
+        app.workspace() = fullWorkspace();
+        app.workspace().accountName = "Jos\x82 M\x81ller";
+        app.workspace().statementDate = "\x1b]0;PWNED\x07\x1b[2J";
+        app.keyboard.add(Key::character('1'));
+        app.runCommand(runPrintReport);
+        app.keyboard.add(Key::character('2'));
+        app.keyboard.type("report.txt");
+        app.keyboard.add(Key::Enter);
+        app.runCommand(runPrintReport);
 
-    std::string expected = withLineFeeds(readFileBytes("report.txt"));
-    const std::size_t name = expected.find("Jos\x82 M\x81ller");
-    ASSERT_NE(name, std::string::npos);
-    expected.replace(name, 11, "Jos\xC3\xA9 M\xC3\xBCller");
-    EXPECT_EQ(readFileBytes("received"), expected);
-    EXPECT_EQ(readFileBytes("outputs"), "/dev/null\n/memfd:standard error (deleted)\n");
-    EXPECT_TRUE(noChildLeft());
-    expectMainScreen(app);
+        const std::string name = "Jos\xC3\xA9 M\xC3\xBCller";
+        const std::string date = "\xE2\x86\x90]0;PWNED\xE2\x80\xA2\xE2\x86\x90[2J"; // "←]0;PWNED•←[2J"
+        const std::string received = readFileBytes("received");
+        EXPECT_NE(received.find(name + "\n"), std::string::npos) << received;
+        EXPECT_NE(received.find(date + "\n"), std::string::npos) << received;
+        EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                                [](char c) { return c != '\n' && c < ' ' && c >= 0; }),
+                  0);
+        std::string fileText = received;
+        if (spelling == NameSpelling::Bytes) {
+            fileText.replace(fileText.find(name), name.size(), "Jos? M?ller");
+            fileText.replace(fileText.find(date), date.size(), "?]0;PWNED??[2J");
+        }
+        EXPECT_EQ(readFileBytes("report.txt"), fileText);
+        EXPECT_EQ(readFileBytes("outputs"), "/dev/null\n/memfd:standard error (deleted)\n");
+        EXPECT_TRUE(noChildLeft());
+        expectMainScreen(app);
+    }
 }
 
 TEST(Printer, EndsALineAfterItsEightiethCharacter)

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using e2e::ProgramRun;
@@ -114,30 +116,56 @@ TEST(CommandLine, ReportGoesToStandardOutputAsMenuThreeWritesItToAFile)
     EXPECT_EQ(runTallorandivex({"--report=march.kif"}, inDirectory).output, withLineFeeds(menuReport));
 }
 
-// The report of "José Müller": in a UTF-8 locale the command line writes UTF-8, in the C locale
-// the code page 437 bytes, both with line feeds; the report file of menu 3 keeps its code page
-// 437 bytes and CR LF line ends.
+// The report of "José Müller" is text in the locale's character set with line feeds, written
+// alike by the command line and by menu 3 then 2: UTF-8 in a UTF-8 locale; in the C locale the
+// code page 437 bytes, but "?" for the codes 128-159, C1 controls to an 8-bit terminal.
 TEST(CommandLine, ReportIsTextInTheLocalesCharacterSet)
 {
-    TerminalSession session(startingWith("march.kif", e2e::sampleDataFile(e2e::AccentedAccountName)));
-    const std::string menuReport = reportWrittenByMenu(session);
-    const std::string heldName = e2e::AccentedAccountName;
-    const std::size_t name = menuReport.find(heldName);
-    ASSERT_NE(name, std::string::npos);
-    EXPECT_EQ(menuReport.substr(name + heldName.size(), 2), "\r\n");
+    const std::pair<const char*, const char*> cases[] = {{"C.UTF-8", "Jos\xC3\xA9 M\xC3\xBCller\n"},
+                                                         {"C", "Jos? M?ller\n"}};
+    for (const auto& [locale, name] : cases) {
+        SessionOptions options = startingWith("march.kif", e2e::sampleDataFile(e2e::AccentedAccountName));
+        options.environment["LANG"] = locale;
+        TerminalSession session(options);
+        const std::string menuReport = reportWrittenByMenu(session);
+        EXPECT_NE(menuReport.find(name), std::string::npos) << locale << ": " << menuReport;
+        EXPECT_EQ(menuReport.find('\r'), std::string::npos) << locale;
 
-    RunOptions inDirectory;
-    inDirectory.directory = session.directory();
-    inDirectory.environment["LANG"] = "C.UTF-8";
-    inDirectory.environment["LC_ALL"] = "C.UTF-8";
-    std::string utf8Report = withLineFeeds(menuReport);
-    utf8Report.replace(utf8Report.find(heldName), heldName.size(), "Jos\xC3\xA9 M\xC3\xBCller");
-    EXPECT_EQ(runTallorandivex({"--report", "march.kif"}, inDirectory).output, utf8Report);
+        RunOptions inDirectory;
+        inDirectory.directory = session.directory();
+        inDirectory.environment["LANG"] = locale;
+        inDirectory.environment["LC_ALL"] = locale;
+        EXPECT_EQ(runTallorandivex({"--report", "march.kif"}, inDirectory).output, menuReport) << locale;
+    }
+}
 
-    inDirectory.environment["LANG"] = "C";
-    inDirectory.environment["LC_ALL"] = "C";
-    EXPECT_EQ(runTallorandivex({"--report", "march.kif"}, inDirectory).output, withLineFeeds(menuReport));
-    EXPECT_EQ(readFileBytes(session.directory() / "report.txt"), menuReport);
+// A date that would set the window title and clear the screen of whoever reads the report in a
+// terminal, and a name with the code of "¢", which an 8-bit terminal takes for a CSI.
+TEST(CommandLine, ReportHoldsNoControlByte)
+{
+    const TemporaryDirectory directory(TemporaryDirectory::Use::Apart);
+    std::string dataFile = e2e::sampleDataFile("Caf\x9B");
+    dataFile.replace(dataFile.find("03/31/2026"), 10, "\x1B]0;PWNED\x07\x1B[2J");
+    writeFileBytes(directory.path() / "pwned.kif", dataFile);
+    const std::pair<const char*, const char*> cases[] = {
+        {"C.UTF-8", "\xE2\x86\x90]0;PWNED\xE2\x80\xA2\xE2\x86\x90[2J\n"},
+        {"C", "?]0;PWNED??[2J\n"},
+    };
+    for (const auto& [locale, date] : cases) {
+        RunOptions options;
+        options.directory = directory.path();
+        options.environment["LANG"] = locale;
+        options.environment["LC_ALL"] = locale;
+        const ProgramRun run = runTallorandivex({"--report", "pwned.kif"}, options);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.output.find(date), std::string::npos) << locale << ": " << run.output;
+        const bool utf8 = std::string_view(locale) == "C.UTF-8";
+        for (const char c : run.output) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F && (utf8 || byte < 0x80 || byte >= 0xA0)))
+                << locale << ": byte " << static_cast<int>(byte);
+        }
+    }
 }
 
 TEST(CommandLine, ReportOfAFileThatCannotBeReadSaysWhy)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -121,12 +122,11 @@ TEST(Report, ToAFileHoldsTheFiftySixLines)
     user.type("report.txt\r");
     EXPECT_EQ(user.session.text(6, 1, 25), "1) Balance Bank Statement") << user.session.screenDump();
 
+    // A text, as the command line's report is: no verdict without a checkbook balance.
     const std::string report = readFileBytes(user.session.directory() / "report.txt");
-    std::size_t lines = 0;
-    for (std::size_t at = report.find("\r\n"); at != std::string::npos; at = report.find("\r\n", at + 2))
-        ++lines;
-    EXPECT_EQ(lines, 56u);
-    EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 56);
+    EXPECT_EQ(report.find('\r'), std::string::npos);
+    EXPECT_EQ(report.back(), '\n');
     EXPECT_NE(report.find("Jo Smith"), std::string::npos);
     EXPECT_NE(report.find("No. 101"), std::string::npos);
 }

@@ -61,10 +61,9 @@ TEST_F(PrivateSpooler, PrintedJobIsTheReportFileAsUtf8Text)
     ASSERT_TRUE(scheduler->waitForJobsDone()) << scheduler->log();
     const std::vector<fs::path> printed = jobs();
     ASSERT_EQ(printed.size(), 1u) << scheduler->log();
-    std::string report = withLineFeeds(readFileBytes(session->directory() / "report.txt"));
-    const std::size_t name = report.find(e2e::AccentedAccountName);
-    ASSERT_NE(name, std::string::npos);
-    report.replace(name, std::string(e2e::AccentedAccountName).size(), "Jos\xC3\xA9 M\xC3\xBCller");
+    // In the session's UTF-8 locale the report file is the same text.
+    const std::string report = readFileBytes(session->directory() / "report.txt");
+    EXPECT_NE(report.find("Jos\xC3\xA9 M\xC3\xBCller\n"), std::string::npos) << report;
     EXPECT_EQ(readFileBytes(printed.front()), report);
 }
 

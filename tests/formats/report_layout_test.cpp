@@ -124,9 +124,39 @@ TEST(ReportLayout, FullWorkspaceMatchesTheGoldenReport)
     };
     golden.insert(golden.end(), rest.begin(), rest.end());
     ASSERT_EQ(golden.size(), 56U);
+    golden.insert(golden.end(), {" ", "Your checking account is in balance."});
 
     Workspace workspace = fullWorkspace();
     EXPECT_EQ(reportBytes(workspace), joinedLines(golden));
+}
+
+// After line 56, the verdict the main screen shows once the report has rebuilt its totals.
+TEST(ReportLayout, LastLinesSayWhetherTheAccountBalances)
+{
+    struct Case {
+        const char* name;
+        double checkbookBalance;
+        double statementBalance;
+        std::vector<std::string> lastLines;
+    };
+    const std::string underline = laidOut({{70, "========="}});
+    const Case cases[] = {
+        {"in balance", 800.00, 1523.47, {underline, " ", "Your checking account is in balance."}},
+        {"0.004 apart", 800.004, 1523.47, {underline, " ", "Your checking account is in balance."}},
+        {"off", 818.00, 1523.47, {underline, " ", "Your checking account is off by $ 18.00."}},
+        {"off by less than a dollar", 799.50, 1523.47, {underline, " ", "Your checking account is off by $ 0.50."}},
+        {"no verdict", 800.00, 700.00, {laidOut({{1, "Adjusted checkbook balance:"}, {68, "$    786.22"}}), underline}},
+    };
+    for (const Case& c : cases) {
+        Workspace workspace = fullWorkspace();
+        workspace.items[Slot::CheckbookBalance].amount = c.checkbookBalance;
+        workspace.items[Slot::StatementBalance].amount = c.statementBalance;
+        const std::vector<std::string> lines = reportLines(reportBytes(workspace));
+        EXPECT_EQ(lines.size(), 56 + (c.lastLines.size() == 3 ? 2U : 0U)) << c.name;
+        ASSERT_GE(lines.size(), c.lastLines.size()) << c.name;
+        const std::vector<std::string> last(lines.end() - static_cast<std::ptrdiff_t>(c.lastLines.size()), lines.end());
+        EXPECT_EQ(last, c.lastLines) << c.name;
+    }
 }
 
 struct CentredCase {

@@ -1,0 +1,46 @@
+#include "codepage/readable_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ReadableText, EveryCodeInUtf8IsTheCharacterItsGlyphShows)
+{
+    const struct {
+        std::string codes;
+        const char* text;
+    } cases[] = {
+        {"Pat Example 1.00", "Pat Example 1.00"},
+        {"\x1B]0;PWNED\x07\x1B[2J", "\xE2\x86\x90]0;PWNED\xE2\x80\xA2\xE2\x86\x90[2J"},
+        {std::string("\x01\x0A\x0D\x7F\x00", 5), "\xE2\x98\xBA\xE2\x97\x99\xE2\x99\xAA\xE2\x8C\x82 "},
+        {"Jos\x82 M\x81ller \x9B\xFF", "Jos\xC3\xA9 M\xC3\xBCller \xC2\xA2\xC2\xA0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readableText(c.codes, NameSpelling::Utf8), c.text);
+}
+
+TEST(ReadableText, AsBytesNoControlCodeAndNoC1ByteIsLeft)
+{
+    const struct {
+        std::string codes;
+        std::string text;
+    } cases[] = {
+        {"Pat Example 1.00", "Pat Example 1.00"},
+        {"\x1B]0;PWNED\x07\x1B[2J", "?]0;PWNED??[2J"},
+        {std::string("\x01\x0A\x0D\x7F\x00", 5), "???? "},
+        {"Jos\x82 M\x81ller \x9B\x9F", "Jos? M?ller ??"},
+        {"\xA0\xE1\xFF", "\xA0\xE1\xFF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readableText(c.codes, NameSpelling::Bytes), c.text);
+    for (int code = 0; code < 256; ++code) {
+        const std::string text = readableText(std::string(1, static_cast<char>(code)), NameSpelling::Bytes);
+        ASSERT_EQ(text.size(), 1u);
+        const auto byte = static_cast<unsigned char>(text[0]);
+        EXPECT_TRUE(byte >= 0x20 && byte != 0x7F && (byte < 0x80 || byte >= 0xA0)) << "code " << code;
+    }
+}
+
+} // namespace
