@@ -1,27 +1,30 @@
 #pragma once
 
-#include "files/unique_fd.h"
+#include "files/file_identity.h"
 
 #include <cstddef>
 #include <istream>
 #include <streambuf>
 #include <string>
 
-// A regular file open for reading, of which at most a fixed number of bytes is ever read: the
-// opening refuses a larger file at once from its size, and a file that grows while it is read
-// ends at the bound. Opening never blocks, whatever has taken the name's place.
+// A regular file read whole for reading, of which at most a fixed number of bytes is ever read:
+// the opening refuses a larger file at once from its size. It is read under a shared lock, so a
+// rewrite in place by this program waits for it, and read again while its size or modification
+// time changed during the reading (another program rewrote it): what is read is the file as it
+// stood at one moment. Opening never blocks, whatever has taken the name's place.
 class BoundedFileReader : private std::streambuf, public std::istream {
 public:
     // Throws the Failure of a name that cannot be opened, that names anything but a regular
-    // file, or whose file is larger than the bound.
+    // file, whose file is larger than the bound, held locked by another program or changing
+    // every time it is read.
     BoundedFileReader(const std::string& name, std::size_t mostBytes);
     BoundedFileReader(const BoundedFileReader&) = delete;
     BoundedFileReader& operator=(const BoundedFileReader&) = delete;
 
-private:
-    std::streambuf::int_type underflow() override;
+    // The file as it was while it was read.
+    const FileIdentity& identity() const { return identity_; }
 
-    UniqueFd file_;
-    std::size_t bytesLeft_;
-    char buffer_[4096];
+private:
+    std::string bytes_;
+    FileIdentity identity_{};
 };

@@ -54,7 +54,14 @@ std::optional<FileIdentity> FileChannel::identityOf(const std::string& name) con
     struct stat status {};
     if (::stat(systemFileName(name, fileNames_).c_str(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    return identityFrom(status);
+}
+
+const FileIdentity& FileChannel::identityRead() const
+{
+    if (!reader_)
+        throw Failure(FailureKind::General, "Bad file mode");
+    return reader_->identity();
 }
 
 void FileChannel::openForWriting(const std::string& name, Content content)

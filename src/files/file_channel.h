@@ -2,28 +2,16 @@
 
 #include "codepage/file_name_spelling.h"
 #include "files/bounded_file_reader.h"
+#include "files/file_identity.h"
 #include "files/output_sink.h"
 #include "files/printer.h"
 
 #include <cstddef>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
-
-// What tells one state of a file on disk from another: a file put in place of another has its own
-// device and inode, and one rewritten in place another size or modification time.
-struct FileIdentity {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    std::time_t modifiedSeconds;
-    long modifiedNanoseconds;
-
-    bool operator==(const FileIdentity&) const = default;
-};
 
 // The program's one file channel: at most one file is open on it at a time, for reading or for
 // writing. Every operating-system error becomes a Failure, placed within the file's name as
@@ -43,6 +31,8 @@ public:
     std::istream& openForReading(const std::string& name);
     // The identity of the file the name names now, links followed; nothing when there is none.
     std::optional<FileIdentity> identityOf(const std::string& name) const;
+    // The identity of the file open for reading, as it was while it was read.
+    const FileIdentity& identityRead() const;
     // What a file opened for writing receives: the codes as the program holds them, lines ended
     // as the kind of file ends them (the data file, CONFIG.DAT), or text for people to read, in
     // the spelling of the channel's names with line feeds and no control byte (readableText).

@@ -1,5 +1,6 @@
 #include "files/safe_file_writer.h"
 
+#include "files/file_lock.h"
 #include "files/os_failure.h"
 #include "files/unique_fd.h"
 
@@ -7,6 +8,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -22,15 +24,16 @@ std::string directoryOf(const std::string& name)
     return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// The kernel's protected-symlinks rule: in a sticky directory anyone may write to, a link is
-// followed only when it belongs to the user following it or to the directory's owner.
-bool mayFollow(const std::string& link, const struct stat& linkStatus)
+// The kernel's rules for sticky directories anyone may write to (protected-symlinks and
+// protected-regular): another user may have planted a link or a file there, so only one that
+// belongs to the user or to the directory's owner is followed or rewritten.
+bool mayTrust(const std::string& name, uid_t owner)
 {
     struct stat directory {};
-    if (::stat(directoryOf(link).c_str(), &directory) != 0)
+    if (::stat(directoryOf(name).c_str(), &directory) != 0)
         throw failureFromErrno(errno);
     const bool shared = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
-    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == directory.st_uid;
+    return !shared || owner == ::geteuid() || owner == directory.st_uid;
 }
 
 // The name with every symbolic link in its last part followed, as far as the links go; a link
@@ -43,7 +46,7 @@ std::string followLinks(std::string name)
         struct stat status {};
         if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return name;
-        if (!mayFollow(name, status))
+        if (!mayTrust(name, status.st_uid))
             throw failureFromErrno(EACCES);
         std::vector<char> target(PATH_MAX + 1);
         const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
@@ -66,16 +69,30 @@ Failure failureFrom(const std::system_error& error)
     return failureFromErrno(number);
 }
 
-// Writes the bytes over the file's own, in place, and makes them durable. Room for them is taken
-// first, so a full disk or a file-size limit fails before a byte of the file has changed.
-void rewriteInPlace(const std::string& path, std::string_view bytes)
+// The name beside the file under which a complete copy stands while the file is rewritten in
+// place: the file's name with CopySuffix, and ".1", ".2" and so on while that is taken.
+std::string linkCopyBeside(UnnamedFile& copy, const std::string& path)
+{
+    if (std::optional<std::string> name = copy.linkAsFirstFree(path + std::string(SafeFileWriter::CopySuffix)))
+        return *name;
+    throwErrno("link", EEXIST);
+}
+
+// Writes the bytes over the file's own, in place, under an exclusive lock from the first byte to
+// the sync, and makes them durable. The file is opened and locked and room for the bytes taken
+// before the complete copy is put beside it, so a file that cannot be rewritten, a full disk or a
+// file-size limit fails with the file untouched and nothing left beside it. Once the file has
+// been touched, a failure leaves the copy.
+void rewriteInPlace(const std::string& path, std::string_view bytes, UnnamedFile& copy)
 {
     const UniqueFd file(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!file)
         throwErrno("open");
+    lockFile(file.get(), LOCK_EX);
     const auto size = static_cast<off_t>(bytes.size());
-    if (size > 0 && ::fallocate(file.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP)
+    if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP)
         throwErrno("fallocate");
+    const std::string copyName = linkCopyBeside(copy, path);
     for (off_t offset = 0; offset < size;) {
         const ssize_t written =
             ::pwrite(file.get(), bytes.data() + offset, bytes.size() - static_cast<std::size_t>(offset), offset);
@@ -90,15 +107,7 @@ void rewriteInPlace(const std::string& path, std::string_view bytes)
         throwErrno("ftruncate");
     if (::fsync(file.get()) != 0)
         throwErrno("fsync");
-}
-
-// The name beside the file under which a complete copy stands while the file is rewritten in
-// place: the file's name with CopySuffix, and ".1", ".2" and so on while that is taken.
-std::string linkCopyBeside(UnnamedFile& copy, const std::string& path)
-{
-    if (std::optional<std::string> name = copy.linkAsFirstFree(path + std::string(SafeFileWriter::CopySuffix)))
-        return *name;
-    throwErrno("link", EEXIST);
+    ::unlink(copyName.c_str());
 }
 
 } // namespace
@@ -132,6 +141,12 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
     } catch (const std::system_error& error) {
         throw failureFrom(error);
     }
+    // A file whose owner a new file cannot have (another user's, saved by a plain user) is
+    // rewritten in place, so that it stays theirs with its group, mode and ACL.
+    if (owner_ && !file_->keepOwner(owner_->user, owner_->group))
+        rewritesInPlace_ = true;
+    if (owner_ && rewritesInPlace_ && !mayTrust(target_, owner_->user))
+        throw failureFromErrno(EACCES);
 }
 
 SafeFileWriter::~SafeFileWriter() = default;
@@ -157,18 +172,14 @@ void SafeFileWriter::commit()
     // Whatever happens, the writer is done: an uncommitted file goes when it does.
     const std::unique_ptr<UnnamedFile> file = std::move(file_);
     try {
-        if (owner_) {
-            file->keepOwner(owner_->user, owner_->group);
+        if (owner_)
             file->keepAttributesOf(target_);
-        }
         file->finish();
         if (rewritesInPlace_) {
             // Another name of the file would keep the old figures were the name given a new file.
             // The complete copy stands beside it until the file holds the new figures for good;
             // a failure while it is rewritten leaves the copy.
-            const std::string copy = linkCopyBeside(*file, target_);
-            rewriteInPlace(target_, written_);
-            ::unlink(copy.c_str());
+            rewriteInPlace(target_, written_, *file);
         } else if (owner_ || !file->linkAs(target_)) {
             // A name nobody has yet is taken without a moment under a temporary name.
             file->replace(target_);

@@ -16,10 +16,12 @@
 // the file the link points at and keeps the link, except that in a sticky directory anyone may
 // write to only a link of the user's own or of the directory's owner is followed (any other is
 // refused as the kernel would refuse it). A file replaced keeps its mode, its extended
-// attributes and ACL, and, as far as the system allows, its owner and group (a group it cannot
-// keep takes the group's access with it). A file with more than one name (hard links) is
-// rewritten in place instead, so that every name shows the new bytes, with a complete copy
-// beside it until it holds them.
+// attributes and ACL, its owner and, as far as the system allows, its group (a group it cannot
+// keep takes the group's access with it). A file with more than one name (hard links), or whose
+// owner a new file cannot be given, is rewritten in place instead, under an exclusive lock, so
+// that every name shows the new bytes and the file stays its owner's, with a complete copy
+// beside it until it holds them; in a sticky directory anyone may write to, only a file of the
+// user's own or of the directory's owner is rewritten so (any other is refused).
 class SafeFileWriter : public OutputSink {
 public:
     explicit SafeFileWriter(const std::string& name);
@@ -44,6 +46,6 @@ private:
     std::string target_;         // the name with every symbolic link followed
     std::optional<Owner> owner_; // of the file being replaced
     std::unique_ptr<UnnamedFile> file_;
-    bool rewritesInPlace_ = false; // the file replaced has other names
+    bool rewritesInPlace_ = false; // the file has other names, or an owner a new file cannot have
     std::string written_;          // what a rewrite in place writes
 };

@@ -121,15 +121,16 @@ void UnnamedFile::write(std::string_view bytes)
     }
 }
 
-void UnnamedFile::keepOwner(uid_t owner, gid_t group)
+bool UnnamedFile::keepOwner(uid_t owner, gid_t group)
 {
-    // A user may give a file to a group of their own but not to another user; where neither
-    // can be kept the file stays the saving user's, and whoever that user's group lets in must
-    // not get the access meant for the file's own group.
-    const bool groupKept = ::fchown(file_.get(), owner, group) == 0 ||
-                           (errno == EPERM && ::fchown(file_.get(), static_cast<uid_t>(-1), group) == 0);
-    if (!groupKept)
+    if (::fchown(file_.get(), owner, group) == 0)
+        return true;
+    // A user may give a file to a group of their own but not to another user; where the group
+    // cannot be kept, whoever the group the file has instead lets in must not get the access
+    // meant for the file's own group.
+    if (::fchown(file_.get(), static_cast<uid_t>(-1), group) != 0)
         mode_ &= ~070U;
+    return owner == ::geteuid();
 }
 
 void UnnamedFile::keepAttributesOf(const std::string& path)

@@ -31,8 +31,9 @@ public:
 
     void write(std::string_view bytes);
     // Hands the file to an owner and group, as far as the system allows this process to; when
-    // the group cannot be kept, the group the file has instead is given no access.
-    void keepOwner(uid_t owner, gid_t group);
+    // the group cannot be kept, the group the file has instead is given no access. False when
+    // the file cannot have the owner.
+    bool keepOwner(uid_t owner, gid_t group);
     // Gives the file every extended attribute of the named file that it can take, its ACL included.
     void keepAttributesOf(const std::string& path);
     // Sets the mode and makes the content durable; call once all is written.

@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
+#include "files/unique_fd.h"
 #include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -65,6 +67,20 @@ TEST_F(FileChannelReading, AFileOfTheLimitIsReadWholeAndOneThatGrowsEndsThere)
     }
     writeFileBytes("over.dat", limit + "x");
     EXPECT_THROW(channel.openForReading("over.dat"), Failure);
+}
+
+// A file that another program holds locked while it rewrites it in place is not read half
+// rewritten: the reading waits a little and then says why it could not read.
+TEST_F(FileChannelReading, AFileHeldLockedForARewriteIsNotRead)
+{
+    writeFileBytes("march.dat", "\"KIF\"\r\n");
+    const UniqueFd rewriter(::open("march.dat", O_WRONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(rewriter.get(), LOCK_EX), 0);
+
+    const Failure failure = expectFailure(FailureKind::General, [&] { channel.openForReading("march.dat"); });
+
+    EXPECT_EQ(failure.reason(), "march.dat: Locked by another program");
+    EXPECT_FALSE(channel.isOpen());
 }
 
 TEST_F(FileChannelReading, WhatIsNotARegularFileIsABadFileName)

@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
+#include "files/unique_fd.h"
 #include "support/expect_failure.h"
 #include "support/few_free_descriptors.h"
 #include "support/file_bytes.h"
@@ -13,11 +14,16 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <iterator>
+#include <linux/fs.h>
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -134,9 +140,9 @@ TEST_F(SafeFileWriterTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed)
     }
 }
 
-// An access ACL in the kernel's form: USER_OBJ rw-, USER 4321 rw-, GROUP_OBJ r--, MASK rw-,
-// OTHER ---.
-std::string accessAclNamingUser4321()
+// An access ACL in the kernel's form: USER_OBJ rw-, USER (the user given) rw-, GROUP_OBJ with the
+// permissions given, MASK rw-, OTHER ---.
+std::string accessAclNaming(uid_t user, std::uint32_t groupPermissions = 4)
 {
     std::string bytes;
     const auto put = [&bytes](std::uint32_t value, int size) {
@@ -146,7 +152,7 @@ std::string accessAclNamingUser4321()
     put(2, 4); // the version
     const std::uint32_t noId = 0xFFFFFFFF;
     const std::uint32_t entries[][3] = {
-        {0x01, 6, noId}, {0x02, 6, 4321}, {0x04, 4, noId}, {0x10, 6, noId}, {0x20, 0, noId}};
+        {0x01, 6, noId}, {0x02, 6, user}, {0x04, groupPermissions, noId}, {0x10, 6, noId}, {0x20, 0, noId}};
     for (const auto& entry : entries) {
         put(entry[0], 2);
         put(entry[1], 2);
@@ -168,7 +174,7 @@ std::optional<std::string> attributeOf(const char* file, const char* name)
 TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsAclAndExtendedAttributes)
 {
     writeFileBytes("shared.dat", "earlier");
-    const std::string acl = accessAclNamingUser4321();
+    const std::string acl = accessAclNaming(4321);
     if (::setxattr("shared.dat", "user.origin", "bank", 4, 0) != 0 ||
         ::setxattr("shared.dat", "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
         GTEST_SKIP() << "the file system of " << directory.path()
@@ -223,6 +229,104 @@ TEST_F(SafeFileWriterTest, AGroupThatCannotBeKeptGetsNoAccess)
     EXPECT_EQ(saved.st_mode & 07777, 0604U);
 }
 
+// Runs the call in a child process as the user given, with that user's own group only; true when
+// it returned without a Failure.
+template <typename Call>
+bool asUser(uid_t user, Call call)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+            ::_exit(2);
+        try {
+            call();
+        } catch (const Failure&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A user saving a file of another user's that an ACL lets them write cannot give a new file the
+// owner: the file is rewritten in place, so it stays its owner's with its group, mode and ACL.
+TEST_F(SafeFileWriterTest, ASharedFileOfAnotherUserStaysTheirs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "saving as another user needs root to become that user";
+    constexpr uid_t Owner = 4321;
+    constexpr gid_t Finance = 8765;
+    constexpr uid_t Saver = 4322;
+    fs::permissions(directory.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::create_directory("shared");
+    fs::permissions("shared", fs::perms::all);
+    writeFileBytes("shared/ledger.kif", "earlier");
+    ASSERT_EQ(::chown("shared/ledger.kif", Owner, Finance), 0);
+    ASSERT_EQ(::chmod("shared/ledger.kif", 0660), 0);
+    const std::string acl = accessAclNaming(Saver, 0);
+    if (::setxattr("shared/ledger.kif", "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the file system of " << directory.path() << " keeps no ACL: " << std::strerror(errno);
+
+    EXPECT_TRUE(asUser(Saver, [] { save("shared/ledger.kif", "later"); }));
+
+    EXPECT_EQ(readFileBytes("shared/ledger.kif"), "later");
+    struct stat saved {};
+    ASSERT_EQ(::stat("shared/ledger.kif", &saved), 0);
+    EXPECT_EQ(saved.st_uid, Owner);
+    EXPECT_EQ(saved.st_gid, Finance);
+    EXPECT_EQ(saved.st_mode & 07777, 0660U);
+    EXPECT_EQ(attributeOf("shared/ledger.kif", "system.posix_acl_access"), acl);
+    EXPECT_EQ(fileNamesIn("shared"), std::vector<std::string>{"ledger.kif"});
+}
+
+// In a sticky directory anyone may write, a file of another user (not the directory's owner) may
+// have been planted there: it is never rewritten in place, where it would stay theirs with the
+// figures in it.
+TEST_F(SafeFileWriterTest, AFilePlantedInASharedStickyDirectoryIsNotRewrittenInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    constexpr uid_t Other = 4321;
+    struct Case {
+        const char* name;
+        mode_t directoryMode;
+        uid_t directoryOwner;
+        uid_t fileOwner;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"planted", 01777, 0, Other, false},
+        {"mine", 01777, Other, 0, true},
+        {"directory-owners", 01777, Other, Other, true},
+        {"not-sticky", 0777, 0, Other, true},
+    };
+    for (const Case& c : cases) {
+        const std::string shared = std::string(c.name) + "-shared";
+        fs::create_directory(shared);
+        ASSERT_EQ(::chown(shared.c_str(), c.directoryOwner, 0), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.directoryMode), 0);
+        const std::string file = shared + "/m.kif";
+        writeFileBytes(file, "planted");
+        ASSERT_EQ(::chown(file.c_str(), c.fileOwner, 0), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+        fs::create_hard_link(file, shared + "/second-name");
+
+        if (c.rewritten) {
+            save(file, "figures");
+            EXPECT_EQ(readFileBytes(file), "figures") << c.name;
+        } else {
+            const Failure failure = expectFailure(FailureKind::PermissionDenied, [&] { save(file, "figures"); });
+            EXPECT_EQ(failure.reason(), file + ": Permission denied") << c.name;
+            EXPECT_EQ(readFileBytes(file), "planted") << c.name;
+        }
+        EXPECT_EQ(fileNamesIn(shared), (std::vector<std::string>{"m.kif", "second-name"})) << c.name;
+    }
+}
+
 TEST_F(SafeFileWriterTest, EveryHardLinkShowsTheNewFigures)
 {
     writeFileBytes("march.dat", "earlier figures");
@@ -268,6 +372,119 @@ TEST_F(SafeFileWriterTest, ShortOfDescriptorsASaveInPlaceIsASave)
         EXPECT_EQ(readFileBytes(name), failed ? "earlier" : "later") << free << " free";
     }
     EXPECT_EQ(readFileBytes("march3.dat"), "later") << "three descriptors are enough";
+}
+
+// While another program holds a lock on it (reading it, say), a file with several names is not
+// rewritten: the save fails and says why, with nothing touched and nothing left beside it.
+TEST_F(SafeFileWriterTest, AHardLinkedFileLockedByAReaderIsLeftAsItWas)
+{
+    writeFileBytes("march.dat", "earlier");
+    fs::create_hard_link("march.dat", "april.dat");
+    const UniqueFd reader(::open("march.dat", O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(reader.get(), LOCK_SH), 0);
+
+    const Failure failure = expectFailure(FailureKind::General, [] { save("march.dat", "later"); });
+
+    EXPECT_EQ(failure.reason(), "march.dat: Locked by another program");
+    EXPECT_EQ(readFileBytes("march.dat"), "earlier");
+    EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"april.dat", "march.dat"}));
+}
+
+// Sets the file's append-only flag (chattr +a) for the life of the object.
+class AppendOnly {
+public:
+    explicit AppendOnly(const char* name) : file_(::open(name, O_RDONLY | O_CLOEXEC))
+    {
+        int flags = 0;
+        if (!file_ || ::ioctl(file_.get(), FS_IOC_GETFLAGS, &flags) != 0)
+            return;
+        flags |= FS_APPEND_FL;
+        set_ = ::ioctl(file_.get(), FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~AppendOnly()
+    {
+        int flags = 0;
+        if (set_ && ::ioctl(file_.get(), FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_APPEND_FL;
+            ::ioctl(file_.get(), FS_IOC_SETFLAGS, &flags);
+        }
+    }
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+
+    bool isSet() const { return set_; }
+
+private:
+    UniqueFd file_;
+    bool set_ = false;
+};
+
+// A file that cannot be rewritten at all leaves no copy beside it, however often it is tried.
+TEST_F(SafeFileWriterTest, AHardLinkedFileThatCannotBeOpenedForTheRewriteLeavesNoCopy)
+{
+    writeFileBytes("march.dat", "earlier");
+    fs::create_hard_link("march.dat", "april.dat");
+    const AppendOnly appendOnly("march.dat");
+    if (!appendOnly.isSet())
+        GTEST_SKIP() << "the append-only flag cannot be set here (it needs root and ext2/3/4, XFS or Btrfs): "
+                     << std::strerror(errno);
+
+    for (int attempt = 0; attempt < 3; ++attempt)
+        expectFailure(FailureKind::PermissionDenied, [] { save("march.dat", "later"); });
+
+    EXPECT_EQ(readFileBytes("march.dat"), "earlier");
+    EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"april.dat", "march.dat"}));
+}
+
+// Eight programs save one file with two names at once, over and over, while a ninth reads it:
+// every reading finds one whole version, and so does the file at the end.
+TEST_F(SafeFileWriterTest, SavesOfAHardLinkedFileAtOnceNeverMixAndAReaderSeesOneWhole)
+{
+    constexpr int Savers = 8;
+    std::vector<std::string> versions;
+    for (int saver = 0; saver < Savers; ++saver)
+        versions.emplace_back(static_cast<std::size_t>(500 + 700 * saver), static_cast<char>('a' + saver));
+    writeFileBytes("march.dat", versions.front());
+    fs::create_hard_link("march.dat", "april.dat");
+    const auto isAVersion = [&versions](const std::string& bytes) {
+        return std::find(versions.begin(), versions.end(), bytes) != versions.end();
+    };
+
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < Savers; ++saver) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = 0; round < 40; ++round) {
+                try {
+                    save("march.dat", versions[static_cast<std::size_t>(saver)]);
+                } catch (const Failure&) {
+                    ::_exit(1);
+                }
+            }
+            ::_exit(0);
+        }
+        savers.push_back(child);
+    }
+    int readings = 0;
+    int mixed = 0;
+    for (int running = Savers; running > 0;) {
+        FileChannel channel;
+        std::istream& in = channel.openForReading("april.dat");
+        const std::string read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        channel.close();
+        if (!isAVersion(read) && mixed++ == 0) {
+            ADD_FAILURE() << "reading " << readings << " found " << read.size() << " bytes starting "
+                          << read.substr(0, 1) << " and ending " << read.substr(read.size() - 1);
+        }
+        ++readings;
+        for (int status = 0; ::waitpid(-1, &status, WNOHANG) > 0; --running)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_EQ(mixed, 0) << "of " << readings << " readings";
+    EXPECT_TRUE(isAVersion(readFileBytes("march.dat")));
+    EXPECT_EQ(fs::hard_link_count("march.dat"), 2U);
+    EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"april.dat", "march.dat"}));
 }
 
 // A child saving over and over is killed at random moments. Only the hidden name a replacement
