@@ -442,6 +442,7 @@ TEST_F(SafeFileWriterTest, SavesOfAHardLinkedFileAtOnceNeverMixAndAReaderSeesOne
 {
     constexpr int Savers = 8;
     std::vector<std::string> versions;
+    versions.reserve(Savers);
     for (int saver = 0; saver < Savers; ++saver)
         versions.emplace_back(static_cast<std::size_t>(500 + 700 * saver), static_cast<char>('a' + saver));
     writeFileBytes("march.dat", versions.front());
