@@ -69,6 +69,9 @@ void runSaveData(AppContext& context)
     context.channel.openForWriting(workspace.dataFileName);
     writeDataFile(context.channel, workspace);
     context.channel.close();
+    // The printer's device name prints the data file: a copy on paper, nothing stored.
+    if (workspace.dataFileName == FileChannel::PrinterDevice)
+        return;
     context.lastStored = workspace;
     rememberStoredFile(context);
 }

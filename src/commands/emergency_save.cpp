@@ -2,6 +2,7 @@
 
 #include "codepage/file_name_spelling.h"
 #include "failure/failure.h"
+#include "files/file_channel.h"
 #include "files/unnamed_file.h"
 #include "formats/data_file.h"
 
@@ -58,7 +59,9 @@ std::optional<std::string> writeInPlace(const Place& place, const std::string& b
 std::string emergencyFileName(const std::string& dataFileName)
 {
     const std::string lastPart = dataFileName.substr(dataFileName.find_last_of('/') + 1);
-    return lastPart.empty() ? std::string(FallbackName) : lastPart + ".save";
+    if (lastPart.empty() || dataFileName == FileChannel::PrinterDevice)
+        return FallbackName;
+    return lastPart + ".save";
 }
 
 std::optional<std::string> saveUnsavedWork(const AppContext& context)

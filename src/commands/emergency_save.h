@@ -6,7 +6,8 @@
 #include <string>
 
 // The first name tried for unsaved work: the data file's name (its last part, so the file lands
-// in the current directory) followed by ".save", or "TALLORANDIVEX.save" when there is none.
+// in the current directory) followed by ".save", or "TALLORANDIVEX.save" when there is none (no
+// name, or the printer's device name).
 std::string emergencyFileName(const std::string& dataFileName);
 
 // When the workspace holds figures not yet saved or loaded, writes them as an ordinary data file

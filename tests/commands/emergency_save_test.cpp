@@ -66,6 +66,7 @@ TEST_F(EmergencySave, NamesFollowTheDataFileAndNeverTakeAnExistingName)
     EXPECT_EQ(emergencyFileName(""), "TALLORANDIVEX.save");
     EXPECT_EQ(emergencyFileName("march"), "march.save");
     EXPECT_EQ(emergencyFileName("accounts/march"), "march.save") << "kept in the current directory";
+    EXPECT_EQ(emergencyFileName("LPT1:"), "TALLORANDIVEX.save") << "the printer is no data file";
     writeFileBytes("march.save", "x");
     writeFileBytes("march.save.1", "x");
     app.workspace().dataFileName = "march";

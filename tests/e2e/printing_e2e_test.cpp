@@ -1,5 +1,6 @@
 // A print job that never ends does not hold the program: the session's ending still ends it,
 // and the work typed is kept as at any other wait. A spooler never reaches the terminal.
+#include "e2e/screen_image.h"
 #include "e2e/session_endings.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
@@ -105,6 +106,34 @@ TEST(PrintingAtTheTerminal, AJobPrintedWholeIsNoErrorWhenStartedWithChildSignals
     ASSERT_NO_FATAL_FAILURE(printFromTheMainMenu(session));
 
     EXPECT_EQ(session.screenDump(), mainScreen);
+}
+
+// Takes what it is sent and notes that it is done.
+constexpr const char* CopyingSpooler = "/bin/cat > received\necho done > lp.done\nexit 0\n";
+
+// The data file sent to the printer by its device name is printed, not saved: the figures are
+// still unsaved, so the quit question warns and a hang-up keeps them.
+TEST(PrintingAtTheTerminal, TheDataFileSentToThePrinterLeavesTheFiguresUnsaved)
+{
+    const StandInSpooler spooler(CopyingSpooler);
+    TerminalSession session(spooler.sessionOptions());
+    typeUnsavedWork(session);
+    session.press(Key::Escape);
+    waitIdle(session);
+    e2e::typeAndWait(session, "4");
+    session.type("LPT1:\r");
+    ASSERT_TRUE(session.waitUntil([&] { return !readFileBytes(session.directory() / "lp.done").empty(); }))
+        << "the spooler never finished";
+    waitIdle(session);
+    EXPECT_TRUE(readFileBytes(session.directory() / "received").starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n"));
+
+    e2e::typeAndWait(session, "7");
+    e2e::expectScreenPicture(session, "e2e/pictures/quit_prompt_warning");
+    e2e::typeAndWait(session, "n");
+    session.sendSignal(SIGHUP);
+    EXPECT_EQ(session.waitForExit(), 1);
+    EXPECT_TRUE(readFileBytes(session.directory() / "TALLORANDIVEX.save")
+                    .starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
 }
 
 // A descriptor the program was given on the terminal is not the spooler's: it writes there only
