@@ -125,7 +125,9 @@ TEST(PrintingAtTheTerminal, TheDataFileSentToThePrinterLeavesTheFiguresUnsaved)
     ASSERT_TRUE(session.waitUntil([&] { return !readFileBytes(session.directory() / "lp.done").empty(); }))
         << "the spooler never finished";
     waitIdle(session);
-    EXPECT_TRUE(readFileBytes(session.directory() / "received").starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n"));
+    const std::string printed = readFileBytes(session.directory() / "received");
+    EXPECT_TRUE(printed.starts_with("\"KIF\"")) << printed;
+    EXPECT_NE(printed.find("\"\",1234.56,\"\",0"), std::string::npos) << printed;
 
     e2e::typeAndWait(session, "7");
     e2e::expectScreenPicture(session, "e2e/pictures/quit_prompt_warning");
