@@ -22,8 +22,8 @@ constexpr std::size_t MostWaitingKeys = 4096;
 
 } // namespace
 
-CursesKeyboard::CursesKeyboard(Links links, KeyStreamDecoder::Encoding encoding, std::chrono::milliseconds escapeDelay)
-    : links_(std::move(links)), decoder_(encoding), escapeDelay_(escapeDelay)
+CursesKeyboard::CursesKeyboard(Links links, KeyStreamDecoder decoder, std::chrono::milliseconds escapeDelay)
+    : links_(std::move(links)), decoder_(std::move(decoder)), escapeDelay_(escapeDelay)
 {
 }
 

@@ -12,7 +12,7 @@ class JobControl;
 class SessionSignals;
 
 // The keys of the curses terminal that is current, read as bytes from the terminal and decoded
-// by the program's own table whatever the terminal's description lists. Waiting blocks in
+// by the decoder given (the program's own forms and the description's keys). Waiting blocks in
 // poll() on the terminal and on the wake-up pipes of the signal handlers; a resize shows the
 // screen again and the wait goes on; Ctrl-Z or SIGTSTP suspends the program and shows the same
 // screen again on its return; an ending signal or a terminal that went away throws SessionEnded.
@@ -29,7 +29,7 @@ public:
         std::function<void()> giveTerminalBack; // before the program stops
     };
 
-    CursesKeyboard(Links links, KeyStreamDecoder::Encoding encoding, std::chrono::milliseconds escapeDelay);
+    CursesKeyboard(Links links, KeyStreamDecoder decoder, std::chrono::milliseconds escapeDelay);
 
     Key pollKey() override;
     Key waitKey() override;

@@ -40,6 +40,17 @@ bool isPlainNumber(const std::string& parameters)
     return !parameters.empty() && parameters.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// The parts, one after the other, make up the text.
+bool isSequenceOf(std::string_view text, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts) {
+        if (!text.starts_with(part))
+            return false;
+        text.remove_prefix(part.size());
+    }
+    return text.empty();
+}
+
 } // namespace
 
 Key keyOfCharacter(char32_t character)
@@ -81,6 +92,10 @@ void KeyStreamDecoder::endOfInput(std::deque<Key>& keys)
             return;
         }
         break;
+    case State::Utf8Character:
+    case State::LocaleCharacter:
+        refuse(keys);
+        return;
     default:
         break;
     }
@@ -132,6 +147,9 @@ void KeyStreamDecoder::take(unsigned char byte, std::deque<Key>& keys)
     case State::Utf8Character:
         takeInUtf8Character(byte, keys);
         return;
+    case State::LocaleCharacter:
+        takeInLocaleCharacter(byte, keys);
+        return;
     }
 }
 
@@ -145,12 +163,10 @@ void KeyStreamDecoder::takeInGround(unsigned char byte, std::deque<Key>& keys)
         deliverCharacter(byte, keys);
         return;
     }
-    if (encoding_ == Encoding::SingleByte) {
-        const std::wint_t character = std::btowc(byte);
-        if (character == WEOF)
-            drop();
-        else
-            deliverCharacter(static_cast<char32_t>(character), keys);
+    if (encoding_ == Encoding::Locale) {
+        state_ = State::LocaleCharacter;
+        localeState_ = {};
+        takeInLocaleCharacter(byte, keys);
         return;
     }
     state_ = State::Utf8Character;
@@ -167,12 +183,18 @@ void KeyStreamDecoder::takeInGround(unsigned char byte, std::deque<Key>& keys)
         codePoint_ = byte & 0x07;
         smallestCodePoint_ = 0x10000;
     } else {
-        drop();
+        refuse(keys);
     }
 }
 
 void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<Key>& keys)
 {
+    // A description may name Esc and one byte (VT52's cursor keys and F1-F3, ESC A and ESC P).
+    const auto character = static_cast<char>(byte);
+    if (deliverDescribedKey({"\x1b", {&character, 1}}, keys)) {
+        state_ = State::Ground;
+        return;
+    }
     switch (byte) {
     case '[':
         startSequence(State::ControlSequence, byte);
@@ -238,6 +260,12 @@ void KeyStreamDecoder::takeInControlSequence(unsigned char byte, std::deque<Key>
         return;
     }
     if (isFinalByte(byte) || rxvtShift) {
+        // The description's own forms come first: under ansi, ESC [ M is F1, not a mouse report.
+        const auto final = static_cast<char>(byte);
+        if (!tooLong_ && deliverDescribedKey({"\x1b[", parameters_, intermediates_, {&final, 1}}, keys)) {
+            state_ = State::Ground;
+            return;
+        }
         if (byte == 'M' && parameters_.empty() && intermediates_.empty()) {
             state_ = State::MouseReport;
             bytesLeft_ = 3;
@@ -267,8 +295,9 @@ void KeyStreamDecoder::takeInSingleShift(unsigned char byte, std::deque<Key>& ke
         state_ = State::Ground;
         if (tooLong_)
             drop();
-        else
-            deliver(keyOfSingleShift(parameters_, static_cast<char>(byte)), keys);
+        else if (const auto final = static_cast<char>(byte);
+                 !deliverDescribedKey({"\x1bO", parameters_, {&final, 1}}, keys))
+            deliver(keyOfSingleShift(parameters_, final), keys);
         return;
     }
     if (isIntermediateByte(byte)) {
@@ -291,7 +320,7 @@ void KeyStreamDecoder::takeInControlString(unsigned char byte)
 void KeyStreamDecoder::takeInUtf8Character(unsigned char byte, std::deque<Key>& keys)
 {
     if (!isContinuationByte(byte)) {
-        drop();
+        refuse(keys);
         take(byte, keys);
         return;
     }
@@ -301,9 +330,32 @@ void KeyStreamDecoder::takeInUtf8Character(unsigned char byte, std::deque<Key>& 
     state_ = State::Ground;
     const bool surrogate = codePoint_ >= 0xD800 && codePoint_ <= 0xDFFF;
     if (codePoint_ < smallestCodePoint_ || codePoint_ > 0x10FFFF || surrogate)
-        drop();
+        refuse(keys);
     else
         deliverCharacter(codePoint_, keys);
+}
+
+void KeyStreamDecoder::takeInLocaleCharacter(unsigned char byte, std::deque<Key>& keys)
+{
+    // A control byte is never part of a character: the one begun cannot be read, and the byte
+    // counts afresh (it may be the Esc of a sequence).
+    if (byte < 0x20 && !std::mbsinit(&localeState_)) {
+        refuse(keys);
+        take(byte, keys);
+        return;
+    }
+    wchar_t character = 0;
+    const auto text = static_cast<char>(byte);
+    const std::size_t read = std::mbrtowc(&character, &text, 1, &localeState_);
+    constexpr auto Incomplete = static_cast<std::size_t>(-2);
+    constexpr auto Invalid = static_cast<std::size_t>(-1);
+    if (read == Incomplete)
+        return;
+    state_ = State::Ground;
+    if (read == Invalid)
+        refuse(keys);
+    else
+        deliverCharacter(static_cast<char32_t>(character), keys);
 }
 
 void KeyStreamDecoder::deliverCharacter(char32_t character, std::deque<Key>& keys)
@@ -322,6 +374,25 @@ void KeyStreamDecoder::deliver(Key key, std::deque<Key>& keys)
     alt_ = false;
     if (!key.isNone())
         keys.push_back(key);
+}
+
+// The sequence read, in the parts it was read in, is one the description names.
+bool KeyStreamDecoder::deliverDescribedKey(std::initializer_list<std::string_view> sequence, std::deque<Key>& keys)
+{
+    for (const DescribedKey& described : describedKeys_) {
+        if (isSequenceOf(described.sequence, sequence)) {
+            deliver(described.key, keys);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A byte or character that cannot be read: a key no field takes, so that the user hears it.
+void KeyStreamDecoder::refuse(std::deque<Key>& keys)
+{
+    state_ = State::Ground;
+    deliver(Key::Unrepresentable, keys);
 }
 
 void KeyStreamDecoder::drop()

@@ -3,6 +3,7 @@
 #include "terminal/curses_display.h"
 #include "terminal/curses_keyboard.h"
 #include "terminal/curses_size.h"
+#include "terminal/described_keys.h"
 #include "terminal/escape_delay.h"
 #include "terminal/fatal_signal_restore.h"
 #include "terminal/job_control.h"
@@ -48,10 +49,7 @@ std::string terminalName()
 
 bool canMoveCursor()
 {
-    const char* cursorAddress = tigetstr("cup");
-    // (char*)-1 is how tigetstr marks a cancelled capability.
-    return cursorAddress != nullptr &&
-           cursorAddress != reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
+    return descriptionString("cup").has_value();
 }
 
 bool localeIsUnicode()
@@ -141,8 +139,9 @@ struct Terminal::Parts {
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display{localeIsUnicode()};
     CursesKeyboard keyboard{{STDIN_FILENO, *signals, jobControl, display, [this] { giveBack(); }},
-                            localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
-                                              : KeyStreamDecoder::Encoding::SingleByte,
+                            KeyStreamDecoder(localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
+                                                               : KeyStreamDecoder::Encoding::Locale,
+                                             describedKeys()),
                             std::chrono::milliseconds(get_escdelay())};
     bool restored = false;
 

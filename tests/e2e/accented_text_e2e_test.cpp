@@ -85,6 +85,23 @@ TEST(AccentedText, ACharacterTheCodePageLacksIsRefusedWithABeep)
     EXPECT_EQ(user.session.text(3, 32, 4), "Jo! ") << user.session.screenDump();
 }
 
+// The C locale's character set is ASCII: the two bytes of a UTF-8 é are no character in it, and
+// each is refused as a character the code page lacks is.
+TEST(AccentedText, InTheCLocaleATypedUtf8CharacterIsRefusedWithABeep)
+{
+    SessionOptions options;
+    options.environment["LANG"] = "C";
+    User user(options);
+    user.type("1");
+    user.type("12/31/2026\r");
+    user.type("Jo");
+    const int bellsBefore = user.session.bells();
+    user.type("\xC3\xA9");
+    EXPECT_GT(user.session.bells(), bellsBefore);
+    user.type("!");
+    EXPECT_EQ(user.session.text(3, 32, 4), "Jo! ") << user.session.screenDump();
+}
+
 TEST(AccentedText, AnAmountFieldStillTakesOnlyDigitsAndThePoint)
 {
     User user;

@@ -46,6 +46,16 @@ TEST(UnknownTerminalType, RunsAsXterm256ColourAndSaysSoAtTheEnd)
     EXPECT_TRUE(e2e::sameSettings(user.session.settingsBefore(), user.session.settingsNow()));
 }
 
+// ansi's Insert key sends ESC [ L, which only its description names.
+TEST(DescribedKeys, InsertUnderAnsiShowsInsert)
+{
+    e2e::UserAtTerminal user(underTerminalType("ansi"));
+    user.type("1");
+    ASSERT_TRUE(user.session.waitForText(2, 1, "ENTER DATE")) << user.session.screenDump();
+    user.type("\x1b[L");
+    EXPECT_TRUE(user.session.waitForText(25, 70, "INSERT")) << user.session.screenDump();
+}
+
 // Curses tells a description it could not read for want of memory only by errno: the program
 // says what happened instead of sending the user looking for another terminal type.
 TEST(TerminalStartUp, ShortOfMemoryItSaysOutOfMemory)

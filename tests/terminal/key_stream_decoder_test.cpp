@@ -212,12 +212,14 @@ TEST(KeyStreamDecoder, Utf8CharactersBecomeCodePage437Keys)
         {"\xE2\x96\x88", {Key::character(0xDB)}},        // full block
         {"\xE2\x82\xAC" "b", {Key::Unrepresentable, Key::character('b')}},     // the euro sign is not in the PC set
         {"\xF0\x9F\x98\x80" "b", {Key::Unrepresentable, Key::character('b')}}, // nor is anything beyond the first plane
-        {"\xC0\x80" "b", {Key::character('b')}},           // an overlong form
-        {"\xED\xA0\x80" "b", {Key::character('b')}},       // a surrogate
-        {"\xF5\x80\x80\x80" "b", {Key::character('b')}},   // beyond U+10FFFF
-        {"\xA9" "b", {Key::character('b')}},               // a lone continuation byte
-        {"\xC3" "b", {Key::character('b')}},               // a character cut short
-        {"\xC3\x1b[A", {Key::Up}},
+        // Bytes that make no character are refused as a key no field takes.
+        {"\xC0\x80" "b", {Key::Unrepresentable, Key::Unrepresentable, Key::character('b')}}, // an overlong form
+        {"\xED\xA0\x80" "b", {Key::Unrepresentable, Key::character('b')}},                // a surrogate
+        {"\xF4\x90\x80\x80" "b", {Key::Unrepresentable, Key::character('b')}},            // beyond U+10FFFF
+        {"\xA9" "b", {Key::Unrepresentable, Key::character('b')}},                        // a lone continuation byte
+        {"\xC3" "b", {Key::Unrepresentable, Key::character('b')}},                        // a character cut short
+        {"\xC3\x1b[A", {Key::Unrepresentable, Key::Up}},
+        {"\xC3", {Key::Unrepresentable}},                                                 // and the wait ran out
         {"\x1b\xC3\xA9", {}},              // Alt with a character that has no Alt code
     };
     // clang-format on
@@ -227,22 +229,100 @@ TEST(KeyStreamDecoder, Utf8CharactersBecomeCodePage437Keys)
     }
 }
 
-TEST(KeyStreamDecoder, WithoutUtf8EachByteIsOneCharacter)
+// Sets a locale for the character type for as long as it lives, or says it is not there.
+class CharacterLocale {
+public:
+    explicit CharacterLocale(const char* name) : previous_(std::setlocale(LC_CTYPE, nullptr))
+    {
+        available_ = std::setlocale(LC_CTYPE, name) != nullptr;
+    }
+    ~CharacterLocale() { std::setlocale(LC_CTYPE, previous_.c_str()); }
+    CharacterLocale(const CharacterLocale&) = delete;
+    CharacterLocale& operator=(const CharacterLocale&) = delete;
+
+    bool available() const { return available_; }
+
+private:
+    std::string previous_;
+    bool available_ = false;
+};
+
+TEST(KeyStreamDecoder, InTheCLocaleHighBytesAreRefusedEachAndSequencesStay)
 {
-    // In the C locale the high bytes name no character: an e acute in UTF-8 is not one key,
-    // and no byte waits for another.
-    const char* const previous = std::setlocale(LC_CTYPE, "C");
-    ASSERT_NE(previous, nullptr);
+    // The C locale's character set is ASCII: an e acute in UTF-8 is two bytes it cannot read, and
+    // no byte waits for another.
+    const CharacterLocale locale("C");
+    ASSERT_TRUE(locale.available());
     EXPECT_EQ(decoded("\xC3\xA9"
                       "b",
-                      Encoding::SingleByte),
-              std::vector<Key>{Key::character('b')});
-    KeyStreamDecoder decoder(Encoding::SingleByte);
+                      Encoding::Locale),
+              (std::vector<Key>{Key::Unrepresentable, Key::Unrepresentable, Key::character('b')}));
+    KeyStreamDecoder decoder(Encoding::Locale);
     std::deque<Key> keys;
     decoder.feed("\xC3", keys);
     EXPECT_FALSE(decoder.holdsPartialKey());
-    EXPECT_EQ(decoded("a\x1bOq\x1b[3~", Encoding::SingleByte),
+    EXPECT_EQ(decoded("a\x1bOq\x1b[3~", Encoding::Locale),
               (std::vector<Key>{Key::character('a'), Key::character('1'), Key::Delete}));
+}
+
+// The locales are made by the tests' set-up where the system can (scripts/install-deps adds the
+// locales package); elsewhere the test says it could not run.
+TEST(KeyStreamDecoder, InAnIsoLatin1LocaleEachByteIsItsCharacter)
+{
+    const CharacterLocale locale("en_US.ISO-8859-1");
+    if (!locale.available())
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed (localedef -i en_US -f ISO-8859-1 makes it)";
+    EXPECT_EQ(decoded("Jos\xE9 \xA3\xBD\xBB", Encoding::Locale),
+              (std::vector<Key>{Key::character('J'), Key::character('o'), Key::character('s'), Key::character(0x82),
+                                Key::character(' '), Key::character(0x9C), Key::character(0xAB),
+                                Key::character(0xAF)}));
+    // A character of the set that the code page lacks (the registered sign).
+    EXPECT_EQ(decoded("\xAE", Encoding::Locale), std::vector<Key>{Key::Unrepresentable});
+}
+
+struct DescribedKeyCase {
+    const char* bytes;
+    std::vector<Key> keys;
+};
+
+TEST(KeyStreamDecoder, TheSequencesADescriptionNamesAreItsKeys)
+{
+    // Parts of the descriptions of ansi (Insert ESC [ L, F1 ESC [ M, F4 ESC [ P) and VT52 (cursor
+    // up ESC A, F1 ESC P).
+    const std::vector<DescribedKey> described{{"\x1b[L", Key::Insert},
+                                              {"\x1b[M", Key::F1},
+                                              {"\x1b[P", Key::F4},
+                                              {"\x1b"
+                                               "A",
+                                               Key::Up},
+                                              {"\x1bP", Key::F1},
+                                              {"\x1bOw", Key::End}};
+    // clang-format off
+    const DescribedKeyCase cases[] = {
+        {"\x1b[L", {Key::Insert}},
+        {"\x1b[Mabc", {Key::F1, Key::character('a'), Key::character('b'), Key::character('c')}}, // no mouse report
+        {"\x1b[P", {Key::F4}},                // the description's form before the program's own
+        {"\x1b" "A", {Key::Up}},
+        {"\x1bPx", {Key::F1, Key::character('x')}}, // not the start of a string
+        {"\x1bOw", {Key::End}},
+        {"\x1b\x1b[L", {Key::Insert.withAlt()}},
+        {"\x1b[2~\x1b[1;5C", {Key::Insert, Key::Right.withCtrl()}}, // the program's own forms stay
+    };
+    // clang-format on
+    for (const DescribedKeyCase& keyCase : cases) {
+        for (const bool byteByByte : {false, true}) {
+            KeyStreamDecoder decoder(Encoding::Utf8, described);
+            std::deque<Key> keys;
+            const std::string_view bytes = keyCase.bytes;
+            for (std::size_t at = 0; at < bytes.size(); at += byteByByte ? 1 : bytes.size())
+                decoder.feed(bytes.substr(at, byteByByte ? 1 : bytes.size()), keys);
+            decoder.endOfInput(keys);
+            EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), keyCase.keys)
+                << printable(keyCase.bytes) << (byteByByte ? " byte by byte" : "");
+        }
+    }
+    // Without the description ESC [ L is no key.
+    EXPECT_TRUE(decoded("\x1b[L").empty());
 }
 
 } // namespace
