@@ -15,8 +15,9 @@
 
 namespace {
 
-// What the terminal is sent after the work is kept (the terminal given back, what happened)
-// gets this long; a terminal that takes nothing does not keep the program from ending.
+// What the terminal is sent last (the terminal given back, then the closing text or what
+// happened) gets this long, however the session ends: a terminal that takes nothing does not
+// keep the program from ending.
 constexpr std::chrono::milliseconds LastOutputTime{500};
 
 // While this lives, a wait on a print job answers the session's signals as a wait for a key
@@ -66,9 +67,10 @@ int runSession(Terminal& terminal, AppContext& context, const DispatchTable& com
         if (startingFile)
             takeStartingFile(context, *startingFile);
         runMainMenu(context, commands, answerFailure);
+        const TerminalOutputDeadline deadline(LastOutputTime);
         terminal.restore();
         if (context.exitStatus == 0)
-            std::cout << ClosingText << '\n';
+            std::cout << ClosingText << '\n' << std::flush;
         return context.exitStatus.value_or(1);
     } catch (const SessionEnded&) {
     } catch (...) {

@@ -132,13 +132,13 @@ CursesScreen openCurses(const std::string& type, std::FILE* output)
 struct Terminal::Parts {
     termios original = currentSettings();
     // Caught before curses starts, so that curses leaves these signals to the program.
-    std::optional<SessionSignals> signals{std::in_place};
+    SessionSignals signals;
     JobControl jobControl;
     TerminalOutput output{STDOUT_FILENO};
     CursesScreen curses = openCurses(terminalName(), output.stream());
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display{localeIsUnicode()};
-    CursesKeyboard keyboard{{STDIN_FILENO, *signals, jobControl, display, [this] { giveBack(); }},
+    CursesKeyboard keyboard{{STDIN_FILENO, signals, jobControl, display, [this] { giveBack(); }},
                             KeyStreamDecoder(localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
                                                                : KeyStreamDecoder::Encoding::Locale,
                                              describedKeys()),
@@ -177,7 +177,7 @@ Keyboard& Terminal::keyboard()
 
 SessionSignals& Terminal::signals()
 {
-    return *parts_->signals;
+    return parts_->signals;
 }
 
 void Terminal::restore()
@@ -192,7 +192,6 @@ void Terminal::restore()
     if (::tcsetattr(STDIN_FILENO, when, &parts_->original) != 0 && errno == EINTR)
         ::tcsetattr(STDIN_FILENO, TCSANOW, &parts_->original);
     parts_->fatalSignals.reset();
-    parts_->signals.reset();
     if (!parts_->curses.notice.empty())
         std::cerr << "tallorandivex: " << parts_->curses.notice << '\n';
 }

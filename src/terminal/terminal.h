@@ -27,7 +27,8 @@ public:
 
     Display& display();
     Keyboard& keyboard();
-    // The session's signals, until restore().
+    // The session's signals, caught for the terminal's whole life: one that comes while the
+    // last things are written after restore() is only recorded.
     SessionSignals& signals();
     void restore();
 

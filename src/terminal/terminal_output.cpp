@@ -16,6 +16,7 @@ namespace {
 volatile std::sig_atomic_t terminalItself = -1;
 volatile std::sig_atomic_t screenDescriptor = -1;
 volatile std::sig_atomic_t discardDescriptor = -1;
+volatile std::sig_atomic_t outputToTerminal = 0;
 volatile std::sig_atomic_t errorsToTerminal = 0;
 volatile std::sig_atomic_t deadlinePassed = 0;
 
@@ -24,6 +25,8 @@ extern "C" void abandonAtDeadline(int)
     const int savedErrno = errno;
     deadlinePassed = 1;
     abandonTerminalOutput();
+    if (outputToTerminal != 0 && discardDescriptor >= 0)
+        ::dup2(discardDescriptor, STDOUT_FILENO);
     if (errorsToTerminal != 0 && discardDescriptor >= 0)
         ::dup2(discardDescriptor, STDERR_FILENO);
     errno = savedErrno;
@@ -66,6 +69,7 @@ void abandonTerminalOutput() noexcept
 TerminalOutputDeadline::TerminalOutputDeadline(std::chrono::milliseconds time)
 {
     deadlinePassed = 0;
+    outputToTerminal = ::isatty(STDOUT_FILENO) ? 1 : 0;
     errorsToTerminal = ::isatty(STDERR_FILENO) ? 1 : 0;
     if (screenDescriptor >= 0 && terminalItself >= 0)
         ::dup2(terminalItself, screenDescriptor);

@@ -28,8 +28,8 @@ private:
 void abandonTerminalOutput() noexcept;
 
 // For the last things the terminal is sent when the session ends: the screen goes to the terminal
-// again, and whatever is still blocked when the time is up is abandoned, standard error too when
-// it is a terminal. While it lasts SIGALRM is its own.
+// again, and whatever is still blocked when the time is up is abandoned, standard output and
+// standard error too where they are a terminal. While it lasts SIGALRM is its own.
 class TerminalOutputDeadline {
 public:
     explicit TerminalOutputDeadline(std::chrono::milliseconds time);

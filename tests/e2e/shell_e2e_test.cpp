@@ -218,6 +218,34 @@ void PrintTo(const Signal& signal, std::ostream* out)
     *out << "SIG" << sigabbrev_np(signal.number) << " (" << signal.number << ")";
 }
 
+std::string signalName(const testing::TestParamInfo<Signal>& signal)
+{
+    return sigabbrev_np(signal.param.number);
+}
+
+class SignalWhileClosing : public testing::TestWithParam<Signal> {};
+
+// After Y, a terminal whose output is stopped holds up the closing no longer than the half
+// second an ending signal leaves it: the signal sent meanwhile does not find the program waiting.
+TEST_P(SignalWhileClosing, ToATerminalWhoseOutputIsStoppedEndsTheProgramAsAnswered)
+{
+    TerminalSession session;
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenu(session));
+    session.type("7");
+    ASSERT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
+    ASSERT_TRUE(session.waitForIdle());
+    session.stopOutput();
+    session.type("y");
+    ASSERT_TRUE(session.waitUntil([&] { return session.blockedWritingOutput(); }));
+
+    session.sendSignal(GetParam().number);
+
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileClosing, testing::Values(Signal{SIGTERM}, Signal{SIGHUP}), signalName);
+
 class EndingSignal : public testing::TestWithParam<Signal> {};
 
 TEST_P(EndingSignal, EndsWithStatusOneAndRestoresTheTerminal)
@@ -232,9 +260,7 @@ TEST_P(EndingSignal, EndsWithStatusOneAndRestoresTheTerminal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(Signal{SIGTERM}, Signal{SIGINT}, Signal{SIGHUP}),
-                         [](const testing::TestParamInfo<Signal>& signal) {
-                             return std::string(sigabbrev_np(signal.param.number));
-                         });
+                         signalName);
 
 TEST(HangUp, EndsTheProgramWithStatusOne)
 {

@@ -393,6 +393,12 @@ bool TerminalSession::blockedWritingOutput() const
     return file >> number && number == SYS_write;
 }
 
+void TerminalSession::stopOutput()
+{
+    if (::tcflow(slave_, TCOOFF) != 0)
+        failWithErrno("tcflow");
+}
+
 bool TerminalSession::waitForIdle(std::chrono::milliseconds timeout)
 {
     return waitUntil(

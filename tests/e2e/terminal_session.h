@@ -134,6 +134,9 @@ public:
     // program's writes block, as under a terminal whose reader is stopped.
     void stopReading() { reading_ = false; }
     bool blockedWritingOutput() const;
+    // The terminal's output is stopped, as Ctrl-S stops it where the terminal itself reads it:
+    // the program's writes block until it is started again.
+    void stopOutput();
 
     // Cell contents in UTF-8; an empty cell reads as a blank.
     std::string text(int row, int column, int length) const;
