@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     const CommandLine commandLine = parseCommandLine(argc, argv);
     if (commandLine.action != CommandLine::Action::Session)
         return runStandaloneAction(commandLine);
-    std::optional<Workspace> startingFile;
+    std::optional<StartingFile> startingFile;
     if (commandLine.file && !(startingFile = readStartingFile(*commandLine.file)))
         return 1;
     try {

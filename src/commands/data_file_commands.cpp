@@ -31,14 +31,18 @@ void startFileCommand(AppContext& context, const Recovery& recovery)
     console.endLine();
 }
 
-// Whether the file under the name is another, or has been rewritten, since this program last
-// loaded or saved it there.
+// Whether the file the name leads to, however it is spelt, is another, or has been rewritten,
+// since this program last loaded or saved it there.
 bool changedSinceStored(const AppContext& context, const std::string& name)
 {
-    if (!context.storedFile || context.storedFile->name != name)
+    if (!context.storedFile)
         return false;
+    const StoredFile& stored = *context.storedFile;
     const std::optional<FileIdentity> now = context.channel.identityOf(name);
-    return now && *now != context.storedFile->identity;
+    if (!now || *now == stored.identity)
+        return false;
+    return now->isSameFileAs(stored.identity) || name == stored.name ||
+           context.channel.leadToOnePlace(name, stored.name);
 }
 
 bool confirmReplacingChangedFile(Console& console)
@@ -82,33 +86,42 @@ void runLoadData(AppContext& context)
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     Workspace loaded = workspace;
-    std::optional<FileIdentity> identity;
     for (;;) {
         workspace.dataFileName = console.readLine("Enter the name of the file you are about to LOAD. ");
-        // Taken before the file is read: a file replaced while it is read is seen as changed.
-        identity = context.channel.identityOf(workspace.dataFileName);
-        context.channel.openForReading(workspace.dataFileName);
-        if (readDataFile(context.channel, loaded))
-            break;
-        context.channel.close();
+        loaded.dataFileName = workspace.dataFileName;
+        if (const std::optional<FileIdentity> identity =
+                readDataFileNamed(context.channel, workspace.dataFileName, loaded)) {
+            takeLoadedFile(context, loaded, *identity);
+            return;
+        }
         console.writeLine("Invalid file! Enter another file name.");
     }
-    context.channel.close();
-    takeStoredFigures(workspace, loaded);
-    context.lastStored = workspace;
-    rememberStoredFile(context, identity);
 }
 
-void rememberStoredFile(AppContext& context, const std::optional<FileIdentity>& identity)
+std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const std::string& name, Workspace& into)
 {
-    const std::string& name = context.workspace.dataFileName;
-    if (identity)
-        context.storedFile = StoredFile{name, *identity};
-    else
-        context.storedFile.reset();
+    channel.openForReading(name);
+    std::optional<FileIdentity> identity;
+    if (readDataFile(channel, into))
+        identity = channel.identityRead();
+    channel.close();
+    return identity;
+}
+
+void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIdentity& identity)
+{
+    Workspace& workspace = context.workspace;
+    takeStoredFigures(workspace, loaded);
+    workspace.dataFileName = loaded.dataFileName;
+    context.lastStored = workspace;
+    context.storedFile = StoredFile{workspace.dataFileName, identity};
 }
 
 void rememberStoredFile(AppContext& context)
 {
-    rememberStoredFile(context, context.channel.identityOf(context.workspace.dataFileName));
+    const std::string& name = context.workspace.dataFileName;
+    if (const std::optional<FileIdentity> identity = context.channel.identityOf(name))
+        context.storedFile = StoredFile{name, *identity};
+    else
+        context.storedFile.reset();
 }

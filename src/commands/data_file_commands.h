@@ -16,9 +16,16 @@ void runSaveData(AppContext& context);
 // whole file has been read; a failed load leaves it as it was but for the file name.
 void runLoadData(AppContext& context);
 
-// Remembers the file under the workspace's data file name as the one last loaded or saved: with
-// the identity it had when it was read, or as it stands now.
-void rememberStoredFile(AppContext& context, const std::optional<FileIdentity>& identity);
+// Reads the named data file into the workspace given, as menu key 5 does, and closes it: the
+// identity of the file as it was while it was read when its signature is right; nothing, with the
+// workspace untouched, when it is not. Throws the Failure of a file that cannot be read whole.
+std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const std::string& name, Workspace& into);
+
+// Takes figures read from a data file into the session: its figures as stored and its name, with
+// nothing unsaved, and the file known as it was read.
+void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIdentity& identity);
+
+// Remembers the file under the workspace's data file name, as it stands now, as the one last saved.
 void rememberStoredFile(AppContext& context);
 
 // What a failed save and a failed load show.

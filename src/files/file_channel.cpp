@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <utility>
 
@@ -55,6 +56,19 @@ std::optional<FileIdentity> FileChannel::identityOf(const std::string& name) con
     if (::stat(systemFileName(name, fileNames_).c_str(), &status) != 0)
         return std::nullopt;
     return identityFrom(status);
+}
+
+bool FileChannel::leadToOnePlace(const std::string& name, const std::string& other) const
+{
+    const auto placeOf = [this](const std::string& held) -> std::optional<std::string> {
+        std::unique_ptr<char, decltype(&std::free)> place(::realpath(systemFileName(held, fileNames_).c_str(), nullptr),
+                                                          &std::free);
+        if (!place)
+            return std::nullopt;
+        return std::string(place.get());
+    };
+    const std::optional<std::string> place = placeOf(name);
+    return place && place == placeOf(other);
 }
 
 const FileIdentity& FileChannel::identityRead() const

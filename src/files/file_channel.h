@@ -31,6 +31,9 @@ public:
     std::istream& openForReading(const std::string& name);
     // The identity of the file the name names now, links followed; nothing when there is none.
     std::optional<FileIdentity> identityOf(const std::string& name) const;
+    // Whether the two names lead to one directory entry, every link followed: "m.kif", "./m.kif",
+    // its full path, a symbolic link to it. False when either leads to nothing.
+    bool leadToOnePlace(const std::string& name, const std::string& other) const;
     // The identity of the file open for reading, as it was while it was read.
     const FileIdentity& identityRead() const;
     // What a file opened for writing receives: the codes as the program holds them, lines ended

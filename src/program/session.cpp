@@ -58,7 +58,7 @@ std::string keepWorkWhateverHappens(const AppContext& context)
 } // namespace
 
 int runSession(Terminal& terminal, AppContext& context, const DispatchTable& commands,
-               const std::optional<Workspace>& startingFile)
+               const std::optional<StartingFile>& startingFile)
 {
     WatchedPrintJobs watched(context.channel, terminal.signals());
     std::string whatEnded;

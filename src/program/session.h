@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_menu.h"
+#include "program/starting_file.h"
 #include "terminal/terminal.h"
 
 #include <exception>
@@ -14,7 +15,7 @@
 // command caught comes out, the unsaved work is kept, the terminal given back, what happened said
 // on standard error, and the status is 1. A print job meanwhile answers the session's signals.
 int runSession(Terminal& terminal, AppContext& context, const DispatchTable& commands,
-               const std::optional<Workspace>& startingFile = std::nullopt);
+               const std::optional<StartingFile>& startingFile = std::nullopt);
 
 // What an exception that ended the program was, for standard error: "out of memory",
 // "internal error: " and its text.

@@ -71,8 +71,8 @@ int runStandaloneAction(const CommandLine& commandLine)
     case CommandLine::Action::Version:
         return writeOrSay("tallorandivex " + std::string(ProgramVersion) + "\n");
     case CommandLine::Action::Report: {
-        const std::optional<Workspace> loaded = readStartingFile(*commandLine.file);
-        return loaded ? writeOrSay(reportOf(*loaded)) : 1;
+        const std::optional<StartingFile> loaded = readStartingFile(*commandLine.file);
+        return loaded ? writeOrSay(reportOf(loaded->figures)) : 1;
     }
     case CommandLine::Action::UsageError:
     case CommandLine::Action::Session:

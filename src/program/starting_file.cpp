@@ -5,24 +5,22 @@
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"
 #include "files/file_channel.h"
-#include "formats/data_file.h"
 
 #include <iostream>
 
-Workspace readNamedDataFile(const std::string& name)
+StartingFile readNamedDataFile(const std::string& name)
 {
     Workspace loaded;
     // The name comes as the system spells it; the program holds names as typed, in code page 437.
     loaded.dataFileName = shownFileName(name, localeNameSpelling());
     FileChannel channel;
-    channel.openForReading(name);
-    if (!readDataFile(channel, loaded))
+    const std::optional<FileIdentity> identity = readDataFileNamed(channel, name, loaded);
+    if (!identity)
         throw Failure(FailureKind::General, "Not a data file");
-    channel.close();
-    return loaded;
+    return {loaded, *identity};
 }
 
-std::optional<Workspace> readStartingFile(const std::string& name)
+std::optional<StartingFile> readStartingFile(const std::string& name)
 {
     try {
         return readNamedDataFile(name);
@@ -32,12 +30,8 @@ std::optional<Workspace> readStartingFile(const std::string& name)
     }
 }
 
-void takeStartingFile(AppContext& context, const Workspace& loaded)
+void takeStartingFile(AppContext& context, const StartingFile& file)
 {
-    Workspace& workspace = context.workspace;
-    takeStoredFigures(workspace, loaded);
-    workspace.dataFileName = loaded.dataFileName;
-    context.lastStored = workspace;
-    rememberStoredFile(context);
+    takeLoadedFile(context, file.figures, file.identity);
     drawMainScreen(context.console, context.workspace);
 }

@@ -1,20 +1,27 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "files/file_identity.h"
 #include "workspace/workspace.h"
 
 #include <optional>
 #include <string>
 
-// Reads a data file named on the command line as menu key 5 reads one: the whole file into a
-// fresh workspace whose dataFileName is the name. Throws the Failure that says why the file
-// cannot be read as a data file ("Not a data file" when its signature is wrong).
-Workspace readNamedDataFile(const std::string& name);
+// A data file named on the command line, read whole: a fresh workspace holding its figures, whose
+// dataFileName is the name, and the file as it was while it was read.
+struct StartingFile {
+    Workspace figures;
+    FileIdentity identity;
+};
+
+// Reads a data file named on the command line as menu key 5 reads one. Throws the Failure that
+// says why the file cannot be read as a data file ("Not a data file" when its signature is wrong).
+StartingFile readNamedDataFile(const std::string& name);
 
 // readNamedDataFile for the command line, before any terminal is touched: on a failure, one line
 // on standard error ("tallorandivex: NAME: " and the reason) and nothing returned.
-std::optional<Workspace> readStartingFile(const std::string& name);
+std::optional<StartingFile> readStartingFile(const std::string& name);
 
 // Takes a file read at start into the session as a load would: its figures and its name, with
-// nothing unsaved, and the main screen drawn again.
-void takeStartingFile(AppContext& context, const Workspace& loaded);
+// nothing unsaved, the file known as it was read, and the main screen drawn again.
+void takeStartingFile(AppContext& context, const StartingFile& file);

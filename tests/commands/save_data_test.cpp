@@ -156,12 +156,12 @@ protected:
         second.workspace().items[51].text = "second's";
     }
 
-    // The second copy saves a.kif and answers the question, if it is asked, with the key; the
-    // number of the key, for screenAt.
-    std::size_t secondSaves(Key answer)
+    // The second copy saves a.kif, spelt as given, and answers the question, if it is asked, with
+    // the key; the number of the key, for screenAt.
+    std::size_t secondSaves(Key answer, const std::string& name = "a.kif")
     {
         second.key(Key::character('4'));
-        second.type("a.kif\r");
+        second.type(name + "\r");
         const std::size_t answered = second.key(answer);
         second.run();
         return answered;
@@ -183,6 +183,49 @@ TEST_F(TwoCopiesOnOneFile, NoKeepsTheOtherCopysFigures)
     EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{"a.kif"});
     EXPECT_FALSE(sameFigures(second.context.lastStored, second.workspace())) << "nothing was saved";
     EXPECT_TRUE(showsMainMenu(second.screen()));
+}
+
+// The file is the one the name leads to, however it is spelt.
+TEST_F(TwoCopiesOnOneFile, AnotherSpellingOfTheNameIsAskedAbout)
+{
+    for (const std::string& spelling : {std::string("./a.kif"), (directory.path() / "a.kif").string()}) {
+        const std::size_t answered = secondSaves(Key::character('N'), spelling);
+
+        EXPECT_EQ(screenText(second.screenAt(answered), 12, 20, static_cast<int>(ChangedFileQuestion.size())),
+                  ChangedFileQuestion)
+            << spelling;
+        EXPECT_EQ(readFileBytes("a.kif"), firstSaved) << spelling;
+    }
+}
+
+// A file loaded through a symbolic link is the file the link leads to.
+TEST(AFileLoadedThroughALink, IsAskedAboutUnderItsOwnName)
+{
+    TemporaryDirectory directory;
+    writeFileBytes("a.kif", dataFileText(sampleFigures()));
+    std::filesystem::create_symlink("a.kif", "link.kif");
+    MenuSession throughLink;
+    throughLink.key(Key::character('5'));
+    throughLink.type("link.kif\r");
+    throughLink.run();
+    MenuSession other;
+    other.key(Key::character('5'));
+    other.type("a.kif\r");
+    other.run();
+    other.workspace().items[1].amount = 111;
+    other.key(Key::character('4'));
+    other.type("a.kif\r");
+    other.run();
+    const std::string otherSaved = readFileBytes("a.kif");
+
+    throughLink.key(Key::character('4'));
+    throughLink.type("a.kif\r");
+    const std::size_t answered = throughLink.key(Key::character('N'));
+    throughLink.run();
+
+    EXPECT_EQ(screenText(throughLink.screenAt(answered), 12, 20, static_cast<int>(ChangedFileQuestion.size())),
+              ChangedFileQuestion);
+    EXPECT_EQ(readFileBytes("a.kif"), otherSaved);
 }
 
 TEST_F(TwoCopiesOnOneFile, YesReplacesTheFile)
