@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
 // Attributes off, cursor shown, keypad back to its usual mode, alternate screen left: in this
 // order, as curses ends its own session.
 constexpr const char* LeavingCapabilities[] = {"sgr0", "cnorm", "rmkx", "rmcup"};

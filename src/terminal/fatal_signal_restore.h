@@ -4,10 +4,10 @@
 #include <memory>
 #include <termios.h>
 
-// Gives the terminal back when the program dies of SIGSEGV, SIGABRT, SIGBUS, SIGFPE or SIGILL, or
-// through std::terminate. What the handler sends is prepared when it is installed, from the
-// terminal's description: the bytes that reset the attributes, show the cursor, put the keypad
-// back and leave the alternate screen. The handler then only calls tcsetattr() with the saved
+// Gives the terminal back when the program dies of SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL or
+// SIGTRAP, or through std::terminate. What the handler sends is prepared when it is installed,
+// from the terminal's description: the bytes that reset the attributes, show the cursor, put the
+// keypad back and leave the alternate screen. The handler then only calls tcsetattr() with the saved
 // settings and write(), and ends the process with the same signal under its default action. It
 // runs on a stack of its own, so that a stack overflow is caught too. One instance at a time,
 // made once curses has read the terminal's description; destruction puts back what was there.
@@ -20,7 +20,7 @@ public:
     FatalSignalRestore& operator=(const FatalSignalRestore&) = delete;
 
 private:
-    static constexpr int FatalCount = 5;
+    static constexpr int FatalCount = 6;
     struct sigaction previous_[FatalCount];
     std::unique_ptr<char[]> stack_;
     stack_t previousStack_{};

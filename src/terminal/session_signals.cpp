@@ -3,10 +3,29 @@
 #include "terminal/terminal_output.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-constexpr int CaughtSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGWINCH};
+// Every signal whose default action ends the program, but for SIGKILL, which nothing catches,
+// SIGXFSZ, which is ignored, and the signals a crash raises, which FatalSignalRestore answers:
+// whoever sends one of these wants the session ended as by SIGTERM, with the work kept.
+std::vector<int> endingSignals()
+{
+    std::vector<int> signals{
+        SIGHUP,    SIGINT,  SIGQUIT, SIGPIPE, SIGALRM,   SIGTERM, SIGUSR1,
+        SIGUSR2,   SIGPOLL, SIGPROF, SIGSYS,  SIGVTALRM, SIGXCPU,
+#ifdef SIGSTKFLT
+        SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+        SIGPWR,
+#endif
+    };
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        signals.push_back(signal);
+    return signals;
+}
 
 // A signal handler can reach nothing but these.
 volatile std::sig_atomic_t recordedEnding = 0;
@@ -46,13 +65,15 @@ SessionSignals::SessionSignals()
     resizePending = 0;
 
     const struct sigaction recording = actionOf(recordSignal, SA_RESTART);
-    for (int signal : CaughtSignals) {
+    replaceAction(SIGWINCH, recording);
+    for (int signal : endingSignals()) {
         struct sigaction found {};
         ::sigaction(signal, nullptr, &found);
-        // Started with hang-ups ignored (nohup): the end of the terminal still ends the session.
-        if (signal == SIGHUP && found.sa_handler == SIG_IGN)
-            continue;
-        replaceAction(signal, recording);
+        // Only where the signal would end the program: one it was started with ignored (SIGHUP
+        // under nohup) stays ignored, one already handled (by a profiler) stays handled. Without
+        // hang-ups, the end of the terminal still ends the session through the failed read.
+        if (found.sa_handler == SIG_DFL)
+            replaceAction(signal, recording);
     }
     replaceAction(SIGXFSZ, actionOf(SIG_IGN));
     replaceAction(SIGCHLD, actionOf(SIG_DFL));

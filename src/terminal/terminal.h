@@ -15,8 +15,9 @@ public:
 
 // The real terminal through ncursesw. Constructing it takes the terminal over; restore() (or
 // destruction) gives it back exactly as it was, and says on standard error when its type had no
-// description here and xterm-256color's was used. SIGHUP, SIGTERM and SIGINT are only recorded by
-// their handlers; the keyboard then throws SessionEnded from its next wait. Ctrl-Z or SIGTSTP
+// description here and xterm-256color's was used. The signals that end a session (SIGHUP,
+// SIGTERM and the others SessionSignals names) are only recorded by their handlers; the keyboard
+// then throws SessionEnded from its next wait. Ctrl-Z or SIGTSTP
 // gives the terminal back the same way for as long as the program is stopped.
 class Terminal {
 public:

@@ -90,7 +90,7 @@ TEST_P(FatalSignalFromOutside, GivesTheTerminalBackAndEndsOfThatSignal)
 INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalFromOutside,
                          testing::Values(FatalSignal{"Segv", SIGSEGV}, FatalSignal{"Abrt", SIGABRT},
                                          FatalSignal{"Bus", SIGBUS}, FatalSignal{"Fpe", SIGFPE},
-                                         FatalSignal{"Ill", SIGILL}),
+                                         FatalSignal{"Ill", SIGILL}, FatalSignal{"Trap", SIGTRAP}),
                          [](const testing::TestParamInfo<FatalSignal>& fatal) { return fatal.param.name; });
 
 TEST(FatalSignal, StackOverflowGivesTheTerminalBackAndEndsOfSigsegv)

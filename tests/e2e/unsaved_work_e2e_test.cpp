@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using e2e::Key;
 using e2e::SessionOptions;
@@ -44,6 +45,42 @@ TEST_P(SessionEndedWithUnsavedWork, WritesTheWorkAndEndsWithStatusOne)
 
 INSTANTIATE_TEST_SUITE_P(Endings, SessionEndedWithUnsavedWork, testing::ValuesIn(e2e::SessionEndings),
                          e2e::sessionEndingName);
+
+// Every other signal whose default action ends a program and that another process can send,
+// but for SIGKILL and the signals a crash raises, which end the program of themselves once the
+// terminal is given back.
+std::vector<int> otherEndingSignals()
+{
+    std::vector<int> signals{SIGINT,  SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1,   SIGUSR2, SIGVTALRM,
+                             SIGPROF, SIGXCPU, SIGPOLL, SIGSYS,  SIGSTKFLT, SIGPWR};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        signals.push_back(signal);
+    return signals;
+}
+
+std::string signalName(const testing::TestParamInfo<int>& signal)
+{
+    if (signal.param < SIGRTMIN)
+        return sigabbrev_np(signal.param);
+    return "RTMIN_" + std::to_string(signal.param - SIGRTMIN);
+}
+
+class OtherEndingSignal : public testing::TestWithParam<int> {};
+
+TEST_P(OtherEndingSignal, KeepsTheWorkGivesTheTerminalBackAndEndsWithStatusOne)
+{
+    TerminalSession session;
+    typeUnsavedWork(session);
+    session.sendSignal(GetParam());
+
+    EXPECT_EQ(session.waitForExit(), 1);
+    expectSavedWork(session.directory() / "TALLORANDIVEX.save");
+    EXPECT_TRUE(e2e::sameSettings(session.settingsBefore(), session.settingsNow()));
+    EXPECT_FALSE(session.alternateScreen());
+    EXPECT_TRUE(session.cursor().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, OtherEndingSignal, testing::ValuesIn(otherEndingSignals()), signalName);
 
 TEST(UnsavedWork, LoadsBackWithMenuKeyFive)
 {

@@ -51,4 +51,41 @@ TEST(SessionSignals, SetTheFileSizeAndChildSignalsWhileTheyLastAndPutTheOldHandl
     }
 }
 
+struct FoundAtStart {
+    const char* how;
+    int signal;
+    Handler before;
+    bool caught;
+};
+
+// An ending signal is caught only where it would end the program; one the program was started
+// with ignored, or that something in it already handles, is left as it was.
+const FoundAtStart EndingSignalsFound[] = {
+    {"at its default", SIGUSR1, SIG_DFL, true},
+    {"ignored", SIGUSR2, SIG_IGN, false},
+    {"handled", SIGPROF, ownHandler, false},
+};
+
+TEST(SessionSignals, CatchAnEndingSignalOnlyWhereItWouldEndTheProgramAndRecordIt)
+{
+    for (const FoundAtStart& found : EndingSignalsFound) {
+        SCOPED_TRACE(found.how);
+        struct sigaction before {};
+        before.sa_handler = found.before;
+        sigemptyset(&before.sa_mask);
+        struct sigaction saved {};
+        ASSERT_EQ(::sigaction(found.signal, &before, &saved), 0);
+        {
+            const SessionSignals signals;
+            EXPECT_EQ(handlerOf(found.signal) != found.before, found.caught);
+            if (found.caught) {
+                ::raise(found.signal);
+                EXPECT_EQ(signals.endingSignal(), found.signal);
+            }
+        }
+        EXPECT_EQ(handlerOf(found.signal), found.before);
+        ::sigaction(found.signal, &saved, nullptr);
+    }
+}
+
 } // namespace
