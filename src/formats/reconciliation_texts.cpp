@@ -89,10 +89,15 @@ std::string_view itemText(const ItemTable& items, int slot)
 
 } // namespace
 
-std::string dollarsText(double amount)
+std::string amountDigits(double amount)
 {
     const std::string picture = pictureText(Picture::Amount, amount);
-    return "$ " + picture.substr(picture.find_first_not_of(' '));
+    return picture.substr(picture.find_first_not_of(' '));
+}
+
+std::string dollarsText(double amount)
+{
+    return "$ " + amountDigits(amount);
 }
 
 std::optional<std::string> verdictSentence(const Reconciliation& reconciliation)

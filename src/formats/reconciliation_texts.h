@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
-// An amount in the picture "$ ######.##" without the blanks inside it: "$ 18.00".
+// An amount in the picture "######.##" without its leading blanks: "18.00".
+std::string amountDigits(double amount);
+// The same after "$ ": "$ 18.00".
 std::string dollarsText(double amount);
 
 // "Your checking account is in balance." or "... is off by $ 18.00."; nothing without a verdict.

@@ -152,12 +152,18 @@ void writeCheckbookSide(FileChannel& channel, const ItemTable& items, const Reco
 
 } // namespace
 
-void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach)
+ReconciliationTotals reportTotals(const ItemTable& items)
 {
-    const ItemTable& items = workspace.items;
     ReconciliationTotals shown = storedTotals(items);
     shown.totalOutstanding = totalOutstanding(items);
     shown.adjustedCheckbookBalance = adjustedCheckbookBalance(items);
+    return shown;
+}
+
+void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach)
+{
+    const ItemTable& items = workspace.items;
+    const ReconciliationTotals shown = reportTotals(items);
     const Reconciliation figures = reconcile(shown);
     writeHeading(channel, workspace);
     writeBankSide(channel, items, shown, figures, reach);

@@ -10,6 +10,10 @@ struct ReportReach {
     bool adjustedCheckbookBalance = false;
 };
 
+// The totals as the report shows them: the total deposits as stored, the total outstanding and
+// the adjusted checkbook balance rebuilt from their items.
+ReconciliationTotals reportTotals(const ItemTable& items);
+
 // Writes the 56-line reconciliation report to the channel, which must be open for writing, and,
 // when the figures give a verdict, a blank line and the verdict after them. The total
 // outstanding and the adjusted checkbook balance are shown rebuilt from their items, the total

@@ -6,10 +6,9 @@
 namespace {
 
 constexpr option LongOptions[] = {
-    {"report", required_argument, nullptr, 'r'},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
+    {"report", required_argument, nullptr, 'r'}, {"check", required_argument, nullptr, 'c'},
+    {"json", no_argument, nullptr, 'j'},         {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},      {nullptr, 0, nullptr, 0},
 };
 
 CommandLine usageError(std::string error)
@@ -40,6 +39,8 @@ CommandLine parseCommandLine(int argc, char* argv[])
     bool help = false;
     bool version = false;
     std::optional<std::string> reportFile;
+    std::optional<std::string> checkFile;
+    bool json = false;
 
     optind = 0; // 0 rather than 1: getopt starts afresh, whatever an earlier call left behind
     opterr = 0;
@@ -50,6 +51,12 @@ CommandLine parseCommandLine(int argc, char* argv[])
         switch (option) {
         case 'r':
             reportFile = optarg;
+            break;
+        case 'c':
+            checkFile = optarg;
+            break;
+        case 'j':
+            json = true;
             break;
         case 'h':
             help = true;
@@ -65,7 +72,7 @@ CommandLine parseCommandLine(int argc, char* argv[])
     }
 
     const std::vector<std::string> files(arguments.begin() + optind, arguments.begin() + argc);
-    const std::size_t filesAllowed = reportFile ? 0 : 1;
+    const std::size_t filesAllowed = reportFile || checkFile ? 0 : 1;
     if (files.size() > filesAllowed)
         return usageError("unexpected argument " + files[filesAllowed]);
 
@@ -74,9 +81,17 @@ CommandLine parseCommandLine(int argc, char* argv[])
         wanted.action = CommandLine::Action::Help;
     else if (version)
         wanted.action = CommandLine::Action::Version;
+    else if (reportFile && checkFile)
+        return usageError("--report and --check cannot be given together");
+    else if (json && !checkFile)
+        return usageError("option '--json' goes with --check");
     else if (reportFile) {
         wanted.action = CommandLine::Action::Report;
         wanted.file = reportFile;
+    } else if (checkFile) {
+        wanted.action = CommandLine::Action::Check;
+        wanted.file = checkFile;
+        wanted.json = json;
     } else if (!files.empty())
         wanted.file = files.front();
     return wanted;
@@ -86,15 +101,19 @@ std::string usageText()
 {
     return "Usage: tallorandivex [FILE]\n"
            "       tallorandivex --report FILE\n"
+           "       tallorandivex --check FILE [--json]\n"
            "Reconcile a checking account with its bank statement, full screen, in this terminal.\n"
            "\n"
            "  FILE            start with this data file loaded, as menu key 5 loads it\n"
            "  --report FILE   write the report of the data file FILE to standard output\n"
+           "  --check FILE    say whether the data file FILE is in balance, and if it is off\n"
+           "                  every way it would balance, one a line\n"
+           "  --json          with --check: say it as one JSON object\n"
            "  -h, --help      show this help and end\n"
            "  -V, --version   show the version and end\n"
            "\n"
-           "Exit status: 0 done, 1 a failure or a session ended by a hang-up or a signal,\n"
-           "2 a usage error.\n"
+           "Exit status: 0 done (for --check: in balance), 1 a failure or a session ended by a\n"
+           "hang-up or a signal, 2 a usage error, 3 for --check: off or no verdict.\n"
            "\n"
            "Keys:\n"
            "  1 to 7  menu: bank statement, checkbook, report, save, load, colours, exit\n"

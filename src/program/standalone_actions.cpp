@@ -4,6 +4,7 @@
 #include "files/file_channel.h"
 #include "files/memory_sink.h"
 #include "formats/report_writer.h"
+#include "program/balance_check.h"
 #include "program/starting_file.h"
 #include "program/version.h"
 
@@ -73,6 +74,17 @@ int runStandaloneAction(const CommandLine& commandLine)
     case CommandLine::Action::Report: {
         const std::optional<StartingFile> loaded = readStartingFile(*commandLine.file);
         return loaded ? writeOrSay(reportOf(loaded->figures)) : 1;
+    }
+    case CommandLine::Action::Check: {
+        const std::optional<Workspace> loaded = readStartingFile(*commandLine.file);
+        if (!loaded)
+            return 1;
+        const std::string& name = *commandLine.file;
+        const NameSpelling spelling = localeNameSpelling();
+        const std::string said =
+            commandLine.json ? checkJson(name, *loaded, spelling) : checkLines(name, *loaded, spelling);
+        const int written = writeOrSay(said);
+        return written != 0 ? written : checkStatus(*loaded);
     }
     case CommandLine::Action::UsageError:
     case CommandLine::Action::Session:

@@ -43,8 +43,12 @@ expect() {
     fi
 }
 
-expect $'--\n--help\n--report\n--version\n-V\n-h' tallorandivex -
+expect $'--\n--check\n--help\n--json\n--report\n--version\n-V\n-h' tallorandivex -
 expect '--report' tallorandivex --r
+expect '--check' tallorandivex --c
+expect '--json' tallorandivex --check march.kif --j
+expect $'march.kif\nmay report.txt' tallorandivex --check ma
+expect $'march.kif\nmay report.txt' tallorandivex --check = ma
 expect '--version' tallorandivex ma --v
 expect $'march.kif\nmay report.txt' tallorandivex ma
 expect $'march.kif\nmay report.txt' tallorandivex --report ma

@@ -212,7 +212,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput)
         const ProgramRun help = runTallorandivex({option});
         EXPECT_EQ(help.status, 0) << option;
         EXPECT_EQ(help.output.substr(0, UsageStart.size()), UsageStart) << option;
-        EXPECT_NE(help.output.find("--report FILE"), std::string::npos) << option;
+        for (const char* named : {"--report FILE", "--check FILE", "--json"})
+            EXPECT_NE(help.output.find(named), std::string::npos) << option << ": " << named;
         EXPECT_EQ(help.errors, "") << option;
     }
     for (const char* option : {"--version", "-V"}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,19 @@ TEST(CommandLineParsing, ActionsAndTheirFile)
         {{"march.kif", "-h"}, Action::Help, std::nullopt},
         {{"-V"}, Action::Version, std::nullopt},
         {{"-Vh"}, Action::Help, std::nullopt},
+        {{"--check", "march.kif"}, Action::Check, "march.kif"},
+        {{"--check=march.kif"}, Action::Check, "march.kif"},
+        {{"--json", "--check", "march.kif"}, Action::Check, "march.kif"},
+        {{"--check", "march.kif", "--json"}, Action::Check, "march.kif"},
+        {{"--check", "march.kif", "--help"}, Action::Help, std::nullopt},
     };
     for (const Case& c : cases) {
         const CommandLine line = parsed(c.arguments);
         const std::string shown = testing::PrintToString(c.arguments);
         EXPECT_EQ(line.action, c.action) << shown << ": " << line.error;
         EXPECT_EQ(line.file, c.file) << shown;
+        const bool json = std::find(c.arguments.begin(), c.arguments.end(), "--json") != c.arguments.end();
+        EXPECT_EQ(line.json, json && c.action == Action::Check) << shown;
     }
 }
 
@@ -70,6 +78,12 @@ TEST(CommandLineParsing, UsageErrorsSayWhatWasWrong)
         {{"a.kif", "b.kif"}, "unexpected argument b.kif"},
         {{"--report", "a.kif", "b.kif"}, "unexpected argument b.kif"},
         {{"a.kif", "--report", "b.kif"}, "unexpected argument a.kif"},
+        {{"--check"}, "option '--check' needs a FILE"},
+        {{"--check", "a.kif", "b.kif"}, "unexpected argument b.kif"},
+        {{"--json", "a.kif"}, "option '--json' goes with --check"},
+        {{"--json", "--report", "a.kif"}, "option '--json' goes with --check"},
+        {{"--report", "a.kif", "--check", "b.kif"}, "--report and --check cannot be given together"},
+        {{"--json=yes", "--check", "a.kif"}, "unrecognized option '--json=yes'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parsed(c.arguments);
