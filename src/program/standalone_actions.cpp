@@ -76,15 +76,16 @@ int runStandaloneAction(const CommandLine& commandLine)
         return loaded ? writeOrSay(reportOf(loaded->figures)) : 1;
     }
     case CommandLine::Action::Check: {
-        const std::optional<Workspace> loaded = readStartingFile(*commandLine.file);
+        const std::optional<StartingFile> loaded = readStartingFile(*commandLine.file);
         if (!loaded)
             return 1;
+        const Workspace& figures = loaded->figures;
         const std::string& name = *commandLine.file;
         const NameSpelling spelling = localeNameSpelling();
         const std::string said =
-            commandLine.json ? checkJson(name, *loaded, spelling) : checkLines(name, *loaded, spelling);
+            commandLine.json ? checkJson(name, figures, spelling) : checkLines(name, figures, spelling);
         const int written = writeOrSay(said);
-        return written != 0 ? written : checkStatus(*loaded);
+        return written != 0 ? written : checkStatus(figures);
     }
     case CommandLine::Action::UsageError:
     case CommandLine::Action::Session:
