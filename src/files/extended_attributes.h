@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Gives the open file every extended attribute of the named file that it can take: user
-// attributes, the access ACL (system.posix_acl_access) and whatever else this process may set.
-// An attribute the file system or the process's rights refuse is left out; a named file with no
-// attributes, or on a file system without them, gives none.
+// Gives the open file every extended attribute of the named file: user attributes, the access
+// ACL (system.posix_acl_access) and whatever else the file has. Throws the std::system_error of
+// the first that the file cannot be given (no room for it on the disk, a right the process
+// lacks), unless the file has it with that value already; a named file on a file system without
+// attributes gives none.
 void copyExtendedAttributes(const std::string& from, int toDescriptor);

@@ -34,7 +34,8 @@ public:
     // the group cannot be kept, the group the file has instead is given no access. False when
     // the file cannot have the owner.
     bool keepOwner(uid_t owner, gid_t group);
-    // Gives the file every extended attribute of the named file that it can take, its ACL included.
+    // Gives the file every extended attribute of the named file, its ACL included; one it cannot
+    // be given is an error.
     void keepAttributesOf(const std::string& path);
     // Sets the mode and makes the content durable; call once all is written.
     void finish();

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <sys/mount.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using e2e::SessionOptions;
@@ -72,6 +73,31 @@ TEST(SaveReason, OntoAReadOnlyFile)
     TerminalSession session(options);
     saveAndExpectReason(session, "march.kif", "march.kif: Permission denied");
     EXPECT_EQ(readFileBytes(directory.path() / "march.kif"), "earlier");
+}
+
+// A file's extended attributes (its ACL among them) that the new file cannot be given, for want of
+// room on the disk, make a failed save: the file stays as it was, attributes and all.
+TEST(SaveReason, OntoAFileWhoseAttributesCannotBeKept)
+{
+    TemporaryDirectory directory(TemporaryDirectory::Use::Apart, "tallorandivex-attributes");
+    const fs::path file = directory.path() / "march.kif";
+    writeFileBytes(file, "earlier");
+    if (::setxattr(file.c_str(), "user.origin", "bank", 4, 0) != 0)
+        GTEST_SKIP() << "the file system of " << directory.path()
+                     << " keeps no user attributes: " << std::strerror(errno);
+    SessionOptions options;
+    options.directory = directory.path();
+    options.environment["LD_PRELOAD"] = FAILING_ATTRIBUTE_COPY;
+    options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0"; // the preloaded library comes first
+    TerminalSession session(options);
+
+    saveAndExpectReason(session, "march.kif", "march.kif: No space left on device");
+
+    EXPECT_EQ(readFileBytes(file), "earlier");
+    char origin[8] = {};
+    EXPECT_EQ(::getxattr(file.c_str(), "user.origin", origin, sizeof origin), 4);
+    EXPECT_STREQ(origin, "bank");
+    EXPECT_EQ(fileNamesIn(directory.path()), std::vector<std::string>{"march.kif"});
 }
 
 // A file system of a few pages mounted on a directory, in a mount namespace of this test's own
