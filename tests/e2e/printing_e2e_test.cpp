@@ -68,6 +68,9 @@ constexpr const char* PromptingSpooler = "/bin/cat > received\n"
                                          "printf '\\033[24;1HPassword for printer: ' 2>/dev/null > /dev/tty\n"
                                          "echo done > lp.done\nexit 0\n";
 
+// Takes what it is sent and notes that it is done.
+constexpr const char* CopyingSpooler = "/bin/cat > received\necho done > lp.done\nexit 0\n";
+
 // Prints the report, with the screen as it was before and after: the spooler has ended.
 void printFromTheMainMenu(TerminalSession& session)
 {
@@ -96,7 +99,7 @@ TEST(PrintingAtTheTerminal, ASpoolerWritingToTheTerminalLeavesTheScreenUntouched
 // spooler ended: a whole job is no print error.
 TEST(PrintingAtTheTerminal, AJobPrintedWholeIsNoErrorWhenStartedWithChildSignalsIgnored)
 {
-    const StandInSpooler spooler(PromptingSpooler);
+    const StandInSpooler spooler(CopyingSpooler);
     SessionOptions options = spooler.sessionOptions();
     options.ignoredSignals = {SIGCHLD};
     TerminalSession session(options);
@@ -107,9 +110,6 @@ TEST(PrintingAtTheTerminal, AJobPrintedWholeIsNoErrorWhenStartedWithChildSignals
 
     EXPECT_EQ(session.screenDump(), mainScreen);
 }
-
-// Takes what it is sent and notes that it is done.
-constexpr const char* CopyingSpooler = "/bin/cat > received\necho done > lp.done\nexit 0\n";
 
 // The data file sent to the printer by its device name is printed, not saved: the figures are
 // still unsaved, so the quit question warns and a hang-up keeps them.
