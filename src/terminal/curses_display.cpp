@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <curses.h>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,15 +49,20 @@ RowForegrounds drawnForegrounds(const Cell* row, int normalForeground)
     return foregrounds;
 }
 
-struct Glyph {
-    wchar_t character;
-    attr_t attributes;
-};
-
-Glyph glyphOf(std::uint8_t code, bool unicode)
+// The locale's character set holds the character, one column wide: curses can send it as it is.
+bool localeShows(char32_t character)
 {
-    if (unicode)
-        return {static_cast<wchar_t>(cp437Glyph(code)), A_NORMAL};
+    const auto wide = static_cast<wchar_t>(character);
+    std::array<char, MB_LEN_MAX> bytes{};
+    std::mbstate_t state{};
+    return ::wcwidth(wide) == 1 && std::wcrtomb(bytes.data(), wide, &state) != static_cast<std::size_t>(-1);
+}
+
+// The code's own character wherever the locale's character set has it; elsewhere its near form.
+Glyph glyphOf(std::uint8_t code)
+{
+    if (const char32_t glyph = cp437Glyph(code); localeShows(glyph))
+        return {static_cast<wchar_t>(glyph), A_NORMAL};
     const FallbackGlyph fallback = cp437Fallback(code);
     if (!fallback.lineDrawing)
         return {static_cast<wchar_t>(fallback.character), A_NORMAL};
@@ -108,8 +115,10 @@ std::vector<std::string_view> wrapped(std::string_view text, int width)
 
 } // namespace
 
-CursesDisplay::CursesDisplay(bool unicode) : unicode_(unicode)
+CursesDisplay::CursesDisplay()
 {
+    for (std::size_t code = 0; code < glyphs_.size(); ++code)
+        glyphs_[code] = glyphOf(static_cast<std::uint8_t>(code));
     // Curses' own pair 0 is its white on black, which a direct-colour terminal takes for RGB values.
     if (has_colors())
         setPairZero();
@@ -226,7 +235,7 @@ void CursesDisplay::drawScreen(const Screen& screen)
             const Cell& cell = cells[column];
             drawn[column] = cell;
             const CursesColours colours = coloursOf(foregrounds[column], cell.background);
-            const Glyph glyph = glyphOf(cell.code, unicode_);
+            const Glyph& glyph = glyphs_[cell.code];
             attr_t attributes = glyph.attributes;
             if (colours.bold)
                 attributes |= A_BOLD;

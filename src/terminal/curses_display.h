@@ -5,9 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <curses.h>
 #include <optional>
 
 struct CursesColours;
+
+// A character as curses is handed it.
+struct Glyph {
+    wchar_t character;
+    attr_t attributes;
+};
 
 // Shows the screen model on the curses terminal that is current. The cells that changed are
 // written into stdscr and doupdate sends only what differs on the terminal; a screen already
@@ -16,8 +23,9 @@ struct CursesColours;
 // smaller one shows instead what size the program needs and what size it has.
 class CursesDisplay : public Display {
 public:
-    // unicode: the locale's character set is UTF-8, so the PC glyphs can be shown as they are.
-    explicit CursesDisplay(bool unicode);
+    // Call once curses runs, in the locale the program uses: the PC's characters are shown
+    // through the locale's character set where it has them, as near forms elsewhere.
+    CursesDisplay();
 
     void present(const Screen& screen) override;
     void beep() override;
@@ -36,7 +44,7 @@ private:
     CursesColours coloursOf(int foreground, int background) const;
     short pairFor(const CursesColours& colours);
 
-    bool unicode_;
+    std::array<Glyph, 256> glyphs_{};                          // of each character code
     std::array<Cell, Screen::Rows * Screen::Columns> drawn_{}; // what curses was last handed
     bool drawnValid_ = false;
     const Screen* shown_ = nullptr;

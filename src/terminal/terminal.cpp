@@ -137,7 +137,7 @@ struct Terminal::Parts {
     TerminalOutput output{STDOUT_FILENO};
     CursesScreen curses = openCurses(terminalName(), output.stream());
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
-    CursesDisplay display{localeIsUnicode()};
+    CursesDisplay display;
     CursesKeyboard keyboard{{STDIN_FILENO, signals, jobControl, display, [this] { giveBack(); }},
                             KeyStreamDecoder(localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
                                                                : KeyStreamDecoder::Encoding::Locale,

@@ -2,6 +2,7 @@
 #include "e2e/terminal_session.h"
 #include "e2e/user_at_terminal.h"
 #include "support/file_bytes.h"
+#include "support/installed_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,30 @@ TEST(AccentedText, ACharacterTheCodePageLacksIsRefusedWithABeep)
     EXPECT_EQ(user.session.bells(), bellsBefore + 2);
     user.type("!");
     EXPECT_EQ(user.session.text(3, 32, 4), "Jo! ") << user.session.screenDump();
+}
+
+// Under an 8-bit locale the terminal sends and shows the locale's bytes: é is 0xE9 both ways, and
+// the program holds it as code page 437's 0x82.
+TEST(AccentedText, InAnIsoLatin1LocaleANameIsTypedAndShownInItsCharacterSet)
+{
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    SessionOptions options;
+    options.environment["LANG"] = Latin1Locale.name;
+    options.latin1Terminal = true;
+    User user(options);
+    user.type("1");
+    user.type("12/31/2026\r");
+    user.type("Jos\xE9");
+    EXPECT_EQ(user.session.text(3, 32, 5), "José ") << user.session.screenDump();
+    user.type("\ry");
+    EXPECT_TRUE(user.session.screenContains("José   12/31/2026")) << user.session.screenDump();
+    user.session.press(Key::Escape);
+    user.idle();
+    user.type("4");
+    user.type("kept.kif\r");
+    EXPECT_EQ(readFileBytes(user.file("kept.kif")).substr(0, 29), "\"KIF\"\r\n\"12/31/2026\"\r\n\"Jos\x82\"\r\n");
+    EXPECT_NE(user.session.received().find("Jos\xE9"), std::string::npos);
 }
 
 // The C locale's character set is ASCII: the two bytes of a UTF-8 é are no character in it, and

@@ -1,6 +1,7 @@
 // The terminal layer on its own, through a probe program that draws every character code and
 // colour pair and shows the name of each key it reads (see console_probe.cpp for its layout).
 #include "e2e/terminal_session.h"
+#include "support/installed_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,34 @@ TEST(TerminalCharacters, WithoutUtf8CodesFallBackToAsciiAndLineDrawing)
         EXPECT_EQ(glyphOfCode(session, expected.code), expected.glyph) << "code " << expected.code;
     for (int code = 1; code < 256; ++code)
         EXPECT_FALSE(isControl(glyphOfCode(session, code))) << "code " << code;
+}
+
+// An 8-bit character set shows the PC characters it holds as they are, the rest as near forms,
+// and sends no C1 control.
+TEST(TerminalCharacters, InAnIsoLatin1LocaleTheCharactersItHoldsShowAsThey)
+{
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    SessionOptions options = probeOptions("xterm-256color", Latin1Locale.name);
+    options.latin1Terminal = true;
+    TerminalSession session(options);
+    ASSERT_TRUE(probeShown(session)) << session.screenDump();
+
+    struct Expected {
+        int code;
+        char32_t glyph;
+    };
+    constexpr Expected Cases[] = {
+        {130, U'\u00E9'}, {129, U'\u00FC'}, {164, U'\u00F1'}, {156, U'\u00A3'}, {171, U'\u00BD'},
+        {175, U'\u00BB'}, {225, U'\u00DF'}, {248, U'\u00B0'}, {0, U' '},        {'A', U'A'},
+        {196, U'\u2500'}, {218, U'\u250C'}, {219, U'#'},      {1, U'?'},        {224, U'?'},
+    };
+    for (const Expected& expected : Cases)
+        EXPECT_EQ(glyphOfCode(session, expected.code), expected.glyph) << "code " << expected.code;
+    for (const char byte : session.received()) {
+        const auto code = static_cast<unsigned char>(byte);
+        ASSERT_FALSE(code >= 0x80 && code < 0xA0) << "a C1 control, " << static_cast<int>(code);
+    }
 }
 
 TEST(TerminalColours, SixteenForegroundsOnEightBackgrounds)

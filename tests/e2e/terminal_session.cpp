@@ -67,6 +67,24 @@ int codePointCount(std::string_view utf8)
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// ISO-8859-1 holds the first 256 characters of Unicode, each as the byte of its code.
+std::string utf8OfLatin1(std::string_view latin1)
+{
+    constexpr unsigned char FirstBeyondAscii = 0x80;
+    std::string utf8;
+    utf8.reserve(latin1.size());
+    for (const char c : latin1) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < FirstBeyondAscii) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (code >> 6));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 int colourIndex(const VTermColor& colour, bool isForeground)
 {
     if (isForeground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour))
@@ -191,6 +209,7 @@ TerminalSession::TerminalSession(SessionOptions options)
     if (options.environment.count("HOME") == 0)
         options.environment["HOME"] = directory_.string();
 
+    latin1Terminal_ = options.latin1Terminal;
     terminal_ = vterm_new(options.rows, options.columns);
     vterm_set_utf8(terminal_, 1);
     screen_ = vterm_obtain_screen(terminal_);
@@ -319,6 +338,8 @@ void TerminalSession::feedTerminal(const char* bytes, std::size_t length)
         for (std::size_t at = forEmulator.find(form); at != std::string::npos; at = forEmulator.find(form, at))
             forEmulator.erase(at + form.size() - 1, 1);
     }
+    if (latin1Terminal_)
+        forEmulator = utf8OfLatin1(forEmulator);
     vterm_input_write(terminal_, forEmulator.data(), forEmulator.size());
 }
 

@@ -43,6 +43,9 @@ struct SessionOptions {
     std::optional<rlim_t> addressSpaceBytes;
     int columns = 80;
     int rows = 25;
+    // The emulator reads the output in ISO-8859-1, each byte from 0xA0 the character of its code,
+    // as a terminal set to that character set does; otherwise in UTF-8.
+    bool latin1Terminal = false;
     // The size the pseudo-terminal reports at the start, when it is not the emulator's.
     std::optional<std::pair<int, int>> reportedColumnsAndRows;
 
@@ -189,6 +192,7 @@ private:
     std::uint64_t bytesReceived_ = 0;
     std::string received_;
     std::size_t fedToEmulator_ = 0; // of received_
+    bool latin1Terminal_ = false;
     EmulatorEvents events_;
     bool reading_ = true;
 };

@@ -1,4 +1,5 @@
 #include "screen/key.h"
+#include "support/installed_locale.h"
 #include "terminal/key_stream_decoder.h"
 
 #include <gtest/gtest.h>
@@ -265,13 +266,12 @@ TEST(KeyStreamDecoder, InTheCLocaleHighBytesAreRefusedEachAndSequencesStay)
               (std::vector<Key>{Key::character('a'), Key::character('1'), Key::Delete}));
 }
 
-// The locales are made by the tests' set-up where the system can (scripts/install-deps adds the
-// locales package); elsewhere the test says it could not run.
 TEST(KeyStreamDecoder, InAnIsoLatin1LocaleEachByteIsItsCharacter)
 {
-    const CharacterLocale locale("en_US.ISO-8859-1");
-    if (!locale.available())
-        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed (localedef -i en_US -f ISO-8859-1 makes it)";
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    const CharacterLocale locale(Latin1Locale.name.c_str());
+    ASSERT_TRUE(locale.available());
     EXPECT_EQ(decoded("Jos\xE9 \xA3\xBD\xBB", Encoding::Locale),
               (std::vector<Key>{Key::character('J'), Key::character('o'), Key::character('s'), Key::character(0x82),
                                 Key::character(' '), Key::character(0x9C), Key::character(0xAB),
