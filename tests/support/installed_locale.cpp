@@ -27,6 +27,7 @@ bool localeInstalled(const WantedLocale& locale)
         return true;
     std::vector<std::string> texts{"localedef", "-i", locale.source, "-f", locale.characterSet, locale.name};
     std::vector<char*> arguments;
+    arguments.reserve(texts.size() + 1);
     for (std::string& text : texts)
         arguments.push_back(text.data());
     arguments.push_back(nullptr);
