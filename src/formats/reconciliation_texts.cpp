@@ -126,6 +126,8 @@ std::string wayToBalanceText(const WayToBalance& way, const ItemTable& items, st
         const std::size_t excess = whole.size() - maxLength;
         if (excess <= text.size()) {
             wording.text.remove_suffix(excess);
+            while (wording.text.ends_with(' '))
+                wording.text.remove_suffix(1);
             return sentence(way, items, wording);
         }
     }

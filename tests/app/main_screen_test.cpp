@@ -142,6 +142,14 @@ TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
     EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 6 (101, $ 50.00) it would balance.");
     EXPECT_EQ(trimmedRow(screen(), 23), "Without checkbook item 2 (Interest, $ 50.00) it would balance.");
     EXPECT_EQ(trimmedRow(screen(), 24), "");
+
+    items[52].text = "Transfer from the savings account at 3rd"; // as long as a text is typed
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 23),
+              "Without checkbook item 2 (Transfer from the savings, $ 50.00) it would balance.")
+        << "the text shortened to fit the row, without the blank it was cut at";
+    EXPECT_EQ(trimmedRow(screen(), 24), "");
+    EXPECT_EQ(trimmedRow(screen(), 1).substr(33), "TALLORANDIVEX") << "nothing scrolled";
 }
 
 TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeStayBlankUnlessTheAccountIsOff)
