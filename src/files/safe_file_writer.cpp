@@ -36,28 +36,94 @@ bool mayTrust(const std::string& name, uid_t owner)
     return !shared || owner == ::geteuid() || owner == directory.st_uid;
 }
 
-// The name with every symbolic link in its last part followed, as far as the links go; a link
-// to a file that does not exist yet gives the name the file will be created under. The links are
-// followed here rather than by the kernel, so the kernel's rule for links is kept here too.
-std::string followLinks(std::string name)
+// The parts of a name between its slashes, the last one first.
+std::vector<std::string> partsLastFirst(std::string_view name)
+{
+    std::vector<std::string> parts;
+    while (!name.empty()) {
+        const auto slash = name.find_last_of('/');
+        const std::string_view part = slash == std::string_view::npos ? name : name.substr(slash + 1);
+        if (!part.empty() && part != ".")
+            parts.emplace_back(part);
+        name = slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
+    }
+    return parts;
+}
+
+std::string joined(const std::string& directory, const std::string& part)
+{
+    if (directory.empty())
+        return part;
+    return directory.back() == '/' ? directory + part : directory + "/" + part;
+}
+
+// The directory above a name that holds no link: its last part gone, or ".." added where the
+// name leaves no part to take away.
+std::string parentIn(const std::string& followed)
+{
+    if (followed.empty())
+        return "..";
+    if (followed == "/")
+        return followed;
+    const auto slash = followed.find_last_of('/');
+    const std::string last = slash == std::string::npos ? followed : followed.substr(slash + 1);
+    if (last == "..")
+        return followed + "/..";
+    if (slash == std::string::npos)
+        return "";
+    return slash == 0 ? "/" : followed.substr(0, slash);
+}
+
+// The name with every symbolic link on the way followed, as far as the links go: in its last
+// part, and in the directories before it. A link to a file that does not exist yet gives the name
+// the file will be created under; a directory missing on the way ends the following there, for
+// the writing to fail on. The links are followed here rather than by the kernel, so the kernel's
+// rule for links in shared directories is kept here too, for each of them.
+std::string followLinks(const std::string& name)
 {
     constexpr int MostLinks = 40; // the kernel's own bound before ELOOP
-    for (int links = 0; links < MostLinks; ++links) {
+    int links = 0;
+    // What is followed so far holds no link, so ".." after it goes one directory up in it.
+    std::string followed = name.front() == '/' ? "/" : "";
+    std::vector<std::string> toGo = partsLastFirst(name);
+    while (!toGo.empty()) {
+        std::string part = std::move(toGo.back());
+        toGo.pop_back();
+        if (part == "..") {
+            followed = parentIn(followed);
+            continue;
+        }
+        const std::string path = joined(followed, part);
         struct stat status {};
-        if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return name;
-        if (!mayTrust(name, status.st_uid))
+        if (::lstat(path.c_str(), &status) != 0) {
+            followed = path;
+            break; // nothing there: the rest is as given
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            followed = path;
+            continue;
+        }
+        if (!mayTrust(path, status.st_uid))
             throw failureFromErrno(EACCES);
+        if (++links > MostLinks)
+            throw failureFromErrno(ELOOP);
         std::vector<char> target(PATH_MAX + 1);
-        const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0)
             throw failureFromErrno(errno);
         if (static_cast<std::size_t>(length) >= target.size())
             throw failureFromErrno(ENAMETOOLONG);
-        const std::string pointedAt(target.data(), static_cast<std::size_t>(length));
-        name = pointedAt.front() == '/' ? pointedAt : directoryOf(name).append("/").append(pointedAt);
+        const std::string_view pointedAt(target.data(), static_cast<std::size_t>(length));
+        if (pointedAt.front() == '/')
+            followed = "/";
+        for (std::string& further : partsLastFirst(pointedAt))
+            toGo.push_back(std::move(further));
     }
-    throw failureFromErrno(ELOOP);
+    while (!toGo.empty()) {
+        followed = joined(followed, toGo.back());
+        toGo.pop_back();
+    }
+    return followed.empty() ? "." : followed;
 }
 
 Failure failureFrom(const std::system_error& error)

@@ -140,6 +140,45 @@ TEST_F(SafeFileWriterTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed)
     }
 }
 
+// Every link on the way to the file is followed by that rule, a link to a directory in the middle
+// of the name as much as the last part.
+TEST_F(SafeFileWriterTest, ALinkToADirectoryPlantedOnTheWayIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    constexpr uid_t Other = 4321;
+    struct Case {
+        const char* name;
+        mode_t directoryMode;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"planted", 01777, Other, false},
+        {"mine", 01777, 0, true},
+        {"not-sticky", 0777, Other, true},
+    };
+    for (const Case& c : cases) {
+        const std::string shared = std::string(c.name) + "-shared";
+        const std::string work = std::string(c.name) + "-work";
+        fs::create_directories(shared + "/inner");
+        ASSERT_EQ(::chmod(shared.c_str(), c.directoryMode), 0);
+        fs::create_directory(work);
+        fs::create_symlink("../" + work, shared + "/work");
+        ASSERT_EQ(::lchown((shared + "/work").c_str(), c.linkOwner, 0), 0);
+
+        for (const std::string& name : {shared + "/work/m.kif", shared + "/inner/../work/./m.kif"}) {
+            if (c.followed) {
+                save(name, "figures");
+                EXPECT_EQ(readFileBytes(work + "/m.kif"), "figures") << name;
+            } else {
+                expectFailure(FailureKind::PermissionDenied, [&] { save(name, "figures"); });
+                EXPECT_TRUE(fs::is_empty(work)) << name;
+            }
+        }
+    }
+}
+
 // An access ACL in the kernel's form: USER_OBJ rw-, USER (the user given) rw-, GROUP_OBJ with the
 // permissions given, MASK rw-, OTHER ---.
 std::string accessAclNaming(uid_t user, std::uint32_t groupPermissions = 4)
