@@ -152,6 +152,26 @@ TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
     EXPECT_EQ(trimmedRow(screen(), 1).substr(33), "TALLORANDIVEX") << "nothing scrolled";
 }
 
+// The rows the README and the manual page show.
+TEST_F(MainScreen, TheDocumentedAccountThatIsOff)
+{
+    ItemTable& items = app.items();
+    items[Slot::StatementBalance].amount = 1520.40;
+    items[2] = {"Payroll", 250.00};
+    items[7] = {"1041", 86.15};
+    items[8] = {"1042", 412.00};
+    items[Slot::CheckbookBalance].amount = 1684.25;
+    recomputeTotalDeposits(items);
+    recomputeTotalOutstanding(items);
+    recomputeAdjustedCheckbookBalance(items);
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 20),
+              "Adjusted balance per bank statement: $   1272.25    Your checking account is off");
+    EXPECT_EQ(trimmedRow(screen(), 21), "Adjusted checkbook balance:          $   1684.25    by. $   412.00");
+    EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 7 (1042, $ 412.00) it would balance.");
+    EXPECT_EQ(trimmedRow(screen(), 23), "");
+}
+
 TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeStayBlankUnlessTheAccountIsOff)
 {
     struct Case {
