@@ -37,8 +37,9 @@ int main(int argc, char* argv[])
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard(), localeNameSpelling());
         AppContext context(console);
+        context.menu = menuCommands();
         context.noColourAsked = noColourAsked();
-        return runSession(terminal, context, menuCommands(), startingFile);
+        return runSession(terminal, context, startingFile);
     } catch (const TerminalUnavailable& error) {
         std::cerr << "tallorandivex: " << error.what() << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/menu_command.h"
 #include "files/file_channel.h"
 #include "screen/console.h"
 #include "workspace/workspace.h"
@@ -21,6 +22,8 @@ struct AppContext {
     explicit AppContext(Console& theConsole) : console(theConsole), channel(theConsole.fileNames()) {}
 
     Console& console;
+    // The main menu's commands, as the main screen lists them and its loop runs them.
+    MenuTable menu;
     Workspace workspace;
     FileChannel channel;
     // Selected by the save, load and print commands and never cleared (none before the first).

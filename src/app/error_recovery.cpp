@@ -7,9 +7,37 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+constexpr KeyLine ErrorScreenKeys[] = {{"Any key", "Returns to the main menu"}};
+constexpr ScreenPlace ErrorScreen{PlaceKind::ErrorScreen, "An error", ErrorScreenKeys};
+
+} // namespace
+
 void selectRecovery(AppContext& context, const Recovery& recovery)
 {
     context.recovery = &recovery;
+}
+
+void answerFailure(AppContext& context, const MenuCommand& command, const Failure& failure)
+{
+    if (context.recovery)
+        recoverFromFailure(context, *context.recovery, failure);
+    else if (command.recoveryWhenNoneInForce)
+        recoverFromFailure(context, *command.recoveryWhenNoneInForce, failure);
+    else
+        endOnFailure(context, failure);
+}
+
+void endOnFailure(AppContext& context, const Failure& failure)
+{
+    Console& console = context.console;
+    context.channel.abandon();
+    console.endLine();
+    console.writeLine(failure.what());
+    console.writeLine("Hit any key to return to system");
+    console.waitKey(ErrorScreen);
+    context.exitStatus = 1;
 }
 
 void recoverFromFailure(AppContext& context, const Failure& failure)
@@ -22,6 +50,8 @@ void recoverFromFailure(AppContext& context, const Failure& failure)
 void recoverFromFailure(AppContext& context, const Recovery& recovery, const Failure& failure)
 {
     Console& console = context.console;
+    useColours(console, context.workspace.colours);
+    console.useColourRole(ColourRole::Normal);
     console.clearScreen();
     context.channel.abandon();
     for (const RecoveryText& placed : recovery.texts(failure.kind())) {
@@ -29,8 +59,7 @@ void recoverFromFailure(AppContext& context, const Recovery& recovery, const Fai
     }
     const std::string reason = failure.reason();
     if (!reason.empty()) {
-        useNormalColour(console, context.workspace.colours);
         console.writeLineAt(ReasonRow, centredColumn(std::min<std::size_t>(reason.size(), LineColumns)), reason);
     }
-    console.waitKey();
+    console.waitKey(ErrorScreen);
 }

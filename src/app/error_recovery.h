@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "app/menu_command.h"
 #include "failure/failure.h"
 
 #include <string_view>
@@ -28,7 +29,15 @@ inline constexpr int ReasonRow = 18;
 // another command selects its own.
 void selectRecovery(AppContext& context, const Recovery& recovery);
 
-// Answers a failure that abandoned a command: clears the screen in the colours in force, frees
+// Answers a failure that abandoned a command, the one rule for every command: the recovery in
+// force, else the command's own for that case, else the program ends (endOnFailure).
+void answerFailure(AppContext& context, const MenuCommand& command, const Failure& failure);
+
+// A failure with no recovery to answer it: its message, a key, and the program is to end with
+// status 1, its unsaved figures kept as at a hang-up.
+void endOnFailure(AppContext& context, const Failure& failure);
+
+// Answers a failure that abandoned a command: clears the screen in the normal colour, frees
 // the file channel (unwritten output is dropped, an earlier file of the name stays as it was),
 // shows the recovery's texts and the failure's reason, cut at column 80, and waits for any key. The main menu loop then
 // draws the main screen and goes on at its top. The first form needs a recovery in force.

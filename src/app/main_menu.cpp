@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/error_recovery.h"
 #include "app/screen_colours.h"
 #include "formats/reconciliation_texts.h"
 #include "numbers/number_text.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +19,7 @@ namespace {
 constexpr std::string_view Title = "TALLORANDIVEX";
 constexpr std::string_view Subtitle = "Checking Account Reconciliation";
 
-constexpr std::string_view MenuLines[] = {
-    "1) Balance Bank Statement", "2) Balance Checkbook", "3) Print report", "4) Save data", "5) Load data",
-    "6) Configuration screen",   "7) Exit program",
-};
+constexpr int FirstMenuRow = 6;
 
 void writeCentred(Console& console, int row, std::string_view text)
 {
@@ -58,19 +57,22 @@ void drawWaysToBalance(Console& console, const ItemTable& items)
 
 } // namespace
 
-void drawMainScreen(Console& console, const Workspace& workspace)
+void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu)
 {
-    useNormalColour(console, workspace.colours);
+    useColours(console, workspace.colours);
+    console.useColourRole(ColourRole::Normal);
     console.clearScreen();
-    useHighlightColour(console, workspace.colours);
+    console.useColourRole(ColourRole::Highlighted);
     writeCentred(console, 1, Title);
     writeCentred(console, 3, Subtitle);
-    useNormalColour(console, workspace.colours);
+    console.useColourRole(ColourRole::Normal);
 
-    int row = 6;
-    for (std::string_view line : MenuLines) {
-        console.writeLineAt(row, 1, line);
-        row += 2;
+    // Command n on row 4 + 2n; a command without a label has no line.
+    for (const MenuCommand& command : menu) {
+        if (command.label.empty())
+            continue;
+        const int row = FirstMenuRow + 2 * (command.key - '1');
+        console.writeLineAt(row, 1, std::string(1, command.key) + ") " + std::string(command.label));
     }
 
     const Reconciliation reconciliation = reconcile(workspace.items);
@@ -83,25 +85,35 @@ void drawMainScreen(Console& console, const Workspace& workspace)
     console.placeCursor(22, 1);
 }
 
-void runMenuCommand(AppContext& context, const Command& command, const FailureHandler& onFailure)
+void drawMainScreen(AppContext& context)
 {
-    try {
-        command(context);
-    } catch (const Failure& failure) {
-        onFailure(context, failure);
-    }
-    if (!context.exitStatus)
-        drawMainScreen(context.console, context.workspace);
+    drawMainScreen(context.console, context.workspace, context.menu);
 }
 
-void runMainMenu(AppContext& context, const DispatchTable& commands, const FailureHandler& onFailure)
+void runMenuCommand(AppContext& context, const MenuCommand& command)
 {
+    try {
+        if (command.recovery)
+            selectRecovery(context, *command.recovery);
+        command.run(context);
+    } catch (const Failure& failure) {
+        answerFailure(context, command, failure);
+    }
+    if (!context.exitStatus)
+        drawMainScreen(context);
+}
+
+void runMainMenu(AppContext& context)
+{
+    std::vector<KeyLine> keys;
+    for (const MenuCommand& command : context.menu)
+        keys.push_back({std::string_view(&command.key, 1), command.help});
+    const ScreenPlace mainMenu{PlaceKind::MainMenu, "The main menu", keys};
     while (!context.exitStatus) {
-        const Key key = context.console.waitKey();
-        const auto entry =
-            std::find_if(commands.begin(), commands.end(), [&](const MenuEntry& e) { return e.key == key; });
-        if (entry == commands.end())
-            continue;
-        runMenuCommand(context, entry->command, onFailure);
+        const Key key = context.console.waitKey(mainMenu);
+        const auto command = std::find_if(context.menu.begin(), context.menu.end(),
+                                          [&](const MenuCommand& c) { return c.menuKey() == key; });
+        if (command != context.menu.end())
+            runMenuCommand(context, *command);
     }
 }

@@ -1,5 +1,12 @@
 #include "app/quit.h"
 
+namespace {
+
+constexpr KeyLine QuitKeys[] = {{"Y", "Ends the program"}, {"N", "Returns to the main menu"}};
+constexpr ScreenPlace QuitQuestion{PlaceKind::Question, "Quitting", QuitKeys};
+
+} // namespace
+
 void confirmQuit(AppContext& context)
 {
     Console& console = context.console;
@@ -7,20 +14,9 @@ void confirmQuit(AppContext& context)
     console.writeLineAt(12, 22, "Are you sure you want to quit? (Y/N)");
     if (!sameFigures(context.workspace, context.lastStored))
         console.writeLineAt(14, 22, UnsavedWorkWarning);
-    if (console.waitForAnswer("YyNn") == Key::character('N'))
+    if (console.waitForAnswer("YyNn", QuitQuestion) == Key::character('N'))
         return;
     console.clearScreen();
     console.writeLineAt(12, 22, ClosingText);
     context.exitStatus = 0;
-}
-
-void endOnFailure(AppContext& context, const Failure& failure)
-{
-    Console& console = context.console;
-    context.channel.abandon();
-    console.endLine();
-    console.writeLine(failure.what());
-    console.writeLine("Hit any key to return to system");
-    console.waitKey();
-    context.exitStatus = 1;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "failure/failure.h"
 
 #include <string_view>
 
@@ -12,5 +11,3 @@ inline constexpr std::string_view UnsavedWorkWarning = "Your figures have not be
 // those last saved or loaded; "Y" ends the program with status 0, "N" goes back.
 void confirmQuit(AppContext& context);
 
-// A failure with no recovery in force: its message, a key, and the program ends with status 1.
-void endOnFailure(AppContext& context, const Failure& failure);

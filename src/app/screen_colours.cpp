@@ -9,21 +9,21 @@ int wholeColour(float setting)
     return roundHalfEven(static_cast<double>(setting));
 }
 
-void useNormalColour(Console& console, const ColourSettings& colours)
+ColourRoles colourRoles(const ColourSettings& colours)
 {
-    console.setColours(wholeColour(colours.normal), wholeColour(colours.screen));
-    console.useNormalColours(wholeColour(colours.normal), wholeColour(colours.screen));
+    return {wholeColour(colours.normal), wholeColour(colours.highlight), wholeColour(colours.screen)};
+}
+
+void useColours(Console& console, const ColourSettings& colours)
+{
+    console.setColourRoles(colourRoles(colours));
 }
 
 void showScreenColours(Console& console, const ColourSettings& colours, bool terminalColours)
 {
+    useColours(console, colours);
     std::optional<int> boldForeground;
     if (terminalColours)
         boldForeground = wholeColour(colours.highlight);
     console.useTerminalColours(boldForeground);
-}
-
-void useHighlightColour(Console& console, const ColourSettings& colours)
-{
-    console.setColours(wholeColour(colours.highlight), wholeColour(colours.screen));
 }

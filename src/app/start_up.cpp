@@ -11,17 +11,16 @@
 void startUp(AppContext& context)
 {
     Workspace& workspace = context.workspace;
-    workspace.colours = ColourSettings{};
-    useNormalColour(context.console, context.workspace.colours);
+    context.console.setColourRoles(colourRoles(ColourSettings{}));
+    context.console.useColourRole(ColourRole::Normal);
     context.console.clearScreen();
-    context.console.selectTextMode();
     for (int slot = 1; slot <= Slot::LastStored; ++slot)
         workspace.items[slot] = ItemSlot{};
     const bool coloursRead = loadColourSettings(context);
     context.terminalColours = context.noColourAsked && !coloursRead;
     showScreenColours(context.console, context.workspace.colours, context.terminalColours);
     context.lastStored = workspace;
-    drawMainScreen(context.console, context.workspace);
+    drawMainScreen(context);
 }
 
 bool loadColourSettings(AppContext& context)

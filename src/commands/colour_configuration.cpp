@@ -1,31 +1,31 @@
 #include "commands/colour_configuration.h"
 
-#include "app/error_recovery.h"
 #include "app/screen_colours.h"
 #include "commands/colour_screen.h"
 #include "formats/colour_settings_file.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
-// A failed write of the settings, answered as a failed save would be.
-std::vector<RecoveryText> settingsSaveErrorTexts(FailureKind)
-{
-    return {{12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR"}, {14, 22, ReturnToMenuText}};
-}
+constexpr KeyLine ColourScreenKeys[] = {
+    {"Right", "Marks the next setting"},
+    {"Down", "Gives the marked setting the next colour"},
+    {"Esc", "Ends choosing"},
+};
+constexpr ScreenPlace ColourScreen{PlaceKind::ColourScreen, "Choosing the colours", ColourScreenKeys};
 
-const Recovery SettingsSaveRecovery{settingsSaveErrorTexts};
+constexpr KeyLine SaveColoursKeys[] = {{"Y", "Keeps the colours in CONFIG.DAT"}, {"N", "Uses them until the end"}};
+constexpr ScreenPlace SaveColours{PlaceKind::Question, "Keeping the colours", SaveColoursKeys};
 
 // Changes the settings on the colour screen until Esc.
 void chooseColours(AppContext& context)
 {
     MarkerColumn marker = MarkerColumn::Normal;
-    drawColourScreen(context, marker);
+    drawColourScreen(context.console, context.workspace.colours, marker);
     for (;;) {
-        const Key key = context.console.waitKey();
+        const Key key = context.console.waitKey(ColourScreen);
         if (key == Key::Esc)
             return;
         if (key == Key::Right)
@@ -34,7 +34,7 @@ void chooseColours(AppContext& context)
             stepMarkedColour(context.workspace.colours, marker);
         else
             continue;
-        drawColourScreen(context, marker);
+        drawColourScreen(context.console, context.workspace.colours, marker);
     }
 }
 
@@ -55,20 +55,9 @@ void runColourConfiguration(AppContext& context)
     chooseColours(context);
     showScreenColours(context.console, context.workspace.colours, context.terminalColours);
 
-    // Still in the highlighted colour the key help was drawn in.
+    console.useColourRole(ColourRole::Highlighted);
     console.clearScreen();
     console.writeLineAt(12, 30, "Save changes? (Y/N)");
-    if (console.waitForAnswer("YyNn") == Key::character('Y')) {
-        try {
-            saveColourSettings(context);
-        } catch (const Failure& failure) {
-            // The recovery in force answers through the main menu loop. Before any save, load or
-            // report has put one in force, the failure is answered as a failed save would be,
-            // so that it never ends the program.
-            if (context.recovery)
-                throw;
-            recoverFromFailure(context, SettingsSaveRecovery, failure);
-            return;
-        }
-    }
+    if (console.waitForAnswer("YyNn", SaveColours) == Key::character('Y'))
+        saveColourSettings(context);
 }

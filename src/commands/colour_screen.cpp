@@ -31,36 +31,33 @@ int labelColumn(MarkerColumn marker)
     return static_cast<int>(marker) + 1;
 }
 
-void drawLabelsAndMarker(AppContext& context, MarkerColumn marker)
+void drawLabelsAndMarker(Console& console, const ColourSettings& colours, MarkerColumn marker)
 {
-    Console& console = context.console;
-    const ColourSettings& colours = context.workspace.colours;
     struct Label {
         MarkerColumn marker;
         std::string_view text;
         float setting;
-        void (*useColour)(Console&, const ColourSettings&);
+        ColourRole role;
     };
     const Label labels[] = {
-        {MarkerColumn::Normal, "NORMAL TEXT", colours.normal, useNormalColour},
-        {MarkerColumn::Highlight, "HIGHLIGHTED TEXT", colours.highlight, useHighlightColour},
-        {MarkerColumn::Screen, "SCREEN COLOR", colours.screen, useNormalColour},
+        {MarkerColumn::Normal, "NORMAL TEXT", colours.normal, ColourRole::Normal},
+        {MarkerColumn::Highlight, "HIGHLIGHTED TEXT", colours.highlight, ColourRole::Highlighted},
+        {MarkerColumn::Screen, "SCREEN COLOR", colours.screen, ColourRole::Normal},
     };
     for (const Label& label : labels) {
-        label.useColour(console, colours);
+        console.useColourRole(label.role);
         console.writeLineAt(rowOf(label.setting), labelColumn(label.marker), label.text);
     }
     const Label& marked = *std::find_if(std::begin(labels), std::end(labels),
                                         [marker](const Label& label) { return label.marker == marker; });
-    marked.useColour(console, colours);
+    console.useColourRole(marked.role);
     console.writeLineAt(rowOf(marked.setting), static_cast<int>(marker), std::string_view(&MarkerCharacter, 1));
 }
 
-void drawBlocks(AppContext& context)
+void drawBlocks(Console& console, const ColourSettings& colours)
 {
-    Console& console = context.console;
     const std::string_view block(&BlockCharacter, 1);
-    const int screen = wholeColour(context.workspace.colours.screen);
+    const int screen = wholeColour(colours.screen);
     for (int colour = 0; colour < ForegroundColours; ++colour) {
         console.setColours(colour, screen);
         console.writeLineAt(colour + 1, NormalBlocksColumn, block);
@@ -74,12 +71,13 @@ void drawBlocks(AppContext& context)
 
 } // namespace
 
-void drawColourScreen(AppContext& context, MarkerColumn marker)
+void drawColourScreen(Console& console, const ColourSettings& colours, MarkerColumn marker)
 {
-    useNormalColour(context.console, context.workspace.colours);
-    context.console.clearScreen();
-    drawLabelsAndMarker(context, marker);
-    drawBlocks(context);
-    useHighlightColour(context.console, context.workspace.colours);
-    context.console.writeLineAt(23, 6, Instructions);
+    console.setColourRoles(colourRoles(colours));
+    console.useColourRole(ColourRole::Normal);
+    console.clearScreen();
+    drawLabelsAndMarker(console, colours, marker);
+    drawBlocks(console, colours);
+    console.useColourRole(ColourRole::Highlighted);
+    console.writeLineAt(23, 6, Instructions);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "screen/console.h"
 #include "commands/marker_column.h"
 
 // Every colour as a block, each setting's label on the row of its current colour, the marker
-// beside the label of the marked setting, and the key help at the foot.
-void drawColourScreen(AppContext& context, MarkerColumn marker);
+// beside the label of the marked setting, and the key help at the foot, each text in the colours
+// being chosen.
+void drawColourScreen(Console& console, const ColourSettings& colours, MarkerColumn marker);

@@ -20,13 +20,12 @@ std::vector<RecoveryText> loadErrorTexts(FailureKind failure)
     return {{12, 20, "ERROR! BAD FILE NAME OR OTHER LOAD ERROR"}, {14, 22, ReturnToMenuText}};
 }
 
-// The opening of both commands: a cleared screen, the command's recovery in force, the
-// directory listing and an empty row below it, ready for the file-name prompt.
-void startFileCommand(AppContext& context, const Recovery& recovery)
+// The opening of both commands: a cleared screen, the directory listing and an empty row below
+// it, ready for the file-name prompt.
+void startFileCommand(AppContext& context)
 {
     Console& console = context.console;
     console.clearScreen();
-    selectRecovery(context, recovery);
     listDirectory(console);
     console.endLine();
 }
@@ -49,7 +48,7 @@ bool confirmReplacingChangedFile(Console& console)
 {
     console.clearScreen();
     console.writeLineAt(12, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
-    return console.waitForAnswer("YyNn") == Key::character('Y');
+    return console.waitForAnswer("YyNn", YesNoQuestion) == Key::character('Y');
 }
 
 } // namespace
@@ -65,7 +64,7 @@ void listDirectory(Console& console)
 
 void runSaveData(AppContext& context)
 {
-    startFileCommand(context, SaveRecovery);
+    startFileCommand(context);
     Workspace& workspace = context.workspace;
     workspace.dataFileName = context.console.readLine("Enter the name of the file you are about to SAVE. ");
     if (changedSinceStored(context, workspace.dataFileName) && !confirmReplacingChangedFile(context.console))
@@ -82,7 +81,7 @@ void runSaveData(AppContext& context)
 
 void runLoadData(AppContext& context)
 {
-    startFileCommand(context, LoadRecovery);
+    startFileCommand(context);
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     Workspace loaded = workspace;

@@ -5,13 +5,13 @@
 
 #include <optional>
 
-// Menu key 4: lists the directory, asks for a file name and writes the data file under it,
+// Menu key 4 (with SaveRecovery in force): lists the directory, asks for a file name and writes the data file under it,
 // replacing any file of that name. A file this program loaded or saved under the name that has
 // changed on disk since is replaced only when the user says so. A failed save leaves an earlier
 // file of the name untouched.
 void runSaveData(AppContext& context);
 
-// Menu key 5: lists the directory, asks for a file name until it names a data file, and takes
+// Menu key 5 (with LoadRecovery in force): lists the directory, asks for a file name until it names a data file, and takes
 // the date, the name and slots 1 to 64 from it as stored. The workspace changes only when the
 // whole file has been read; a failed load leaves it as it was but for the file name.
 void runLoadData(AppContext& context);

@@ -26,6 +26,13 @@ std::string chosenDestination(Console& console, Key choice)
     return console.readLine("Enter file name to save report to. ");
 }
 
+constexpr KeyLine ReportMenuKeys[] = {
+    {"1", "Prints the report on the printer"},
+    {"2", "Writes the report to a file named next"},
+    {"3", "Returns to the main menu"},
+};
+constexpr ScreenPlace ReportMenu{PlaceKind::ReportMenu, "Printing the report", ReportMenuKeys};
+
 std::vector<RecoveryText> printErrorTexts(FailureKind)
 {
     return {{12, 34, "PRINT ERROR!"},
@@ -57,10 +64,9 @@ void writeReportStoringItsTotals(FileChannel& channel, Workspace& workspace)
 
 void runPrintReport(AppContext& context)
 {
-    selectRecovery(context, PrintRecovery);
     Console& console = context.console;
     drawDestinationMenu(console);
-    const Key choice = console.waitForAnswer("123");
+    const Key choice = console.waitForAnswer("123", ReportMenu);
     if (choice != Key::character('3')) {
         context.channel.openForWriting(chosenDestination(console, choice), FileChannel::Content::Text);
         writeReportStoringItsTotals(context.channel, context.workspace);

@@ -90,11 +90,10 @@ std::string FieldEditor::editField(Console& console, const FieldDescription& des
     field.cursorColumn = g.startColumn;
     drawText(console, field); // the first draw does not count as the last drawn
 
-    // A polling loop would settle on every pass that finds no key, so the field is settled once
-    // before the first wait; after that only a key can change anything.
+    // Settled once before the first wait; after that only a key can change anything.
     settle(console, field);
     for (;;) {
-        const Key key = console.waitKey();
+        const Key key = console.waitKey(description.where);
         if (key == Key::Enter) {
             onEnter(console, g);
             typedIntoLastField_ = field.typedInto;
@@ -105,11 +104,9 @@ std::string FieldEditor::editField(Console& console, const FieldDescription& des
     }
 }
 
-// Every key but Enter. No key after all changes nothing, as an empty poll.
+// Every key but Enter.
 void FieldEditor::onKey(Console& console, Field& field, Key key)
 {
-    if (key.isNone())
-        return;
     if (key == Key::Backspace)
         onBackspace(console, field);
     else if (key.isCharacter())

@@ -10,6 +10,16 @@
 // set, closed up, with the blanks at the end removed.
 enum class FieldStart { Empty, FromCells };
 
+// The keys every field takes, for its help.
+inline constexpr KeyLine FieldKeys[] = {
+    {"A character", "Overwrites, or inserts in insert mode"},
+    {"Left, Right", "Move the cursor"},
+    {"Insert", "Switches insert mode on and off"},
+    {"Backspace", "Erases the character before the cursor"},
+    {"Delete", "Erases the character under the cursor"},
+    {"Enter", "Confirms the field"},
+};
+
 // Where a field lies and what it takes. row and column are clamped to 1..24 and 1..80, the width
 // to at least 1 and to the columns left on the row. allowed "" stands for codes 32 to 126 and
 // 128 to 254, every character a text holds.
@@ -19,6 +29,7 @@ struct FieldDescription {
     int width;
     std::string_view allowed;
     FieldStart start;
+    ScreenPlace where; // what the field is, for the keys that work everywhere
 };
 
 // The one-line input field of the data-entry screens. editField shows an editable

@@ -1,5 +1,7 @@
 #include "program/command_line.h"
 
+#include "program/menu_commands.h"
+
 #include <getopt.h>
 #include <vector>
 
@@ -99,6 +101,10 @@ CommandLine parseCommandLine(int argc, char* argv[])
 
 std::string usageText()
 {
+    std::string menuKeys;
+    for (const MenuCommand& command : menuCommands())
+        menuKeys += "  " + std::string(1, command.key) + "       " + std::string(command.label) + ": " +
+                    std::string(command.help) + "\n";
     return "Usage: tallorandivex [FILE]\n"
            "       tallorandivex --report FILE\n"
            "       tallorandivex --check FILE [--json]\n"
@@ -115,8 +121,10 @@ std::string usageText()
            "Exit status: 0 done (for --check: in balance), 1 a failure or a session ended by a\n"
            "hang-up or a signal, 2 a usage error, 3 for --check: off or no verdict.\n"
            "\n"
-           "Keys:\n"
-           "  1 to 7  menu: bank statement, checkbook, report, save, load, colours, exit\n"
+           "Keys of the main menu:\n" +
+           menuKeys +
+           "Keys elsewhere:\n"
+           "  F1      shows the keys of the place you are at\n"
            "  Esc     back from a worksheet, the colour screen, the date and name question\n"
            "  Enter   confirms a field, an item number, a file name\n"
            "  Insert  switches a field between overwriting and inserting\n"

@@ -11,22 +11,22 @@
 
 #include <optional>
 
-DispatchTable menuCommands()
+MenuTable menuCommands()
 {
-    return {
-        {Key::character('1'), runBankWorksheet}, {Key::character('2'), runCheckbookWorksheet},
-        {Key::character('3'), runPrintReport},   {Key::character('4'), runSaveData},
-        {Key::character('5'), runLoadData},      {Key::character('6'), runColourConfiguration},
-        {Key::character('7'), confirmQuit},
+    // Writing CONFIG.DAT is a save: before any command has put a recovery in force, its failure is
+    // answered as a failed save.
+    static const MenuCommand Commands[] = {
+        {'1', "Balance Bank Statement", "The bank statement's balance, deposits and checks",
+         runBankWorksheet},
+        {'2', "Balance Checkbook", "The checkbook's balance, additions and deductions", runCheckbookWorksheet},
+        {'3', "Print report", "Prints the report, or writes it to a file", runPrintReport, &PrintRecovery},
+        {'4', "Save data", "Saves the figures in a data file", runSaveData, &SaveRecovery},
+        {'5', "Load data", "Loads the figures of a data file", runLoadData, &LoadRecovery},
+        {'6', "Configuration screen", "Chooses the screen's colours", runColourConfiguration, nullptr,
+         &SaveRecovery},
+        {'7', "Exit program", "Ends the program, after a question", confirmQuit},
     };
-}
-
-void answerFailure(AppContext& context, const Failure& failure)
-{
-    if (context.recovery)
-        recoverFromFailure(context, failure);
-    else
-        endOnFailure(context, failure);
+    return Commands;
 }
 
 std::string keepUnsavedWork(const AppContext& context)

@@ -57,8 +57,7 @@ std::string keepWorkWhateverHappens(const AppContext& context)
 
 } // namespace
 
-int runSession(Terminal& terminal, AppContext& context, const DispatchTable& commands,
-               const std::optional<StartingFile>& startingFile)
+int runSession(Terminal& terminal, AppContext& context, const std::optional<StartingFile>& startingFile)
 {
     WatchedPrintJobs watched(context.channel, terminal.signals());
     std::string whatEnded;
@@ -66,12 +65,13 @@ int runSession(Terminal& terminal, AppContext& context, const DispatchTable& com
         startUp(context);
         if (startingFile)
             takeStartingFile(context, *startingFile);
-        runMainMenu(context, commands, answerFailure);
-        const TerminalOutputDeadline deadline(LastOutputTime);
-        terminal.restore();
-        if (context.exitStatus == 0)
+        runMainMenu(context);
+        if (context.exitStatus == 0) {
+            const TerminalOutputDeadline deadline(LastOutputTime);
+            terminal.restore();
             std::cout << ClosingText << '\n' << std::flush;
-        return context.exitStatus.value_or(1);
+            return 0;
+        }
     } catch (const SessionEnded&) {
     } catch (...) {
         whatEnded = "tallorandivex: " + describeException(std::current_exception());

@@ -11,10 +11,11 @@
 // Runs the program on the terminal from start-up, with the file named on the command line taken in
 // when there is one, until it is to end, and returns its exit status.
 // After a quit the terminal is given back and the closing line written. When the session ends
-// under the program (a hang-up, an ending signal, the terminal gone) or an exception that no
-// command caught comes out, the unsaved work is kept, the terminal given back, what happened said
+// under the program (a hang-up, an ending signal, the terminal gone), a failure that no recovery
+// answered ends it, or an exception that no command caught comes out, the unsaved work is kept,
+// the terminal given back, what happened said
 // on standard error, and the status is 1. A print job meanwhile answers the session's signals.
-int runSession(Terminal& terminal, AppContext& context, const DispatchTable& commands,
+int runSession(Terminal& terminal, AppContext& context,
                const std::optional<StartingFile>& startingFile = std::nullopt);
 
 // What an exception that ended the program was, for standard error: "out of memory",

@@ -33,5 +33,5 @@ std::optional<StartingFile> readStartingFile(const std::string& name)
 void takeStartingFile(AppContext& context, const StartingFile& file)
 {
     takeLoadedFile(context, file.figures, file.identity);
-    drawMainScreen(context.console, context.workspace);
+    drawMainScreen(context);
 }

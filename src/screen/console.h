@@ -2,8 +2,10 @@
 
 #include "codepage/file_name_spelling.h"
 #include "screen/key.h"
+#include "screen/place.h"
 #include "screen/screen.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,10 @@
 // Shows the screen model somewhere: the real terminal, or nowhere at all in tests.
 class Display {
 public:
+    Display() = default;
     virtual ~Display() = default;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
     virtual void present(const Screen& screen) = 0;
     virtual void beep() = 0;
     // The colours most text is drawn in, which a display may make the cheapest to show.
@@ -33,9 +38,22 @@ struct SessionEnded {
 // Delivers the keys typed: the terminal's, or a script's in tests.
 class Keyboard {
 public:
+    Keyboard() = default;
     virtual ~Keyboard() = default;
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
     virtual Key pollKey() = 0; // returns at once, no key when none waits
     virtual Key waitKey() = 0; // blocks until a key arrives
+};
+
+// The colours every text is drawn in, by what the text is: most text in the normal colour, titles
+// and totals highlighted, a value that typing replaces selected (shown in reverse).
+enum class ColourRole : std::uint8_t { Normal, Highlighted, Selected };
+
+struct ColourRoles {
+    int normal = 7;
+    int highlighted = 15;
+    int background = 0;
 };
 
 // The one layer through which the program touches the screen and the keyboard. Drawing goes to
@@ -49,13 +67,13 @@ public:
     }
     NameSpelling fileNames() const { return fileNames_; }
 
-    void selectTextMode() {}
     void clearScreen() { screen_.clearScreen(); }
     void placeCursor(int row, int column) { screen_.placeCursor(row, column); }
     void placeCursor(int row, int column, bool shown) { screen_.placeCursor(row, column, shown); }
     void setColours(int foreground, int background) { screen_.setColours(foreground, background); }
-    // The colours most of every screen is drawn in; the display makes them the cheapest to show.
-    void useNormalColours(int foreground, int background) { display_.useNormalColours(foreground, background); }
+    // The colours of each role from now on; the display makes the normal colour the cheapest to show.
+    void setColourRoles(const ColourRoles& roles);
+    void useColourRole(ColourRole role);
     // The terminal's own colours, text in boldForeground in bold; nothing: the colours as drawn.
     void useTerminalColours(std::optional<int> boldForeground) { display_.useTerminalColours(boldForeground); }
     void write(std::string_view text, bool lineEnd = false) { screen_.write(text, lineEnd); }
@@ -71,9 +89,10 @@ public:
     void moveToColumn(int column) { screen_.moveToColumn(column); }
     int readCell(int row, int column) const { return screen_.readCell(row, column); }
 
-    // A key typed ahead is taken without presenting, so fast typing never queues redraws.
-    Key pollKey() { return keyboard_.pollKey(); }
-    Key waitKey();
+    // The one way in for keys: waits for the next key at the place in front. A key typed ahead
+    // is taken without presenting, so fast typing never queues redraws. F1 shows the place's
+    // help and, after any key, the screen as it was; it never reaches the caller.
+    Key waitKey(const ScreenPlace& place);
     void present() { display_.present(screen_); }
     void beep() { display_.beep(); }
 
@@ -81,14 +100,18 @@ public:
     std::string readLine(std::string_view prompt);
     // Waits for a character key whose character is listed, ignoring every other key, and returns
     // it in upper case (so "YyNn" answers 'Y' or 'N'). Esc can be listed as '\x1b'.
-    Key waitForAnswer(std::string_view accepted);
+    Key waitForAnswer(std::string_view accepted, const ScreenPlace& place);
 
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
 
 private:
+    Key nextKey();
+    void showHelp(const ScreenPlace& place);
+
     Screen screen_;
     Display& display_;
     Keyboard& keyboard_;
     NameSpelling fileNames_;
+    ColourRoles roles_;
 };

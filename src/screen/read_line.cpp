@@ -70,6 +70,13 @@ private:
     long long scrolls_ = 0;
 };
 
+constexpr KeyLine FileNamePromptKeys[] = {
+    {"A character", "Types it at the end of the name"},
+    {"Backspace", "Erases the last character typed"},
+    {"Enter", "Takes the name typed"},
+};
+constexpr ScreenPlace FileNamePrompt{PlaceKind::FileNamePrompt, "Typing a file name", FileNamePromptKeys};
+
 } // namespace
 
 std::string Console::readLine(std::string_view prompt)
@@ -80,7 +87,7 @@ std::string Console::readLine(std::string_view prompt)
     std::string line;
     EchoTrail echoed;
     for (;;) {
-        const Key key = waitKey();
+        const Key key = waitKey(FileNamePrompt);
         if (key == Key::Enter)
             break;
         if (key == Key::Backspace) {

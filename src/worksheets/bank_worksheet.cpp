@@ -27,40 +27,40 @@ ItemLook outstandingLook(const FieldGroup& group, int item)
 
 void drawBankWorksheet(Console& console, const Workspace& workspace)
 {
-    const ColourSettings& colours = workspace.colours;
     const ItemTable& items = workspace.items;
     const std::vector<FieldGroup> groups = bankFieldGroups();
     const auto groupOf = [&](int item) -> const FieldGroup& { return groups[static_cast<std::size_t>(item - 1)]; };
 
-    useNormalColour(console, colours);
+    useColours(console, workspace.colours);
+    console.useColourRole(ColourRole::Normal);
     console.clearScreen();
     drawWorksheetHeader(console, workspace);
 
-    useHighlightColour(console, colours);
+    console.useColourRole(ColourRole::Highlighted);
     console.writeLineAt(3, 1, "Balance shown on bank statement: 1) $");
     const FieldGroup& balance = groupOf(BankItem::StatementBalance);
     drawAmount(console, balance, items[balance.slot]);
 
-    useNormalColour(console, colours);
+    console.useColourRole(ColourRole::Normal);
     console.writeLineAt(4, 1, "Add deposits not credited:");
     for (int item = BankItem::FirstDeposit; item <= BankItem::LastDeposit; ++item)
         drawItem(console, groupOf(item), depositLook(groupOf(item), item), items[groupOf(item).slot]);
 
-    useHighlightColour(console, colours);
+    console.useColourRole(ColourRole::Highlighted);
     console.writeLineAt(7, 1, "Total deposits: $");
     writeAmountAt(console, 7, 18, items[Slot::TotalDeposits].amount);
 
-    useNormalColour(console, colours);
+    console.useColourRole(ColourRole::Normal);
     console.writeLineAt(8, 1, "Less outstanding checks/withdrawals:");
     for (int item = BankItem::FirstOutstanding; item <= BankItem::Last; ++item)
         drawItem(console, groupOf(item), outstandingLook(groupOf(item), item), items[groupOf(item).slot]);
 
-    useHighlightColour(console, colours);
+    console.useColourRole(ColourRole::Highlighted);
     console.writeLineAt(23, 1, "Total outstanding checks/withdrawals $");
     writeAmountAt(console, 23, 40, items[Slot::TotalOutstanding].amount);
     console.writeLineAt(23, 51, "Adjusted balance $");
     writeAmountAt(console, 23, 70, reconcile(items).adjustedBankBalance);
-    useNormalColour(console, colours);
+    console.useColourRole(ColourRole::Normal);
 }
 
 WorksheetDescription bankWorksheet()

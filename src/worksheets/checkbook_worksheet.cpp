@@ -8,7 +8,6 @@
 
 void drawCheckbookWorksheet(Console& console, const Workspace& workspace)
 {
-    const ColourSettings& colours = workspace.colours;
     const ItemTable& items = workspace.items;
     const std::vector<FieldGroup> groups = checkbookFieldGroups();
     const auto groupOf = [&](int item) -> const FieldGroup& { return groups[static_cast<std::size_t>(item - 1)]; };
@@ -20,25 +19,26 @@ void drawCheckbookWorksheet(Console& console, const Workspace& workspace)
         }
     };
 
-    useNormalColour(console, colours);
+    useColours(console, workspace.colours);
+    console.useColourRole(ColourRole::Normal);
     console.clearScreen();
     drawWorksheetHeader(console, workspace);
 
-    useHighlightColour(console, colours);
+    console.useColourRole(ColourRole::Highlighted);
     console.writeLineAt(3, 1, "Balance shown in checkbook: 1) $");
     const FieldGroup& balance = groupOf(CheckbookItem::CheckbookBalance);
     drawAmount(console, balance, items[balance.slot]);
 
-    useNormalColour(console, colours);
+    console.useColourRole(ColourRole::Normal);
     console.writeLineAt(5, 1, "Add to checkbook:");
     drawEntries(CheckbookItem::FirstAddition, CheckbookItem::LastAddition);
     console.writeLineAt(13, 1, "Less:");
     drawEntries(CheckbookItem::FirstDeduction, CheckbookItem::Last);
 
-    useHighlightColour(console, colours);
+    console.useColourRole(ColourRole::Highlighted);
     console.writeLineAt(22, 1, "Adjusted checkbook balance: $");
     writeAmountAt(console, 22, 31, items[Slot::AdjustedCheckbookBalance].amount);
-    useNormalColour(console, colours);
+    console.useColourRole(ColourRole::Normal);
 }
 
 WorksheetDescription checkbookWorksheet()
@@ -51,6 +51,6 @@ void runCheckbookWorksheet(AppContext& context)
     FieldEditor editor;
     const WorksheetDescription worksheet = checkbookWorksheet();
     runWorksheetLoop(context, editor, worksheet);
-    // Leaving always shows the worksheet once more, so slot 64 agrees with its items.
-    showWorksheet(context, worksheet);
+    // Leaving brings slot 64 up to date with its items.
+    recomputeTotals(context.workspace.items, worksheet);
 }

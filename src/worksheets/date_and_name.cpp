@@ -19,6 +19,15 @@ void writeLabelledText(Console& console, const FieldPlace& field, std::string_vi
     console.writeLine(text);
 }
 
+constexpr ScreenPlace DateAndName{PlaceKind::DateAndName, "The date and the name", FieldKeys};
+
+constexpr KeyLine ConfirmKeys[] = {
+    {"Y", "Takes the date and the name"},
+    {"N", "Types them again"},
+    {"Esc", "Returns to the main menu"},
+};
+constexpr ScreenPlace ConfirmDateAndName{PlaceKind::Question, "The date and the name", ConfirmKeys};
+
 } // namespace
 
 bool confirmDateAndName(AppContext& context, FieldEditor& editor)
@@ -26,14 +35,15 @@ bool confirmDateAndName(AppContext& context, FieldEditor& editor)
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     for (;;) {
-        useNormalColour(console, workspace.colours);
+        useColours(console, workspace.colours);
+        console.useColourRole(ColourRole::Normal);
         console.clearScreen();
         writeLabelledText(console, DateField, "ENTER DATE", workspace.statementDate);
-        editTextField(console, editor, DateField, workspace.statementDate);
+        editTextField(console, editor, DateField, workspace.statementDate, DateAndName);
         writeLabelledText(console, NameField, "ENTER NAME ON CHECKING ACCOUNT ", workspace.accountName);
-        editTextField(console, editor, NameField, workspace.accountName);
+        editTextField(console, editor, NameField, workspace.accountName, DateAndName);
         console.writeLineAt(5, 1, "Is the name and date correct? (Y/N)");
-        const Key answer = console.waitForAnswer("YyNn\x1b");
+        const Key answer = console.waitForAnswer("YyNn\x1b", ConfirmDateAndName);
         if (answer == Key::character('Y'))
             return true;
         if (answer == Key::Esc)

@@ -26,9 +26,9 @@ std::string itemLabel(int item)
 
 void drawItem(Console& console, const FieldGroup& group, const ItemLook& look, const ItemSlot& slot)
 {
-    const FieldPlace& text = *group.text;
-    console.writeLineAt(text.row, look.labelColumn, look.label);
-    console.writeLineAt(text.row, text.column, slot.text);
+    console.writeLineAt(group.amount.row, look.labelColumn, look.label);
+    if (group.text)
+        console.writeLineAt(group.text->row, group.text->column, slot.text);
     if (look.dollarColumn)
         console.writeLineAt(group.amount.row, *look.dollarColumn, "$");
     drawAmount(console, group, slot);

@@ -17,10 +17,10 @@ constexpr std::string_view AmountCharacters = "1234567890.";
 // into it. Its cells may not show the stored value whole (a long text, an amount the picture
 // cannot show), so passing must keep the value rather than read it back from the cells.
 std::optional<std::string> editedText(Console& console, FieldEditor& editor, const FieldPlace& place,
-                                      std::string_view allowed)
+                                      std::string_view allowed, const ScreenPlace& where)
 {
     std::string typed =
-        editor.editField(console, {place.row, place.column, place.width, allowed, FieldStart::FromCells});
+        editor.editField(console, {place.row, place.column, place.width, allowed, FieldStart::FromCells, where});
     if (!editor.typedIntoLastField())
         return std::nullopt;
     return typed;
@@ -33,9 +33,25 @@ constexpr std::string_view Digits = "1234567890";
 
 constexpr int PromptRow = 2;
 
+constexpr ScreenPlace AmountField{PlaceKind::AmountField, "Typing an amount", FieldKeys};
+
+constexpr KeyLine ItemSelectorKeys[] = {
+    {"Digits", "Type the number of the item"},
+    {"Backspace", "Erases a digit"},
+    {"Enter", "Edits the item of the number typed"},
+};
+constexpr ScreenPlace ItemSelector{PlaceKind::ItemSelector, "Choosing an item to edit", ItemSelectorKeys};
+
+constexpr KeyLine WorksheetPromptKeys[] = {
+    {"E", "Edits one item, chosen by its number"},
+    {"I", "Walks through every field in turn"},
+    {"Esc", "Returns to the main menu"},
+};
+constexpr ScreenPlace WorksheetPrompt{PlaceKind::WorksheetPrompt, "A worksheet", WorksheetPromptKeys};
+
 void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
-    useNormalColour(context.console, context.workspace.colours);
+    context.console.useColourRole(ColourRole::Normal);
     blankRow(context.console, PromptRow);
     for (const FieldGroup& group : worksheet.groups)
         editFieldGroup(context.console, editor, group, context.workspace.items);
@@ -43,15 +59,18 @@ void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDes
 
 } // namespace
 
-void editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value)
+const ScreenPlace ItemTextField{PlaceKind::TextField, "Typing a text", FieldKeys};
+
+void editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
+                   const ScreenPlace& where)
 {
-    if (std::optional<std::string> typed = editedText(console, editor, place, AnyCharacter))
+    if (std::optional<std::string> typed = editedText(console, editor, place, AnyCharacter, where))
         value = std::move(*typed);
 }
 
 void editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value)
 {
-    if (const std::optional<std::string> typed = editedText(console, editor, place, AmountCharacters))
+    if (const std::optional<std::string> typed = editedText(console, editor, place, AmountCharacters, AmountField))
         value = numericValue(*typed);
 }
 
@@ -59,7 +78,7 @@ void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& gro
 {
     ItemSlot& slot = items[group.slot];
     if (group.text)
-        editTextField(console, editor, *group.text, slot.text);
+        editTextField(console, editor, *group.text, slot.text, ItemTextField);
     editAmountField(console, editor, group.amount, slot.amount);
 }
 
@@ -67,36 +86,40 @@ const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span
 {
     Console& console = context.console;
     for (;;) {
-        useHighlightColour(console, context.workspace.colours);
+        console.useColourRole(ColourRole::Highlighted);
         blankRow(console, ItemRow);
         console.writeLineAt(ItemRow, 1, "Enter item to edit:");
         const std::string typed =
-            editor.editField(console, {ItemRow, ItemColumn, ItemWidth, Digits, FieldStart::Empty});
-        useNormalColour(console, context.workspace.colours);
+            editor.editField(console, {ItemRow, ItemColumn, ItemWidth, Digits, FieldStart::Empty, ItemSelector});
+        console.useColourRole(ColourRole::Normal);
         const double item = numericValue(typed);
         if (item >= 1 && item <= static_cast<double>(groups.size()))
             return groups[static_cast<std::size_t>(item) - 1];
     }
 }
 
-void showWorksheet(AppContext& context, const WorksheetDescription& worksheet)
+void recomputeTotals(ItemTable& items, const WorksheetDescription& worksheet)
 {
     for (void (*recompute)(ItemTable&) : worksheet.totals)
-        recompute(context.workspace.items);
+        recompute(items);
+}
+
+void showWorksheet(AppContext& context, const WorksheetDescription& worksheet)
+{
+    recomputeTotals(context.workspace.items, worksheet);
     worksheet.draw(context.console, context.workspace);
 }
 
 void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
     Console& console = context.console;
-    const ColourSettings& colours = context.workspace.colours;
     for (;;) {
         showWorksheet(context, worksheet);
-        useHighlightColour(console, colours);
+        console.useColourRole(ColourRole::Highlighted);
         console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
-        const Key mode = console.waitForAnswer("EeIi\x1b");
+        const Key mode = console.waitForAnswer("EeIi\x1b", WorksheetPrompt);
         if (mode == Key::Esc) {
-            useNormalColour(console, colours);
+            console.useColourRole(ColourRole::Normal);
             return;
         }
         if (mode == Key::character('E')) {

@@ -24,7 +24,11 @@ struct FieldPlace {
 // A field that is only passed (confirmed with the text it started from) leaves its value as it
 // was, so a text longer than its field, or an amount the picture shows rounded or cut, survives
 // being walked over. Anything else confirmed replaces the value.
-void editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value);
+// where: what the field is, for its help.
+void editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
+                   const ScreenPlace& where);
+// An item's text field.
+extern const ScreenPlace ItemTextField;
 // The amount field accepts digits and the decimal point; a replaced value is the number typed.
 void editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value);
 
@@ -51,6 +55,9 @@ struct WorksheetDescription {
     void (*draw)(Console&, const Workspace&); // shows the totals as stored
     bool inputEndsWorksheet;                  // whether walking the whole chain leaves the loop
 };
+
+// Brings the worksheet's stored totals up to date.
+void recomputeTotals(ItemTable& items, const WorksheetDescription& worksheet);
 
 // Brings the worksheet's totals up to date, then draws it.
 void showWorksheet(AppContext& context, const WorksheetDescription& worksheet);

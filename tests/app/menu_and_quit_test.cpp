@@ -16,30 +16,33 @@
 
 namespace {
 
+std::vector<RecoveryText> boomTexts(FailureKind)
+{
+    return {{12, 1, "BOOM SCREEN"}};
+}
+const Recovery BoomRecovery{boomTexts};
+
+const MenuCommand QuitOnly[] = {{'7', "Exit program", "", confirmQuit}};
+
 struct MenuAndQuit : testing::Test {
     HeadlessApp app;
     std::vector<std::string> ran;
-    std::vector<std::string> failures;
+    std::vector<MenuCommand> table;
 
-    DispatchTable commands()
+    MenuAndQuit()
     {
-        DispatchTable table;
         for (const char key : std::string_view("123456")) {
-            table.push_back({Key::character(static_cast<unsigned char>(key)), [this, key](AppContext& context) {
+            table.push_back({key, key == '1' ? "Balance Bank Statement" : "", "", [this, key](AppContext&) {
                                  ran.emplace_back(1, key);
-                                 drawMainScreen(context.console, context.workspace);
                              }});
         }
-        table.push_back({Key::character('9'), [](AppContext&) { throw Failure(FailureKind::General, "boom"); }});
-        table.push_back({Key::character('7'), confirmQuit});
-        return table;
+        table.push_back({'9', "", "", [](AppContext&) { throw Failure(FailureKind::General, "boom"); },
+                         &BoomRecovery});
+        table.push_back({'7', "", "", confirmQuit});
+        app.context.menu = table;
     }
 
-    void run()
-    {
-        runMainMenu(app.context, commands(),
-                    [this](AppContext&, const Failure& failure) { failures.emplace_back(failure.what()); });
-    }
+    void run() { runMainMenu(app.context); }
 };
 
 TEST_F(MenuAndQuit, MenuKeysRunTheirCommandsAndOtherKeysNothing)
@@ -57,11 +60,15 @@ TEST_F(MenuAndQuit, MenuKeysRunTheirCommandsAndOtherKeysNothing)
     EXPECT_EQ(app.display.beeps, 0);
 }
 
-TEST_F(MenuAndQuit, AFailureGoesToTheHandlerAndTheLoopGoesOn)
+TEST_F(MenuAndQuit, AFailureGoesToTheRecoveryInForceAndTheLoopGoesOn)
 {
-    app.keyboard.type("91");
+    app.keyboard.type("9");
     EXPECT_THROW(run(), KeyScriptExhausted);
-    EXPECT_EQ(failures, (std::vector<std::string>{"boom"}));
+    EXPECT_EQ(trimmedRow(app.console.screen(), 12), "BOOM SCREEN");
+    app.keyboard.type("x1");
+    EXPECT_THROW(run(), KeyScriptExhausted);
+    EXPECT_EQ(app.context.recovery, &BoomRecovery);
+    EXPECT_FALSE(app.context.exitStatus);
     EXPECT_EQ(ran, (std::vector<std::string>{"1"}));
 }
 
@@ -114,9 +121,8 @@ TEST_F(MenuAndQuit, QuitPromptWarnsOfFiguresChangedSinceTheyWereStored)
         fresh.workspace().items[2].amount = 5;
         c.change(fresh.workspace());
         fresh.keyboard.type("7");
-        EXPECT_THROW(runMainMenu(fresh.context, {{Key::character('7'), confirmQuit}},
-                                 [](AppContext&, const Failure&) {}),
-                     KeyScriptExhausted);
+        fresh.context.menu = QuitOnly;
+        EXPECT_THROW(runMainMenu(fresh.context), KeyScriptExhausted);
         const Screen& screen = fresh.console.screen();
         EXPECT_EQ(trimmedRow(screen, 12), std::string(21, ' ') + "Are you sure you want to quit? (Y/N)") << c.what;
         EXPECT_EQ(trimmedRow(screen, 14), c.warned ? std::string(21, ' ') + "Your figures have not been saved." : "")
@@ -129,7 +135,8 @@ TEST_F(MenuAndQuit, YesEndsWithStatusZeroAndTheClosingText)
     for (const char* answer : {"y", "Y"}) {
         HeadlessApp fresh;
         fresh.keyboard.type(std::string("7") + answer);
-        runMainMenu(fresh.context, {{Key::character('7'), confirmQuit}}, [](AppContext&, const Failure&) {});
+        fresh.context.menu = QuitOnly;
+        runMainMenu(fresh.context);
         EXPECT_EQ(fresh.context.exitStatus, 0);
         EXPECT_EQ(trimmedRow(fresh.console.screen(), 12), std::string(21, ' ') + "Thank you for using TALLORANDIVEX.");
         EXPECT_EQ(trimmedRow(fresh.console.screen(), 1), "");
@@ -205,7 +212,7 @@ TEST_F(ColourSettingsFile, StartUpDrawsInTheConfiguredColoursAndClearsTheSlots)
     app.items()[64].amount = 5;
     startUp(app.context);
     EXPECT_EQ(app.items()[64].amount, 0);
-    EXPECT_EQ(app.console.screen().cell(6, 1), (Cell{'1', 14, 1}));
+    EXPECT_EQ(app.console.screen().cell(20, 1), (Cell{'A', 14, 1}));
     EXPECT_EQ(app.console.screen().cell(1, 34), (Cell{'T', 15, 1}));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/colour_configuration.h"
+#include "commands/data_file_commands.h"
 #include "support/headless_app.h"
 #include "support/temporary_directory.h"
 
@@ -18,8 +19,10 @@ struct ColourApp : HeadlessApp {
             keyboard.add(key);
     }
 
-    // Runs the command until it waits for a key after the last scripted one.
-    void runUntilKeysRunOut() { EXPECT_THROW(runColourConfiguration(context), KeyScriptExhausted); }
+    // Runs the command as the menu declares it until it waits for a key after the last scripted
+    // one: a failure while no recovery is in force is answered as a failed save.
+    void runUntilKeysRunOut() { EXPECT_THROW(run(), KeyScriptExhausted); }
+    void run() { runMenuCommand(context, {'6', "", "", runColourConfiguration, nullptr, &SaveRecovery}); }
 
     const Screen& screen() const { return console.screen(); }
 };

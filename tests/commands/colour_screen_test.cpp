@@ -145,7 +145,7 @@ TEST(ColourScreen, IgnoresEveryKeyButTheRightAndDownArrowsAndEsc)
 {
     const Key ignored[] = {Key::Left,
                            Key::Up,
-                           Key::F1,
+                           Key::F2,
                            Key::Delete,
                            Key::Enter,
                            Key::Backspace,

@@ -21,10 +21,10 @@ const std::string EarlierFile = "14\r\n15\r\n1\r\n";
 
 void expectMainScreenIn(const Screen& screen, int normal, int highlight, int background)
 {
-    EXPECT_EQ(screenText(screen, 6, 1, 25), "1) Balance Bank Statement");
-    EXPECT_EQ(screen.cell(6, 1).foreground, normal);
+    EXPECT_EQ(screenText(screen, 20, 1, 8), "Adjusted");
+    EXPECT_EQ(screen.cell(20, 1).foreground, normal);
     EXPECT_EQ(screen.cell(1, 34).foreground, highlight);
-    EXPECT_EQ(screen.cell(6, 1).background, background);
+    EXPECT_EQ(screen.cell(20, 1).background, background);
     EXPECT_EQ(screen.cell(24, 80).background, background);
 }
 
@@ -48,7 +48,7 @@ TEST(SavePrompt, NoLeavesTheFileButKeepsTheNewColoursInForce)
         writeFileBytes(ColourSettingsFileName, EarlierFile);
         app.press({Key::Down, Key::Right, Key::Right, Key::Down, Key::Esc, no});
 
-        app.runCommand(runColourConfiguration);
+        app.run();
 
         EXPECT_EQ(readFileBytes(ColourSettingsFileName), EarlierFile);
         EXPECT_EQ(app.workspace().colours, (ColourSettings{8, 15, 1}));
@@ -77,7 +77,7 @@ TEST(SavePrompt, YesWritesTheThreeColoursAsLinesOfTheirNumbers)
             app.keyboard.add(key);
         app.press({test.yes});
 
-        app.runCommand(runColourConfiguration);
+        app.run();
 
         EXPECT_EQ(readFileBytes(ColourSettingsFileName), test.bytes) << testing::PrintToString(test.yes);
         EXPECT_FALSE(app.context.channel.isOpen());
@@ -125,7 +125,7 @@ TEST_F(UnwritableConfig, BeforeAnyRecoveryIsInForceGoesBackToTheMainMenu)
 {
     app.press({Key::character('x')});
 
-    app.runCommand(runColourConfiguration);
+    app.run();
 
     EXPECT_EQ(app.context.recovery, nullptr);
     EXPECT_FALSE(app.context.channel.isOpen());
@@ -146,17 +146,15 @@ TEST_F(UnwritableConfig, WithARecoveryInForceIsLeftToIt)
 
 TEST(UnwritableConfigUnderRecovery, ShowsTheTextsOfTheRecoveryInForce)
 {
-    const DispatchTable commands{{Key::character('6'), runColourConfiguration}};
-    const FailureHandler answerWithRecoveryInForce = [](AppContext& context, const Failure& failure) {
-        recoverFromFailure(context, failure);
-    };
+    const MenuCommand commands[] = {{'6', "", "", runColourConfiguration, nullptr, &SaveRecovery}};
     for (const Recovery* recovery : {&LoadRecovery, &PrintRecovery}) {
         ColourApp run;
         std::filesystem::create_directory(ColourSettingsFileName);
         selectRecovery(run.context, *recovery);
         run.press({Key::character('6'), Key::Esc, Key::character('Y')});
 
-        EXPECT_THROW(runMainMenu(run.context, commands, answerWithRecoveryInForce), KeyScriptExhausted);
+        run.context.menu = commands;
+        EXPECT_THROW(runMainMenu(run.context), KeyScriptExhausted);
 
         const Screen& screen = run.screen();
         if (recovery == &LoadRecovery) {

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "commands/pictures/file_does_not_exist"},
         FailingCommandCase{"LoadOfAnEmptyName", Key::character('5'), "", nullptr, Key::Up, "No file name given",
                            "commands/pictures/load_error_no_name"},
-        FailingCommandCase{"SaveOfAnEmptyName", Key::character('4'), "", nullptr, Key::F1, "No file name given",
+        FailingCommandCase{"SaveOfAnEmptyName", Key::character('4'), "", nullptr, Key::F2, "No file name given",
                            "commands/pictures/save_error_no_name"},
         FailingCommandCase{"SaveIntoAMissingDirectory", Key::character('4'), "nodir/a.dat", nullptr, Key::Esc,
                            "nodir/a.dat: No such file or directory", "commands/pictures/save_error_missing_directory"},
@@ -129,7 +129,7 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
     writeFileBytes("good.dat", dataFileText(sampleFigures()));
     // Stands for a later command that writes on the channel without selecting a recovery.
     session.commands.push_back(
-        {Key::character('6'), [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
+        {'6', "", "", [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
     session.key(Key::character('4'));
     session.type("nodir/a.dat\r");
     const std::size_t afterSave = session.key(Key::character('x'));
@@ -204,15 +204,15 @@ void PrintTo(const RecoveryTextCase& testCase, std::ostream* out)
 
 class RecoveryTextTest : public ::testing::TestWithParam<RecoveryTextCase> {};
 
-TEST_P(RecoveryTextTest, ShowsItsTextsInTheColoursInForce)
+TEST_P(RecoveryTextTest, ShowsItsTextsInTheNormalColourWhateverWasDrawnBefore)
 {
     MenuSession session;
-    session.console.setColours(14, 1);
+    session.workspace().colours = {14, 15, 1};
+    session.console.setColours(3, 5); // what the last drawing left
     const std::size_t dismiss = session.key(Key::character('x'));
     const Failure failure(GetParam().failure, "failed", GetParam().reason);
-    runMenuCommand(
-        session.context, [&](AppContext& c) { recoverFromFailure(c, *GetParam().recovery, failure); },
-        [](AppContext&, const Failure&) {});
+    runMenuCommand(session.context,
+                   {'0', "", "", [&](AppContext& c) { recoverFromFailure(c, *GetParam().recovery, failure); }});
 
     expectScreenPicture(session.screenAt(dismiss), GetParam().shown);
     EXPECT_TRUE(showsMainMenu(session.screen()));

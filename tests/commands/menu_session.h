@@ -20,7 +20,8 @@ struct MenuSession {
     MenuSession()
     {
         keyboard.watch(console.screen());
-        drawMainScreen(console, context.workspace);
+        context.menu = commands;
+        drawMainScreen(context);
     }
 
     // Queues keys; returns the number of the last one, for screenAt.
@@ -38,8 +39,8 @@ struct MenuSession {
 
     void run()
     {
-        const FailureHandler recover = [](AppContext& c, const Failure& f) { recoverFromFailure(c, f); };
-        EXPECT_THROW(runMainMenu(context, commands, recover), KeyScriptExhausted);
+        context.menu = commands;
+        EXPECT_THROW(runMainMenu(context), KeyScriptExhausted);
     }
 
     const Screen& screenAt(std::size_t key) const { return keyboard.screenAt(key); }
@@ -50,7 +51,8 @@ struct MenuSession {
     RecordingDisplay display;
     Console console{display, keyboard};
     AppContext context{console};
-    DispatchTable commands{{Key::character('4'), runSaveData}, {Key::character('5'), runLoadData}};
+    std::vector<MenuCommand> commands{{'4', "Save data", "", runSaveData, &SaveRecovery},
+                                      {'5', "Load data", "", runLoadData, &LoadRecovery}};
     std::size_t keysAdded = 0;
 };
 

@@ -21,7 +21,7 @@ TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
     for (const Key key : {Key::character('x'), Key::Down, Key::character('4'), Key::Esc, Key::Enter})
         app.keyboard.add(key);
 
-    EXPECT_THROW(app.runCommand(runPrintReport), KeyScriptExhausted);
+    EXPECT_THROW(app.runCommand(runPrintReport, &PrintRecovery), KeyScriptExhausted);
 
     expectScreenPicture(app.console.screen(), "commands/pictures/destination_menu");
     EXPECT_EQ(app.context.recovery, &PrintRecovery);
@@ -35,7 +35,7 @@ TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
     app.workspace() = fullWorkspace();
     app.keyboard.add(Key::character('3'));
 
-    app.runCommand(runPrintReport);
+    app.runCommand(runPrintReport, &PrintRecovery);
 
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
     EXPECT_EQ(app.items()[Slot::TotalOutstanding].amount, 12.34);
@@ -51,7 +51,7 @@ TEST(PrintReport, FileNamePromptStandsOnRowSeven)
     app.keyboard.add(Key::character('2'));
     app.keyboard.type("r.txt");
 
-    EXPECT_THROW(app.runCommand(runPrintReport), KeyScriptExhausted);
+    EXPECT_THROW(app.runCommand(runPrintReport, &PrintRecovery), KeyScriptExhausted);
 
     EXPECT_EQ(trimmedRow(app.console.screen(), 7), "Enter file name to save report to. r.txt");
 }
@@ -70,7 +70,7 @@ TEST(PrintReport, ReportReplacesAnExistingFile)
     app.keyboard.type("report.txt");
     app.keyboard.add(Key::Enter);
 
-    app.runCommand(runPrintReport);
+    app.runCommand(runPrintReport, &PrintRecovery);
 
     EXPECT_EQ(readFileBytes("report.txt"), expected);
     EXPECT_EQ(app.items(), reported);
@@ -115,11 +115,12 @@ TEST(PrintReport, APlantedLinkInAStickyDirectoryShowsThePrintErrorAndLeavesItsTa
 
 // The print recovery's texts, whatever failed, drawn in the colours in force, and then the
 // main screen.
-TEST(PrintRecovery, ShowsItsTextsInTheColoursInForceForEveryFailure)
+TEST(PrintRecovery, ShowsItsTextsInTheNormalColourForEveryFailure)
 {
     for (const FailureKind failure : {FailureKind::DeviceFault, FailureKind::FileNotFound}) {
         HeadlessApp app;
-        app.console.setColours(14, 1);
+        app.workspace().colours = {14, 15, 1};
+        app.console.setColours(3, 5);
 
         EXPECT_THROW(app.recover(PrintRecovery, Failure(failure, "failed")), KeyScriptExhausted);
 

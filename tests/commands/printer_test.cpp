@@ -113,11 +113,11 @@ TEST(Printer, ReceivesTheFileReportAsUtf8TextWithItsOutputKeptOffTheScreen)
         app.workspace().accountName = "Jos\x82 M\x81ller";
         app.workspace().statementDate = "\x1b]0;PWNED\x07\x1b[2J";
         app.keyboard.add(Key::character('1'));
-        app.runCommand(runPrintReport);
+        app.runCommand(runPrintReport, &PrintRecovery);
         app.keyboard.add(Key::character('2'));
         app.keyboard.type("report.txt");
         app.keyboard.add(Key::Enter);
-        app.runCommand(runPrintReport);
+        app.runCommand(runPrintReport, &PrintRecovery);
 
         const std::string name = "Jos\xC3\xA9 M\xC3\xBCller";
         const std::string date = "\xE2\x86\x90]0;PWNED\xE2\x80\xA2\xE2\x86\x90[2J"; // "←]0;PWNED•←[2J"
@@ -148,7 +148,7 @@ TEST(Printer, EndsALineAfterItsEightiethCharacter)
     app.workspace().accountName = name;
     app.keyboard.add(Key::character('1'));
 
-    app.runCommand(runPrintReport);
+    app.runCommand(runPrintReport, &PrintRecovery);
 
     EXPECT_TRUE(readFileBytes("received")
                     .starts_with(name.substr(0, 80) + "\n" + name.substr(80) + "\n" + std::string(30, ' ') +

@@ -17,7 +17,7 @@ inline void expectMainScreen(HeadlessApp& app)
 {
     HeadlessApp expected;
     expected.context.workspace = app.workspace();
-    drawMainScreen(expected.console, expected.workspace());
+    drawMainScreen(expected.console, expected.workspace(), app.context.menu);
     for (int row = 1; row <= Screen::Rows; ++row)
         EXPECT_EQ(app.console.screen().rowText(row), expected.console.screen().rowText(row)) << "row " << row;
 }
@@ -25,7 +25,7 @@ inline void expectMainScreen(HeadlessApp& app)
 // The menu loop with the report as its key "3" and failures going to the recovery in force.
 inline void runMenuWithReport(HeadlessApp& app)
 {
-    const DispatchTable commands = {{Key::character('3'), runPrintReport}};
-    runMainMenu(app.context, commands,
-                [](AppContext& context, const Failure& failure) { recoverFromFailure(context, failure); });
+    const MenuCommand commands[] = {{'3', "", "", runPrintReport, &PrintRecovery}};
+    app.context.menu = commands;
+    runMainMenu(app.context);
 }

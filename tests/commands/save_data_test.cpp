@@ -91,7 +91,7 @@ TEST_F(SaveDataTest, SaveAndLoadBringBackEverySlot)
     session.key(Key::character('4'));
     session.type("figures.dat\r");
     // Changed between the two commands, as the worksheets would.
-    session.commands.push_back({Key::character('c'), [](AppContext& context) {
+    session.commands.push_back({'c', "", "", [](AppContext& context) {
                                     context.workspace.statementDate = "changed";
                                     context.workspace.accountName = "changed";
                                     for (int slot = 0; slot <= Slot::LastStored; ++slot)

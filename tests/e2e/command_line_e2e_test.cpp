@@ -239,11 +239,11 @@ std::vector<std::string> linesOf(const std::string& text)
 TEST(CommandLine, HelpEndsWithTheKeysAndTheManualPage)
 {
     const std::vector<std::string> lines = linesOf(runTallorandivex({"--help"}).output);
-    const std::vector<std::string> keys = {"1 to 7", "Esc", "Enter", "Insert", "Delete", "Arrows", "Ctrl-Z"};
+    const std::vector<std::string> keys = {"F1", "Esc", "Enter", "Insert", "Delete", "Arrows", "Ctrl-Z"};
     ASSERT_GE(lines.size(), keys.size() + 2);
     EXPECT_EQ(lines.back(), "See tallorandivex(1).");
     const auto keyLines = lines.end() - static_cast<std::ptrdiff_t>(keys.size()) - 1;
-    EXPECT_EQ(keyLines[-1], "Keys:");
+    EXPECT_EQ(keyLines[-1], "Keys elsewhere:");
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const std::string& line = keyLines[static_cast<std::ptrdiff_t>(k)];
         EXPECT_EQ(line.rfind("  " + keys[k] + " ", 0), 0u) << line;

@@ -74,7 +74,8 @@ int main()
         console.placeCursor(22, 5, true);
         try {
             for (int count = 1;; ++count) {
-                const Key key = console.waitKey();
+                console.present();
+                const Key key = terminal.keyboard().waitKey();
                 if (key == Key::character('q'))
                     break;
                 showKey(console, count, key);

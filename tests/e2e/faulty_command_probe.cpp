@@ -32,16 +32,17 @@ int exhaustStack(int depth)
 int main()
 {
     std::setlocale(LC_ALL, "");
-    DispatchTable commands = menuCommands();
-    commands.push_back({Key::character('8'), [](AppContext&) { throw std::runtime_error("probe failure"); }});
-    commands.push_back({Key::character('9'), [](AppContext&) { throw std::bad_alloc(); }});
-    commands.push_back({Key::character('0'), [](AppContext&) { std::terminate(); }});
-    commands.push_back({Key::character('s'), [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
+    std::vector<MenuCommand> commands(menuCommands().begin(), menuCommands().end());
+    commands.push_back({'8', "", "", [](AppContext&) { throw std::runtime_error("probe failure"); }});
+    commands.push_back({'9', "", "", [](AppContext&) { throw std::bad_alloc(); }});
+    commands.push_back({'0', "", "", [](AppContext&) { std::terminate(); }});
+    commands.push_back({'s', "", "", [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
     try {
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard());
         AppContext context(console);
-        return runSession(terminal, context, commands);
+        context.menu = commands;
+        return runSession(terminal, context);
     } catch (const TerminalUnavailable& error) {
         std::cerr << "faulty_command_probe: " << error.what() << '\n';
         return 1;

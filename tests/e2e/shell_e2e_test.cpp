@@ -167,7 +167,7 @@ TEST(MainScreen, KeysWithoutMeaningChangeNothing)
 
     const auto bytesBefore = session.bytesReceived();
 
-    for (Key key : {Key::Up, Key::Left, Key::F1, Key::Escape, Key::Enter, Key::Delete})
+    for (Key key : {Key::Up, Key::Left, Key::F2, Key::Escape, Key::Enter, Key::Delete})
         session.press(key);
     session.type("x08");
     session.type("\x1b[A"); // the cursor key in the terminal's other cursor-key mode

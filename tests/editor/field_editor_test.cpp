@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr ScreenPlace AnyField{PlaceKind::TextField, "A field", FieldKeys};
+
 // A key script in a short notation: plain characters are typed as they stand; <E> Enter,
 // <B> Backspace, <Esc>, <Tab>, <L> cursor left, <R> cursor right, <U> cursor up, <Home>,
 // <I> Insert, <D> Delete, <Lack> a typed character the code page lacks.
@@ -438,7 +440,7 @@ TEST_P(FieldEditorCase, Behaves)
         h.console.write(c.preset);
     }
     FieldEditor editor;
-    const std::optional<std::string> result = drive(h, editor, c.keys, {c.row, c.column, c.width, c.allowed, c.start});
+    const std::optional<std::string> result = drive(h, editor, c.keys, {c.row, c.column, c.width, c.allowed, c.start, AnyField});
 
     ASSERT_EQ(result.has_value(), c.result.has_value()) << "Enter " << (result ? "returned" : "was not reached");
     if (c.result) {
@@ -461,7 +463,7 @@ TEST(FieldEditor, InsertIndicatorIsAtRow25Column70)
 {
     HeadlessConsole h;
     FieldEditor editor;
-    drive(h, editor, "<I>", {5, 10, 5, "", FieldStart::Empty});
+    drive(h, editor, "<I>", {5, 10, 5, "", FieldStart::Empty, AnyField});
     EXPECT_EQ(trimmedRow(h.console.screen(), 25), std::string(69, ' ') + "INSERT");
     EXPECT_EQ(h.console.screen().row(), 5);
     EXPECT_EQ(h.console.screen().column(), 10);
@@ -472,11 +474,11 @@ TEST(FieldEditor, EveryCallStartsInOverwriteMode)
 {
     HeadlessConsole h;
     FieldEditor editor;
-    EXPECT_EQ(drive(h, editor, "AB<I><E>", {5, 10, 5, "", FieldStart::Empty}), "AB");
-    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", {6, 10, 5, "", FieldStart::Empty}), "XZ");
+    EXPECT_EQ(drive(h, editor, "AB<I><E>", {5, 10, 5, "", FieldStart::Empty, AnyField}), "AB");
+    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", {6, 10, 5, "", FieldStart::Empty, AnyField}), "XZ");
     // Also after a call abandoned in insert mode while waiting for a key.
-    EXPECT_EQ(drive(h, editor, "AB<L><I>", {7, 10, 5, "", FieldStart::Empty}), std::nullopt);
-    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", {8, 10, 5, "", FieldStart::Empty}), "XZ");
+    EXPECT_EQ(drive(h, editor, "AB<L><I>", {7, 10, 5, "", FieldStart::Empty, AnyField}), std::nullopt);
+    EXPECT_EQ(drive(h, editor, "XY<L>Z<E>", {8, 10, 5, "", FieldStart::Empty, AnyField}), "XZ");
 }
 
 TEST(FieldEditor, LastDrawnValuesOfAnEarlierCallOnlySaveARedraw)
@@ -484,10 +486,10 @@ TEST(FieldEditor, LastDrawnValuesOfAnEarlierCallOnlySaveARedraw)
     HeadlessConsole h;
     FieldEditor editor;
     // The first call's settle step remembers the text "A" with the cursor in column 11.
-    EXPECT_EQ(drive(h, editor, "A<E>", {5, 10, 5, "", FieldStart::Empty}), "A");
+    EXPECT_EQ(drive(h, editor, "A<E>", {5, 10, 5, "", FieldStart::Empty, AnyField}), "A");
     // The second call starts from the cells, "A" with the cursor in column 10; cursor right gives
     // exactly the values the first call drew last, and the cursor must still show in column 11.
-    EXPECT_EQ(drive(h, editor, "<R>", {5, 10, 5, "", FieldStart::FromCells}), std::nullopt);
+    EXPECT_EQ(drive(h, editor, "<R>", {5, 10, 5, "", FieldStart::FromCells, AnyField}), std::nullopt);
     EXPECT_EQ(screenText(h.console.screen(), 5, 10, 5), "A    ");
     EXPECT_EQ(h.console.screen().column(), 11);
     EXPECT_TRUE(h.console.screen().cursorShown());
@@ -498,7 +500,7 @@ TEST(FieldEditor, KeepsTheCallersColours)
     HeadlessConsole h;
     h.console.setColours(14, 1);
     FieldEditor editor;
-    drive(h, editor, "AB<I><E>", {5, 10, 3, "", FieldStart::Empty});
+    drive(h, editor, "AB<I><E>", {5, 10, 3, "", FieldStart::Empty, AnyField});
     const Screen& screen = h.console.screen();
     EXPECT_EQ(screen.foreground(), 14);
     EXPECT_EQ(screen.background(), 1);
@@ -517,7 +519,7 @@ TEST(FieldEditor, WritesNowhereElse)
         h.console.write(std::string(79, '.'));
     }
     FieldEditor editor;
-    drive(h, editor, "AB<I>C<L><D><E>", {5, 10, 4, "", FieldStart::Empty});
+    drive(h, editor, "AB<I>C<L><D><E>", {5, 10, 4, "", FieldStart::Empty, AnyField});
     for (int row = 1; row <= 24; ++row) {
         std::string expected(79, '.');
         if (row == 5)
@@ -564,7 +566,7 @@ struct ScribblingConsole {
     std::string run(FieldEditor& editor)
     {
         try {
-            editor.editField(console, {5, 10, 5, "", FieldStart::Empty});
+            editor.editField(console, {5, 10, 5, "", FieldStart::Empty, AnyField});
         } catch (const KeyScriptExhausted&) {
         }
         return screenText(console.screen(), 5, 10, 5);
@@ -605,7 +607,7 @@ TEST(FieldEditor, TheFirstDrawComesBeforeAnyKey)
     h.console.placeCursor(5, 10);
     h.console.write("x.yz.more");
     FieldEditor editor;
-    drive(h, editor, "", {5, 10, 7, "xyz", FieldStart::FromCells});
+    drive(h, editor, "", {5, 10, 7, "xyz", FieldStart::FromCells, AnyField});
     EXPECT_EQ(screenText(h.console.screen(), 5, 10, 9), "xyz    re");
     EXPECT_EQ(h.console.screen().column(), 10);
     EXPECT_TRUE(h.console.screen().cursorShown());

@@ -76,9 +76,10 @@ TEST(Soak, RandomKeysAcrossEveryCommandNeverBreakTheProgram)
     int sessions = 0;
     for (bool keysLeft = true; keysLeft; ++sessions) {
         AppContext context(console);
+        context.menu = menuCommands();
         try {
             startUp(context);
-            runMainMenu(context, menuCommands(), answerFailure);
+            runMainMenu(context);
         } catch (const KeyScriptExhausted&) {
             keysLeft = false;
         } catch (const Failure& failure) {

@@ -56,7 +56,7 @@ TEST(StartingFile, AFileRewrittenBetweenReadingAndTheSessionIsAskedAbout)
     takeStartingFile(app.context, *loaded);
     app.items()[51].amount = 3;
     app.keyboard.type("a.kif\rN");
-    app.runCommand(runSaveData);
+    app.runCommand(runSaveData, &SaveRecovery);
 
     EXPECT_EQ(readFileBytes("a.kif"), dataFileText(figures));
     EXPECT_EQ(app.keyboard.remaining(), 0U) << "the N answered a question";

@@ -166,9 +166,9 @@ TEST(Console, WaitKeyPresentsOnlyWhenNoKeyIsAlreadyWaiting)
 {
     HeadlessConsole headless;
     headless.keyboard.add(Key::character('a'));
-    EXPECT_EQ(headless.console.waitKey(), Key::character('a'));
+    EXPECT_EQ(headless.console.waitKey(YesNoQuestion), Key::character('a'));
     EXPECT_EQ(headless.display.presents, 0) << "a key typed ahead is taken without presenting";
-    EXPECT_THROW(headless.console.waitKey(), KeyScriptExhausted);
+    EXPECT_THROW(headless.console.waitKey(YesNoQuestion), KeyScriptExhausted);
     EXPECT_EQ(headless.display.presents, 1);
 }
 

@@ -17,16 +17,14 @@ struct HeadlessApp : HeadlessConsole {
 
     // Runs a menu command as the main menu loop does, the main screen drawn after it. A failure
     // goes to the recovery in force.
-    void runCommand(const Command& command)
+    void runCommand(const Command& command, const Recovery* recovery = nullptr)
     {
-        runMenuCommand(context, command, [](AppContext& c, const Failure& f) { recoverFromFailure(c, f); });
+        runMenuCommand(context, MenuCommand{'0', "", "", command, recovery});
     }
     // Answers a failure with the given recovery, as the main menu loop would.
     void recover(const Recovery& recovery, const Failure& failure)
     {
-        runMenuCommand(
-            context, [&](AppContext& c) { recoverFromFailure(c, recovery, failure); },
-            [](AppContext&, const Failure&) {});
+        runCommand([&](AppContext& c) { recoverFromFailure(c, recovery, failure); });
     }
 };
 

@@ -22,7 +22,7 @@ TEST(DateAndName, EscAtTheQuestionKeepsTheTextsAndLeavesWithoutDrawingTheWorkshe
     EXPECT_EQ(app.workspace().statementDate, "12/31/99");
     EXPECT_EQ(app.workspace().accountName, "Al");
     EXPECT_EQ(app.items()[Slot::TotalDeposits].amount, 999);
-    EXPECT_EQ(trimmedRow(app.console.screen(), 6), "1) Balance Bank Statement");
+    EXPECT_TRUE(trimmedRow(app.console.screen(), 1).ends_with("TALLORANDIVEX"));
     EXPECT_EQ(app.keyboard.remaining(), 0U);
 }
 

@@ -95,7 +95,7 @@ TEST(InputChain, CheckbookWalksAllTwentyFiveFieldsThenLeavesWithTheNewBalanceOnT
     // 1.25 + (2.25 + ... + 7.25) - (8.25 + ... + 13.25)
     EXPECT_EQ(app.items()[Slot::AdjustedCheckbookBalance].amount, -34.75);
     const Screen& screen = app.console.screen();
-    EXPECT_EQ(trimmedRow(screen, 6), "1) Balance Bank Statement");
+    EXPECT_TRUE(trimmedRow(screen, 1).ends_with("TALLORANDIVEX"));
     EXPECT_EQ(screenText(screen, 21, 40, 9), "   -34.75");
     EXPECT_EQ(app.keyboard.remaining(), 0U);
 }

@@ -104,7 +104,7 @@ TEST_P(ItemEditing, StoresWhatFitsTheFieldsIntoTheItemsSlotOnly)
             EXPECT_EQ(items[slot], ItemSlot{}) << "slot " << slot;
         }
     }
-    EXPECT_EQ(trimmedRow(app.console.screen(), 6), "1) Balance Bank Statement");
+    EXPECT_TRUE(trimmedRow(app.console.screen(), 1).ends_with("TALLORANDIVEX"));
     EXPECT_EQ(app.keyboard.remaining(), 0U);
 }
 

@@ -1,4 +1,5 @@
 #include "app/main_menu.h"
+#include "program/menu_commands.h"
 #include "numbers/rounding.h"
 #include "support/headless_app.h"
 #include "support/screen_picture.h"
@@ -12,7 +13,7 @@ constexpr const char* MainScreenPicture = "app/pictures/main_screen";
 struct MainScreen : testing::Test {
     HeadlessApp app;
     const Screen& screen() { return app.console.screen(); }
-    void draw() { drawMainScreen(app.console, app.workspace()); }
+    void draw() { drawMainScreen(app.console, app.workspace(), menuCommands()); }
     void setBalances(double statement, double deposits, double outstanding, double checkbook)
     {
         app.items()[Slot::StatementBalance].amount = statement;
