@@ -10,4 +10,3 @@ inline constexpr std::string_view UnsavedWorkWarning = "Your figures have not be
 // Menu key 7: asks for confirmation, warning below the question when the figures differ from
 // those last saved or loaded; "Y" ends the program with status 0, "N" goes back.
 void confirmQuit(AppContext& context);
-

@@ -11,9 +11,9 @@
 // file of the name untouched.
 void runSaveData(AppContext& context);
 
-// Menu key 5 (with LoadRecovery in force): lists the directory, asks for a file name until it names a data file, and takes
-// the date, the name and slots 1 to 64 from it as stored. The workspace changes only when the
-// whole file has been read; a failed load leaves it as it was but for the file name.
+// Menu key 5 (with LoadRecovery in force): lists the directory, asks for a file name until it names a data file, and
+// takes the date, the name and slots 1 to 64 from it as stored. The workspace changes only when the whole file has been
+// read; a failed load leaves it as it was but for the file name.
 void runLoadData(AppContext& context);
 
 // Reads the named data file into the workspace given, as menu key 5 does, and closes it: the

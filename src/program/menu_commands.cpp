@@ -16,14 +16,12 @@ MenuTable menuCommands()
     // Writing CONFIG.DAT is a save: before any command has put a recovery in force, its failure is
     // answered as a failed save.
     static const MenuCommand Commands[] = {
-        {'1', "Balance Bank Statement", "The bank statement's balance, deposits and checks",
-         runBankWorksheet},
+        {'1', "Balance Bank Statement", "The bank statement's balance, deposits and checks", runBankWorksheet},
         {'2', "Balance Checkbook", "The checkbook's balance, additions and deductions", runCheckbookWorksheet},
         {'3', "Print report", "Prints the report, or writes it to a file", runPrintReport, &PrintRecovery},
         {'4', "Save data", "Saves the figures in a data file", runSaveData, &SaveRecovery},
         {'5', "Load data", "Loads the figures of a data file", runLoadData, &LoadRecovery},
-        {'6', "Configuration screen", "Chooses the screen's colours", runColourConfiguration, nullptr,
-         &SaveRecovery},
+        {'6', "Configuration screen", "Chooses the screen's colours", runColourConfiguration, nullptr, &SaveRecovery},
         {'7', "Exit program", "Ends the program, after a question", confirmQuit},
     };
     return Commands;

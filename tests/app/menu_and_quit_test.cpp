@@ -32,12 +32,10 @@ struct MenuAndQuit : testing::Test {
     MenuAndQuit()
     {
         for (const char key : std::string_view("123456")) {
-            table.push_back({key, key == '1' ? "Balance Bank Statement" : "", "", [this, key](AppContext&) {
-                                 ran.emplace_back(1, key);
-                             }});
+            table.push_back({key, key == '1' ? "Balance Bank Statement" : "", "",
+                             [this, key](AppContext&) { ran.emplace_back(1, key); }});
         }
-        table.push_back({'9', "", "", [](AppContext&) { throw Failure(FailureKind::General, "boom"); },
-                         &BoomRecovery});
+        table.push_back({'9', "", "", [](AppContext&) { throw Failure(FailureKind::General, "boom"); }, &BoomRecovery});
         table.push_back({'7', "", "", confirmQuit});
         app.context.menu = table;
     }

@@ -440,7 +440,8 @@ TEST_P(FieldEditorCase, Behaves)
         h.console.write(c.preset);
     }
     FieldEditor editor;
-    const std::optional<std::string> result = drive(h, editor, c.keys, {c.row, c.column, c.width, c.allowed, c.start, AnyField});
+    const std::optional<std::string> result =
+        drive(h, editor, c.keys, {c.row, c.column, c.width, c.allowed, c.start, AnyField});
 
     ASSERT_EQ(result.has_value(), c.result.has_value()) << "Enter " << (result ? "returned" : "was not reached");
     if (c.result) {

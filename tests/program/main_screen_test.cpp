@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
-#include "program/menu_commands.h"
 #include "numbers/rounding.h"
+#include "program/menu_commands.h"
 #include "support/headless_app.h"
 #include "support/screen_picture.h"
 

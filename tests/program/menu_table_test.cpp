@@ -34,13 +34,15 @@ TEST(MenuTable, EveryPlaceThatListsTheCommandsListsEachRowOfTheTable)
         HeadlessApp app;
         app.context.menu = menuCommands();
         drawMainScreen(app.context);
-        EXPECT_EQ(trimmedRow(app.console.screen(), 4 + 2 * (command.key - '0')), key + ") " + std::string(command.label));
+        EXPECT_EQ(trimmedRow(app.console.screen(), 4 + 2 * (command.key - '0')),
+                  key + ") " + std::string(command.label));
 
         app.keyboard.add(Key::F1);
         EXPECT_THROW(runMainMenu(app.context), KeyScriptExhausted);
         bool helped = false;
         for (int row = 1; row <= Screen::Rows; ++row)
-            helped = helped || trimmedRow(app.console.screen(), row) == "  " + key + std::string(16, ' ') + std::string(command.help);
+            helped = helped || trimmedRow(app.console.screen(), row) ==
+                                   "  " + key + std::string(16, ' ') + std::string(command.help);
         EXPECT_TRUE(helped) << "the main menu's help lists " << key;
     }
 }
