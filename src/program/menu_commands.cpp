@@ -15,7 +15,7 @@ MenuTable menuCommands()
 {
     // Writing CONFIG.DAT is a save: before any command has put a recovery in force, its failure is
     // answered as a failed save.
-    static const MenuCommand Commands[] = {
+    static const MenuCommand commands[] = {
         {'1', "Balance Bank Statement", "The bank statement's balance, deposits and checks", runBankWorksheet},
         {'2', "Balance Checkbook", "The checkbook's balance, additions and deductions", runCheckbookWorksheet},
         {'3', "Print report", "Prints the report, or writes it to a file", runPrintReport, &PrintRecovery},
@@ -24,7 +24,7 @@ MenuTable menuCommands()
         {'6', "Configuration screen", "Chooses the screen's colours", runColourConfiguration, nullptr, &SaveRecovery},
         {'7', "Exit program", "Ends the program, after a question", confirmQuit},
     };
-    return Commands;
+    return commands;
 }
 
 std::string keepUnsavedWork(const AppContext& context)

@@ -27,9 +27,14 @@ TEST(MenuTable, EveryPlaceThatListsTheCommandsListsEachRowOfTheTable)
     ASSERT_FALSE(manual.empty());
     for (const MenuCommand& command : menuCommands()) {
         const std::string key(1, command.key);
-        const std::string line = std::string(command.label) + ": " + std::string(command.help);
-        EXPECT_NE(usage.find("  " + key + "       " + line + "\n"), std::string::npos) << key;
-        EXPECT_NE(manual.find(".B " + key + "\n" + line + ".\n"), std::string::npos) << key;
+        std::string line(command.label);
+        line.append(": ").append(command.help);
+        EXPECT_NE(usage.find(std::string("  ").append(key).append("       ").append(line).append("\n")),
+                  std::string::npos)
+            << key;
+        EXPECT_NE(manual.find(std::string(".B ").append(key).append("\n").append(line).append(".\n")),
+                  std::string::npos)
+            << key;
 
         HeadlessApp app;
         app.context.menu = menuCommands();
