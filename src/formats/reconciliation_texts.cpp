@@ -15,11 +15,6 @@ std::string itemName(int slot)
     return std::string(side) + " item " + std::to_string(item.number);
 }
 
-bool inRange(int slot, SlotRange range)
-{
-    return slot >= range.first && slot <= range.last;
-}
-
 // What an item on the wrong side would be, and what it is.
 struct OppositeSection {
     std::string_view wouldBe;
@@ -28,11 +23,11 @@ struct OppositeSection {
 
 OppositeSection oppositeSection(int slot)
 {
-    if (inRange(slot, Slot::UncreditedDeposits))
+    if (Slot::UncreditedDeposits.holds(slot))
         return {"an outstanding check", "a deposit"};
-    if (inRange(slot, Slot::OutstandingItems))
+    if (Slot::OutstandingItems.holds(slot))
         return {"a deposit", "an outstanding check"};
-    if (inRange(slot, Slot::CheckbookAdditions))
+    if (Slot::CheckbookAdditions.holds(slot))
         return {"a deduction", "an addition"};
     return {"an addition", "a deduction"};
 }

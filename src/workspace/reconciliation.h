@@ -14,6 +14,7 @@ struct ItemSlot {
 struct SlotRange {
     int first;
     int last;
+    constexpr bool holds(int slot) const { return slot >= first && slot <= last; }
 };
 
 // The fixed slot map: every screen, the report and the data file address slots by these numbers.

@@ -12,11 +12,6 @@ namespace {
 
 using Kind = WayToBalance::Kind;
 
-bool inRange(int slot, SlotRange range)
-{
-    return slot >= range.first && slot <= range.last;
-}
-
 void appendRange(std::vector<int>& slots, SlotRange range)
 {
     for (int slot = range.first; slot <= range.last; ++slot)
@@ -44,11 +39,11 @@ ReconciliationTotals addedToSection(ReconciliationTotals totals, int slot, doubl
 {
     if (slot == Slot::StatementBalance)
         totals.statementBalance += change;
-    else if (inRange(slot, Slot::UncreditedDeposits))
+    else if (Slot::UncreditedDeposits.holds(slot))
         totals.totalDeposits += change;
-    else if (inRange(slot, Slot::OutstandingItems))
+    else if (Slot::OutstandingItems.holds(slot))
         totals.totalOutstanding += change;
-    else if (inRange(slot, Slot::CheckbookDeductions))
+    else if (Slot::CheckbookDeductions.holds(slot))
         totals.adjustedCheckbookBalance -= change;
     else
         totals.adjustedCheckbookBalance += change;
@@ -63,11 +58,11 @@ ReconciliationTotals withAmount(const ReconciliationTotals& totals, const ItemTa
 // A slot of the section an item of this slot would be in on the wrong side.
 int oppositeSectionSlot(int slot)
 {
-    if (inRange(slot, Slot::UncreditedDeposits))
+    if (Slot::UncreditedDeposits.holds(slot))
         return Slot::OutstandingItems.first;
-    if (inRange(slot, Slot::OutstandingItems))
+    if (Slot::OutstandingItems.holds(slot))
         return Slot::UncreditedDeposits.first;
-    if (inRange(slot, Slot::CheckbookAdditions))
+    if (Slot::CheckbookAdditions.holds(slot))
         return Slot::CheckbookDeductions.first;
     return Slot::CheckbookAdditions.first;
 }
