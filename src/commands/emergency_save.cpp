@@ -3,6 +3,7 @@
 #include "codepage/file_name_spelling.h"
 #include "failure/failure.h"
 #include "files/file_channel.h"
+#include "files/os_failure.h"
 #include "files/unnamed_file.h"
 #include "formats/data_file.h"
 
@@ -20,6 +21,8 @@ constexpr const char* FallbackName = "TALLORANDIVEX.save";
 struct Place {
     std::string directory; // as shown on standard error: "" for the current directory
     std::string name;
+
+    std::string directoryPath() const { return directory.empty() ? "." : directory; }
 };
 
 bool isCurrentDirectory(const std::string& directory)
@@ -48,7 +51,7 @@ constexpr unsigned CopyMode = 0600;
 // The path the bytes were written under, in the place; nothing when every name there is taken.
 std::optional<std::string> writeInPlace(const Place& place, const std::string& bytes)
 {
-    UnnamedFile file(place.directory.empty() ? "." : place.directory, CopyMode);
+    UnnamedFile file(place.directoryPath(), CopyMode);
     file.write(bytes);
     file.finish();
     return file.linkAsFirstFree(place.directory + place.name);
@@ -79,7 +82,8 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
                 return path;
             reason = std::strerror(EEXIST);
         } catch (const std::system_error& error) {
-            reason = std::strerror(error.code().value());
+            const bool gone = isRemovedDirectory(place.directoryPath());
+            reason = gone ? std::string(RemovedDirectoryText) : std::strerror(error.code().value());
         }
         reasons += (reasons.empty() ? "" : "; ") + place.directory + place.name + ": " + reason;
     }

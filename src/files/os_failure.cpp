@@ -45,6 +45,17 @@ Failure notARegularFile(mode_t mode)
                    S_ISDIR(mode) ? errorDescription(EISDIR) : "Not a regular file");
 }
 
+bool isRemovedDirectory(const std::string& name)
+{
+    struct stat status {};
+    return ::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_nlink == 0;
+}
+
+Failure removedDirectory()
+{
+    return Failure(FailureKind::PathNotFound, "Path not found", std::string(RemovedDirectoryText));
+}
+
 Failure noFileName()
 {
     return Failure(FailureKind::BadFileName, "Bad file name", "No file name given");

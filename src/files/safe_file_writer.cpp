@@ -202,6 +202,8 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
         throw failureFromErrno(errno);
     }
 
+    if (isRemovedDirectory(directoryOf(target_)))
+        throw removedDirectory();
     try {
         file_ = std::make_unique<UnnamedFile>(directoryOf(target_), mode);
     } catch (const std::system_error& error) {

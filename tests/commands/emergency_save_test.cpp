@@ -218,8 +218,8 @@ TEST_F(EmergencySave, WhenNoPlaceTakesTheFileTheFailureSaysWhyForEach)
     typeFigures();
 
     const Failure failure = expectFailure(FailureKind::General, [&] { saveUnsavedWork(app.context); });
-    // The kernel's reason for a vanished directory varies (ENOENT, EPERM); each is given.
-    const std::regex expected("march\\.save: [^;]+; TALLORANDIVEX\\.save: [^;]+; "
+    const std::regex expected("march\\.save: The directory no longer exists; "
+                              "TALLORANDIVEX\\.save: The directory no longer exists; "
                               "/nonexistent-home/TALLORANDIVEX\\.save: No such file or directory");
     EXPECT_TRUE(std::regex_match(failure.what(), expected)) << failure.what();
 }

@@ -366,6 +366,20 @@ TEST_F(SafeFileWriterTest, AFilePlantedInASharedStickyDirectoryIsNotRewrittenInP
     }
 }
 
+// A save in a current directory that has been removed says so, in place of whatever the system
+// reports for a file created there.
+TEST_F(SafeFileWriterTest, ASaveInARemovedDirectorySaysTheDirectoryIsGone)
+{
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(directory.path() / "gone");
+
+    for (const char* name : {"m.kif", "./m.kif"}) {
+        const Failure failure = expectFailure(FailureKind::PathNotFound, [&] { save(name, "figures"); });
+        EXPECT_EQ(failure.reason(), std::string(name) + ": The directory no longer exists");
+    }
+}
+
 TEST_F(SafeFileWriterTest, EveryHardLinkShowsTheNewFigures)
 {
     writeFileBytes("march.dat", "earlier figures");
