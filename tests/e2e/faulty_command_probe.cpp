@@ -1,8 +1,10 @@
-// The program with three more menu keys whose commands fail as no command should, to see what
-// becomes of the terminal and the work when that happens:
+// The program with more menu keys whose commands fail, to see what becomes of the terminal and
+// the work when that happens:
 //   "8" throws std::runtime_error("probe failure"), "9" throws std::bad_alloc, "0" calls
-//   std::terminate(), "s" recurses until the stack runs out (a SIGSEGV from the processor).
+//   std::terminate(), "s" recurses until the stack runs out (a SIGSEGV from the processor),
+//   "f" throws a Failure("probe device fault") and puts no recovery in force.
 // Everything else is the program's own: its libraries, its session and its menu.
+#include "failure/failure.h"
 #include "program/menu_commands.h"
 #include "program/session.h"
 #include "screen/console.h"
@@ -37,6 +39,8 @@ int main()
     commands.push_back({'9', "", "", [](AppContext&) { throw std::bad_alloc(); }});
     commands.push_back({'0', "", "", [](AppContext&) { std::terminate(); }});
     commands.push_back({'s', "", "", [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
+    commands.push_back(
+        {'f', "", "", [](AppContext&) { throw Failure(FailureKind::DeviceFault, "probe device fault"); }});
     try {
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard());

@@ -119,30 +119,41 @@ void PrintTo(const EscapingFailure& failure, std::ostream* out)
          << (failure.workKept ? "kept" : "not kept");
 }
 
+// Unsaved figures on the main screen, the terminal the program's own.
+void startWithUnsavedWork(TerminalSession& session)
+{
+    ASSERT_NO_FATAL_FAILURE(startAtMainMenuHoldingTheTerminal(session));
+    ASSERT_NO_FATAL_FAILURE(e2e::typeUnsavedWork(session));
+    session.press(Key::Escape);
+    e2e::waitIdle(session);
+}
+
+void expectWorkKept(const TerminalSession& session)
+{
+    EXPECT_NE(session.received().find("tallorandivex: unsaved work saved to TALLORANDIVEX.save\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(readFileBytes(session.directory() / "TALLORANDIVEX.save")
+                    .starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
+}
+
 class FailureNoCommandCaught : public testing::TestWithParam<EscapingFailure> {};
 
 TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
 {
     const NoCoreDumps noCore;
     TerminalSession session(underFaultyCommandProbe());
-    startAtMainMenuHoldingTheTerminal(session);
-    e2e::typeUnsavedWork(session);
-    session.press(Key::Escape);
-    e2e::waitIdle(session);
+    startWithUnsavedWork(session);
 
     session.type(GetParam().key);
 
     EXPECT_EQ(session.waitForExit(), GetParam().status);
     expectTerminalAsItWas(session);
-    const std::string& output = session.received();
-    EXPECT_NE(output.find(std::string(GetParam().line) + "\r\n"), std::string::npos) << session.screenDump();
-    const std::filesystem::path saved = session.directory() / "TALLORANDIVEX.save";
-    if (GetParam().workKept) {
-        EXPECT_NE(output.find("tallorandivex: unsaved work saved to TALLORANDIVEX.save"), std::string::npos);
-        EXPECT_TRUE(readFileBytes(saved).starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
-    } else {
-        EXPECT_FALSE(std::filesystem::exists(saved));
-    }
+    EXPECT_NE(session.received().find(std::string(GetParam().line) + "\r\n"), std::string::npos)
+        << session.screenDump();
+    if (GetParam().workKept)
+        expectWorkKept(session);
+    else
+        EXPECT_FALSE(std::filesystem::exists(session.directory() / "TALLORANDIVEX.save"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,5 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapingFailure{"Terminate", "0", SignalExitBase + SIGABRT,
                                     "terminate called without an active exception", false}),
     [](const testing::TestParamInfo<EscapingFailure>& failure) { return failure.param.name; });
+
+// A file, printer or console failure of a command that puts no recovery in force, before any
+// other command has: its message and a key, then the program ends as at a hang-up.
+TEST(FailureNoRecoveryAnswers, KeepsTheWorkAndGivesTheTerminalBack)
+{
+    TerminalSession session(underFaultyCommandProbe());
+    startWithUnsavedWork(session);
+
+    session.type("f");
+    ASSERT_TRUE(session.waitUntil([&] { return session.screenContains("Hit any key to return to system"); }))
+        << session.screenDump();
+    EXPECT_TRUE(session.screenContains("probe device fault")) << session.screenDump();
+    session.type(" ");
+
+    EXPECT_EQ(session.waitForExit(), 1);
+    expectTerminalAsItWas(session);
+    expectWorkKept(session);
+}
 
 } // namespace
