@@ -1,6 +1,5 @@
 #include "files/file_channel.h"
 
-#include "codepage/readable_text.h"
 #include "failure/failure.h"
 #include "files/os_failure.h"
 #include "files/printer.h"
@@ -100,7 +99,9 @@ void FileChannel::open(std::unique_ptr<OutputSink> sink, std::optional<NameSpell
 {
     fileName_.clear();
     writer_ = std::move(sink);
-    textSpelling_ = textSpelling;
+    text_.reset();
+    if (textSpelling)
+        text_.emplace(*textSpelling);
     pending_.clear();
     column_ = 1;
 }
@@ -132,7 +133,7 @@ inline void FileChannel::writeByte(char byte)
 // In a text every code is one character that stays on its line, a line end's code included.
 inline void FileChannel::writeReadable(char code)
 {
-    appendReadable(pending_, static_cast<std::uint8_t>(code), *textSpelling_);
+    text_->append(pending_, static_cast<std::uint8_t>(code));
     countColumn();
 }
 
@@ -146,7 +147,7 @@ void FileChannel::breakLongLine()
 
 std::string_view FileChannel::lineEnd() const
 {
-    return textSpelling_ ? "\n" : writer_->lineEnd();
+    return text_ ? "\n" : writer_->lineEnd();
 }
 
 void FileChannel::passOnWhenFull()
@@ -161,7 +162,7 @@ void FileChannel::write(std::string_view text)
 {
     if (!writer_)
         throw Failure(FailureKind::General, "Bad file mode");
-    if (textSpelling_) {
+    if (text_) {
         for (char code : text)
             writeReadable(code);
     } else {
@@ -210,7 +211,7 @@ void FileChannel::close()
 void FileChannel::abandon()
 {
     fileName_.clear();
-    textSpelling_.reset();
+    text_.reset();
     reader_.reset();
     writer_.reset();
     pending_.clear();

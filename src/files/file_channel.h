@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codepage/file_name_spelling.h"
+#include "codepage/readable_text.h"
 #include "files/bounded_file_reader.h"
 #include "files/file_identity.h"
 #include "files/output_sink.h"
@@ -38,7 +39,7 @@ public:
     const FileIdentity& identityRead() const;
     // What a file opened for writing receives: the codes as the program holds them, lines ended
     // as the kind of file ends them (the data file, CONFIG.DAT), or text for people to read, in
-    // the spelling of the channel's names with line feeds and no control byte (readableText).
+    // the spelling of the channel's names with line feeds and no control byte (ReadableCodes).
     // A print job always receives text, in UTF-8, as the spooler's text filter reads it.
     enum class Content { Codes, Text };
 
@@ -82,7 +83,7 @@ private:
     std::string fileName_;
     std::unique_ptr<BoundedFileReader> reader_;
     std::unique_ptr<OutputSink> writer_;
-    std::optional<NameSpelling> textSpelling_; // while a text is written
+    std::optional<ReadableCodes> text_; // while a text is written
     std::string pending_;
     int column_ = 1;
 };

@@ -99,7 +99,8 @@ std::string_view verdictName(Reconciliation::Verdict verdict)
 std::string checkLines(std::string_view fileName, const Workspace& workspace, NameSpelling spelling)
 {
     const BalanceCheck check = balanceCheckOf(workspace.items);
-    std::string lines = readableText(shownFileName(fileName, spelling), spelling);
+    const ReadableCodes readable(spelling);
+    std::string lines = readable.text(shownFileName(fileName, spelling));
     switch (check.figures.verdict) {
     case Reconciliation::Verdict::InBalance:
         return lines + ": in balance\n";
@@ -110,7 +111,7 @@ std::string checkLines(std::string_view fileName, const Workspace& workspace, Na
     }
     lines += ": off by " + dollarsText(check.figures.difference) + "\n";
     for (const WayToBalance& way : check.ways)
-        lines += readableText(wayToBalanceText(way, workspace.items), spelling) + "\n";
+        lines += readable.text(wayToBalanceText(way, workspace.items)) + "\n";
     return lines;
 }
 

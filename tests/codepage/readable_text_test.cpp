@@ -21,6 +21,7 @@ TEST(ReadableText, EveryCodeInUtf8IsTheCharacterItsGlyphShows)
         EXPECT_EQ(readableText(c.codes, NameSpelling::Utf8), c.text);
 }
 
+// The tests run in the C locale, whose character set is ASCII: the code page's bytes 160-255 stay.
 TEST(ReadableText, AsBytesNoControlCodeAndNoC1ByteIsLeft)
 {
     const struct {

@@ -3,6 +3,7 @@
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
+#include "support/installed_locale.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -116,14 +117,24 @@ TEST(CommandLine, ReportGoesToStandardOutputAsMenuThreeWritesItToAFile)
     EXPECT_EQ(runTallorandivex({"--report=march.kif"}, inDirectory).output, withLineFeeds(menuReport));
 }
 
+// The locales the report is tried in, with what it makes of a text: UTF-8; the C locale, whose
+// ASCII keeps the code page's bytes 160-255; ISO-8859-1 where it can be had.
+std::vector<std::pair<std::string, std::string>> reportLocales(std::string utf8, std::string ascii, std::string latin1)
+{
+    std::vector<std::pair<std::string, std::string>> locales{{"C.UTF-8", std::move(utf8)}, {"C", std::move(ascii)}};
+    if (localeInstalled(Latin1Locale))
+        locales.emplace_back(Latin1Locale.name, std::move(latin1));
+    return locales;
+}
+
 // The report of "José Müller" is text in the locale's character set with line feeds, written
-// alike by the command line and by menu 3 then 2: UTF-8 in a UTF-8 locale; in the C locale the
-// code page 437 bytes, but "?" for the codes 128-159, C1 controls to an 8-bit terminal.
+// alike by the command line and by menu 3 then 2: UTF-8 in a UTF-8 locale, the character set's
+// own bytes in an 8-bit one; in the C locale the code page 437 bytes, but "?" for the codes
+// 128-159, C1 controls to an 8-bit terminal.
 TEST(CommandLine, ReportIsTextInTheLocalesCharacterSet)
 {
-    const std::pair<const char*, const char*> cases[] = {{"C.UTF-8", "Jos\xC3\xA9 M\xC3\xBCller\n"},
-                                                         {"C", "Jos? M?ller\n"}};
-    for (const auto& [locale, name] : cases) {
+    for (const auto& [locale, name] :
+         reportLocales("Jos\xC3\xA9 M\xC3\xBCller\n", "Jos? M?ller\n", "Jos\xE9 M\xFCller\n")) {
         SessionOptions options = startingWith("march.kif", e2e::sampleDataFile(e2e::AccentedAccountName));
         options.environment["LANG"] = locale;
         TerminalSession session(options);
@@ -147,11 +158,8 @@ TEST(CommandLine, ReportHoldsNoControlByte)
     std::string dataFile = e2e::sampleDataFile("Caf\x9B");
     dataFile.replace(dataFile.find("03/31/2026"), 10, "\x1B]0;PWNED\x07\x1B[2J");
     writeFileBytes(directory.path() / "pwned.kif", dataFile);
-    const std::pair<const char*, const char*> cases[] = {
-        {"C.UTF-8", "\xE2\x86\x90]0;PWNED\xE2\x80\xA2\xE2\x86\x90[2J\n"},
-        {"C", "?]0;PWNED??[2J\n"},
-    };
-    for (const auto& [locale, date] : cases) {
+    for (const auto& [locale, date] :
+         reportLocales("\xE2\x86\x90]0;PWNED\xE2\x80\xA2\xE2\x86\x90[2J\n", "?]0;PWNED??[2J\n", "?]0;PWNED??[2J\n")) {
         RunOptions options;
         options.directory = directory.path();
         options.environment["LANG"] = locale;
@@ -159,7 +167,12 @@ TEST(CommandLine, ReportHoldsNoControlByte)
         const ProgramRun run = runTallorandivex({"--report", "pwned.kif"}, options);
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_NE(run.output.find(date), std::string::npos) << locale << ": " << run.output;
-        const bool utf8 = std::string_view(locale) == "C.UTF-8";
+        EXPECT_NE(run.output.find(locale == "C.UTF-8" ? "Caf\xC2\xA2\n"
+                                  : locale == "C"     ? "Caf?\n"
+                                                      : "Caf\xA2\n"),
+                  std::string::npos)
+            << locale << ": " << run.output;
+        const bool utf8 = locale == "C.UTF-8";
         for (const char c : run.output) {
             const auto byte = static_cast<unsigned char>(c);
             EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F && (utf8 || byte < 0x80 || byte >= 0xA0)))
