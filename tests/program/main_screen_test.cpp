@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr const char* MainScreenPicture = "app/pictures/main_screen";
@@ -97,16 +99,29 @@ TEST_F(MainScreen, UsesOnlyTheStoredSlotsOneSixFiftyAndSixtyFour)
     EXPECT_EQ(trimmedRow(screen(), 21).substr(52), "in balance.");
 }
 
+struct TypedSlot {
+    int slot;
+    ItemSlot item;
+};
+
+// The items as the worksheets would leave them: typed, and the totals brought up to date.
+void typeItems(ItemTable& items, std::initializer_list<TypedSlot> typed)
+{
+    for (const TypedSlot& t : typed)
+        items[t.slot] = t.item;
+    recomputeTotalDeposits(items);
+    recomputeTotalOutstanding(items);
+    recomputeAdjustedCheckbookBalance(items);
+}
+
 // Bank items 6 and 7, checks of 86.15 and 412.00, and a checkbook that has both cleared but
 // for a slip: the account is off by 412.00 less what the checkbook holds differently.
 void typeOffAccount(ItemTable& items, double checkbookBalance)
 {
-    items[Slot::StatementBalance].amount = 1500.00;
-    items[7] = {"1041", 86.15};
-    items[8] = {"1042", 412.00};
-    items[Slot::CheckbookBalance].amount = checkbookBalance;
-    recomputeTotalOutstanding(items);
-    recomputeAdjustedCheckbookBalance(items);
+    typeItems(items, {{Slot::StatementBalance, {"", 1500.00}},
+                      {7, {"1041", 86.15}},
+                      {8, {"1042", 412.00}},
+                      {Slot::CheckbookBalance, {"", checkbookBalance}}});
 }
 
 TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeSayHowAnAccountThatIsOffWouldBalance)
@@ -130,15 +145,13 @@ TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
 {
     // Off by 50.00, which four ways would mend.
     ItemTable& items = app.items();
-    items[Slot::StatementBalance].amount = 1000.00;
-    items[7] = {"101", 50.00};
-    items[8] = {"102", 25.00};
-    items[9] = {"103", 20.00};
-    items[10] = {"104", 30.00};
-    items[Slot::CheckbookBalance].amount = 875.00;
-    items[52] = {"Interest", 50.00};
-    recomputeTotalOutstanding(items);
-    recomputeAdjustedCheckbookBalance(items);
+    typeItems(items, {{Slot::StatementBalance, {"", 1000.00}},
+                      {7, {"101", 50.00}},
+                      {8, {"102", 25.00}},
+                      {9, {"103", 20.00}},
+                      {10, {"104", 30.00}},
+                      {Slot::CheckbookBalance, {"", 875.00}},
+                      {52, {"Interest", 50.00}}});
     draw();
     EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 6 (101, $ 50.00) it would balance.");
     EXPECT_EQ(trimmedRow(screen(), 23), "Without checkbook item 2 (Interest, $ 50.00) it would balance.");
@@ -156,15 +169,11 @@ TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
 // The rows the README and the manual page show.
 TEST_F(MainScreen, TheDocumentedAccountThatIsOff)
 {
-    ItemTable& items = app.items();
-    items[Slot::StatementBalance].amount = 1520.40;
-    items[2] = {"Payroll", 250.00};
-    items[7] = {"1041", 86.15};
-    items[8] = {"1042", 412.00};
-    items[Slot::CheckbookBalance].amount = 1684.25;
-    recomputeTotalDeposits(items);
-    recomputeTotalOutstanding(items);
-    recomputeAdjustedCheckbookBalance(items);
+    typeItems(app.items(), {{Slot::StatementBalance, {"", 1520.40}},
+                            {2, {"Payroll", 250.00}},
+                            {7, {"1041", 86.15}},
+                            {8, {"1042", 412.00}},
+                            {Slot::CheckbookBalance, {"", 1684.25}}});
     draw();
     EXPECT_EQ(trimmedRow(screen(), 20),
               "Adjusted balance per bank statement: $   1272.25    Your checking account is off");
