@@ -1,12 +1,10 @@
 #include "codepage/readable_text.h"
 
 #include "codepage/cp437.h"
+#include "codepage/locale_characters.h"
 
-#include <array>
-#include <climits>
-#include <cwchar>
 #include <iterator>
-#include <langinfo.h>
+#include <optional>
 #include <utf8.h>
 
 namespace {
@@ -21,12 +19,6 @@ bool isControlByte(unsigned char byte)
     return byte < FirstPrintable || byte == Delete || (byte >= FirstC1 && byte < FirstBeyondC1);
 }
 
-// glibc's name of the C locale's character set, and the other names it goes by.
-bool plainAscii(std::string_view codeset)
-{
-    return codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII";
-}
-
 std::string utf8Form(std::uint8_t code)
 {
     std::string form;
@@ -37,12 +29,10 @@ std::string utf8Form(std::uint8_t code)
 // The glyph's one byte in the locale's 8-bit character set, or "?".
 std::string localeByte(std::uint8_t code)
 {
-    std::array<char, MB_LEN_MAX> bytes{};
-    std::mbstate_t state{};
-    const std::size_t length = std::wcrtomb(bytes.data(), static_cast<wchar_t>(cp437Glyph(code)), &state);
-    if (length != 1 || isControlByte(static_cast<unsigned char>(bytes[0])))
+    const std::optional<std::string> spelling = localeSpelling(cp437Glyph(code));
+    if (!spelling || spelling->size() != 1 || isControlByte(static_cast<unsigned char>(spelling->front())))
         return "?";
-    return std::string(1, bytes[0]);
+    return *spelling;
 }
 
 std::string byteForm(std::uint8_t code, bool ascii)
@@ -58,7 +48,7 @@ std::string byteForm(std::uint8_t code, bool ascii)
 
 ReadableCodes::ReadableCodes(NameSpelling spelling)
 {
-    const bool ascii = spelling == NameSpelling::Bytes && plainAscii(nl_langinfo(CODESET));
+    const bool ascii = spelling == NameSpelling::Bytes && localeIsPlainAscii();
     for (int code = 0; code < static_cast<int>(forms_.size()); ++code) {
         const auto byte = static_cast<std::uint8_t>(code);
         if (code >= FirstPrintable && code < Delete)

@@ -1,12 +1,12 @@
 #include "terminal/curses_display.h"
 
 #include "codepage/cp437.h"
+#include "codepage/locale_characters.h"
 #include "screen/screen.h"
 #include "terminal/curses_colours.h"
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstring>
 #include <curses.h>
 #include <cwchar>
@@ -52,10 +52,7 @@ RowForegrounds drawnForegrounds(const Cell* row, int normalForeground)
 // The locale's character set holds the character, one column wide: curses can send it as it is.
 bool localeShows(char32_t character)
 {
-    const auto wide = static_cast<wchar_t>(character);
-    std::array<char, MB_LEN_MAX> bytes{};
-    std::mbstate_t state{};
-    return ::wcwidth(wide) == 1 && std::wcrtomb(bytes.data(), wide, &state) != static_cast<std::size_t>(-1);
+    return ::wcwidth(static_cast<wchar_t>(character)) == 1 && localeSpelling(character).has_value();
 }
 
 // The code's own character wherever the locale's character set has it; elsewhere its near form.

@@ -1,4 +1,5 @@
 #include "codepage/file_name_spelling.h"
+#include "support/installed_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ private:
     bool available_ = false;
 };
 
-TEST(FileNameSpelling, TheLocaleSaysWhetherNamesAreUtf8)
+TEST(FileNameSpelling, TheLocaleSaysHowNamesAreSpelt)
 {
     {
         const LocaleInForce utf8("C.UTF-8");
@@ -100,8 +101,39 @@ TEST(FileNameSpelling, TheLocaleSaysWhetherNamesAreUtf8)
             GTEST_SKIP() << "no C.UTF-8 locale on this machine";
         EXPECT_EQ(localeNameSpelling(), NameSpelling::Utf8);
     }
-    const LocaleInForce plain("C");
-    EXPECT_EQ(localeNameSpelling(), NameSpelling::Bytes);
+    {
+        const LocaleInForce plain("C");
+        EXPECT_EQ(localeNameSpelling(), NameSpelling::Bytes);
+    }
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    const LocaleInForce latin1(Latin1Locale.name.c_str());
+    EXPECT_EQ(localeNameSpelling(), NameSpelling::Locale);
+}
+
+// An ISO-8859-1 name holds é as 0xE9, which the program holds as code page 437's 0x82.
+TEST(FileNameSpelling, InAnIsoLatin1LocaleEachCodeBecomesItsCharacterThere)
+{
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    const LocaleInForce latin1(Latin1Locale.name.c_str());
+    ASSERT_TRUE(latin1.available());
+    const SpelledName bothWays[] = {
+        {"month.dat", "month.dat"},
+        {"Caf\x82.kif", "Caf\xE9.kif"},
+        {"M\x81ller \x9C"
+         "5 \xAB",
+         "M\xFCller \xA3"
+         "5 \xBD"},
+        {"dir/\x82t\x82", "dir/\xE9t\xE9"},
+    };
+    for (const SpelledName& name : bothWays) {
+        EXPECT_EQ(systemFileName(name.held, NameSpelling::Locale), name.system) << name.system;
+        EXPECT_EQ(shownFileName(name.system, NameSpelling::Locale), name.held) << name.system;
+    }
+    // A code whose glyph the set lacks stays its byte; a character the code page lacks shows as "?".
+    EXPECT_EQ(systemFileName("\xC4", NameSpelling::Locale), "\xC4");
+    EXPECT_EQ(shownFileName("\xAE.kif", NameSpelling::Locale), "?.kif");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "codepage/readable_text.h"
+#include "support/installed_locale.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 namespace {
@@ -42,6 +44,28 @@ TEST(ReadableText, AsBytesNoControlCodeAndNoC1ByteIsLeft)
         const auto byte = static_cast<unsigned char>(text[0]);
         EXPECT_TRUE(byte >= 0x20 && byte != 0x7F && (byte < 0x80 || byte >= 0xA0)) << "code " << code;
     }
+}
+
+TEST(ReadableText, InAnIsoLatin1LocaleEachCodeIsItsCharacterThereOrAQuestionMark)
+{
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    const char* const previous = std::setlocale(LC_CTYPE, nullptr);
+    const std::string before = previous != nullptr ? previous : "C";
+    ASSERT_NE(std::setlocale(LC_CTYPE, Latin1Locale.name.c_str()), nullptr);
+    EXPECT_EQ(readableText("Jos\x82 M\x81ller \x9C"
+                           "5 \xAB \xFF",
+                           NameSpelling::Locale),
+              "Jos\xE9 M\xFCller \xA3"
+              "5 \xBD \xA0");
+    EXPECT_EQ(readableText("\x1B]0;PWNED\x07\x1B[2J \xC4", NameSpelling::Locale), "?]0;PWNED??[2J ?");
+    for (int code = 0; code < 256; ++code) {
+        const std::string text = readableText(std::string(1, static_cast<char>(code)), NameSpelling::Locale);
+        ASSERT_EQ(text.size(), 1u);
+        const auto byte = static_cast<unsigned char>(text[0]);
+        EXPECT_TRUE(byte >= 0x20 && byte != 0x7F && (byte < 0x80 || byte >= 0xA0)) << "code " << code;
+    }
+    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 } // namespace

@@ -110,6 +110,23 @@ TEST(AccentedText, InAnIsoLatin1LocaleANameIsTypedAndShownInItsCharacterSet)
     EXPECT_NE(user.session.received().find("Jos\xE9"), std::string::npos);
 }
 
+// File names too are spelt in the locale's character set: "Café.kif" typed under ISO-8859-1 is
+// the file of that name there, listed as it reads.
+TEST(AccentedText, InAnIsoLatin1LocaleAFileNameIsSpeltInItsCharacterSet)
+{
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    SessionOptions options = withFile("M\xE4rz.kif", dataFileOf("Jo"));
+    options.environment["LANG"] = Latin1Locale.name;
+    options.latin1Terminal = true;
+    User user(options);
+    user.type("4");
+    EXPECT_EQ(user.listedRow(1), "März.kif") << user.session.screenDump();
+    user.type("Caf\xE9.kif\r");
+    EXPECT_TRUE(std::filesystem::exists(user.file("Caf\xE9.kif"))) << user.session.screenDump();
+    EXPECT_FALSE(std::filesystem::exists(user.file("Caf\x82.kif")));
+}
+
 // The C locale's character set is ASCII: the two bytes of a UTF-8 é are no character in it, and
 // each is refused as a character the code page lacks is.
 TEST(AccentedText, InTheCLocaleATypedUtf8CharacterIsRefusedWithABeep)

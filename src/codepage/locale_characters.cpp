@@ -1,0 +1,28 @@
+#include "codepage/locale_characters.h"
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <cwchar>
+
+std::optional<std::string> localeSpelling(char32_t character)
+{
+    std::array<char, MB_LEN_MAX> bytes{};
+    std::mbstate_t state{};
+    const std::size_t length = std::wcrtomb(bytes.data(), static_cast<wchar_t>(character), &state);
+    if (length == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    return std::string(bytes.data(), length);
+}
+
+bool localeIsPlainAscii()
+{
+    constexpr int FirstBeyondAscii = 0x80;
+    if (MB_CUR_MAX != 1)
+        return false;
+    for (int byte = FirstBeyondAscii; byte <= UCHAR_MAX; ++byte) {
+        if (std::btowc(byte) != WEOF)
+            return false;
+    }
+    return true;
+}
