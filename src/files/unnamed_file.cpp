@@ -80,11 +80,25 @@ UnnamedFile::UnnamedFile(std::string directory, unsigned mode, Creation creation
     : directory_(std::move(directory)), mode_(mode)
 {
     // Opened before anything is created, so that a name once in place is never followed by a
-    // failure to open its directory for the sync (short of descriptors, say).
+    // failure to open its directory for the sync.
     directoryHeld_.reset(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!directoryHeld_)
         throwErrno("open");
     removeNamesOfEndedWriters(directory_);
+    try {
+        create(creation);
+    } catch (const std::system_error& error) {
+        if (error.code().value() != EMFILE)
+            throw;
+        // One descriptor left (`ulimit -n`): the directory, known to open, is let go, and opened
+        // again for its sync in the file's own descriptor once the name is in place.
+        directoryHeld_.reset();
+        create(creation);
+    }
+}
+
+void UnnamedFile::create(Creation creation)
+{
     if (creation == Creation::UnnamedWherePossible) {
         // Private until finish(): nobody can open it while it is being written.
         file_.reset(::open(directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
@@ -209,6 +223,14 @@ void UnnamedFile::replace(const std::string& path)
 
 void UnnamedFile::syncDirectory()
 {
+    if (!directoryHeld_) {
+        // The file's own descriptor is done with once it has its name: the one it leaves free
+        // takes the directory.
+        file_.reset();
+        directoryHeld_.reset(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!directoryHeld_)
+            throwErrno("open");
+    }
     // EINVAL: a file system that has no way to sync a directory; there is nothing more to do.
     if (::fsync(directoryHeld_.get()) != 0 && errno != EINVAL)
         throwErrno("fsync");

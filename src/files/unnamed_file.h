@@ -42,7 +42,9 @@ public:
 
     // The paths name entries of the file's directory. Each syncs the directory once the name is
     // in place, through the descriptor of it opened with the file: a failed sync is a failure like
-    // any other, but nothing else can fail once the name is there.
+    // any other, but nothing else can fail once the name is there (short of descriptors, the
+    // directory takes the file's own, which the file no longer needs). Nothing more is written
+    // once the file has a name.
 
     // Gives the file the path only if nothing has it: false when it is taken. Never replaces
     // anything, even against another process taking the path at the same moment.
@@ -54,11 +56,12 @@ public:
     void replace(const std::string& path);
 
 private:
+    void create(Creation creation);
     bool linkWithoutReplacing(const std::string& path);
     void syncDirectory();
 
     std::string directory_;
-    UniqueFd directoryHeld_; // for the sync once a name is in place
+    UniqueFd directoryHeld_; // for the sync once a name is in place; short of descriptors, only then
     unsigned mode_;
     UniqueFd file_;
     std::string temporaryName_; // only where the file system lacks unnamed files

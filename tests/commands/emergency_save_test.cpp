@@ -120,7 +120,8 @@ TEST_F(EmergencySave, AFailedWriteLeavesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << "neither the file nor a temporary is left";
 }
 
-// Short of descriptors (`ulimit -n`), the work is kept once, under the name given, or not at all.
+// Short of descriptors (`ulimit -n`), the work is kept once, under the name given, or not at all
+// when not even one is free.
 TEST_F(EmergencySave, ShortOfDescriptorsTheCopyIsWrittenOnceOrSaidToBeLost)
 {
     const HomeSetTo home(directory.path().string()); // one directory to look in
@@ -134,6 +135,7 @@ TEST_F(EmergencySave, ShortOfDescriptorsTheCopyIsWrittenOnceOrSaidToBeLost)
         } catch (const Failure&) {
             failed = true;
         }
+        EXPECT_EQ(failed, free == 0) << free << " free: one descriptor is enough";
         if (failed) {
             EXPECT_TRUE(fs::is_empty(directory.path())) << free << " free: a failure left a file";
         } else {

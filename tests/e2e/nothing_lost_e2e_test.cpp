@@ -145,6 +145,34 @@ TEST(NothingLost, ASavePastTheFileSizeLimitIsASaveErrorAndKeepsTheEarlierFile)
     EXPECT_TRUE(session->waitForText(1, 34, "TALLORANDIVEX")) << "the program goes on";
 }
 
+// Under `ulimit -n 10` a save that puts its file in place says it saved, and at a hang-up the
+// unsaved work is kept once, with nothing said against it.
+TEST(NothingLost, ShortOfDescriptorsASaveIsASaveAndTheWorkIsKeptOnce)
+{
+    SharedDirectory shared;
+    SessionOptions options = inDirectory(shared.path());
+    // As from a shell of its own: nothing open past standard error, whatever runs the tests.
+    options.arguments = {"-c", "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n 10 && exec \"$0\"",
+                         options.program.string()};
+    options.program = "/bin/sh";
+    TerminalSession session(options);
+    startAtMainMenu(session);
+    session.type("4");
+    ASSERT_TRUE(session.waitForIdle());
+    session.type("accounts.dat\r");
+    ASSERT_TRUE(session.waitForIdle());
+    EXPECT_EQ(session.text(6, 1, 25), "1) Balance Bank Statement") << session.screenDump();
+    EXPECT_EQ(readFileBytes(shared.path() / "accounts.dat").size(), 367U);
+
+    typeUnsavedWork(session);
+    session.sendSignal(SIGHUP);
+    EXPECT_EQ(session.waitForExit(), 1);
+    session.readOutput();
+
+    EXPECT_EQ(fileNamesIn(shared.path()), (std::vector<std::string>{"accounts.dat", "accounts.dat.save"}));
+    EXPECT_EQ(session.received().find("could not be saved"), std::string::npos) << session.received();
+}
+
 // A file is saved only once its directory holds its name for good: a directory whose sync fails
 // makes a failed save, said as any other.
 TEST(NothingLost, ASaveWhoseDirectoryCannotBeSyncedIsASaveError)

@@ -424,7 +424,7 @@ TEST_F(SafeFileWriterTest, ShortOfDescriptorsASaveInPlaceIsASave)
         }
         EXPECT_EQ(readFileBytes(name), failed ? "earlier" : "later") << free << " free";
     }
-    EXPECT_EQ(readFileBytes("march3.dat"), "later") << "three descriptors are enough";
+    EXPECT_EQ(readFileBytes("march1.dat"), "later") << "one descriptor is enough";
 }
 
 // While another program holds a lock on it (reading it, say), a file with several names is not

@@ -117,7 +117,7 @@ TEST_P(UnnamedFileTest, AFileInPlaceIsNeverAFailureHoweverFewDescriptorsAreFree)
         }
     }
     EXPECT_FALSE(fs::exists("./0-linked")) << "with no descriptor free nothing is created";
-    EXPECT_TRUE(fs::exists("./3-linked")) << "three descriptors are enough";
+    EXPECT_TRUE(fs::exists("./1-linked")) << "one descriptor is enough";
 }
 
 INSTANTIATE_TEST_SUITE_P(Creations, UnnamedFileTest,
