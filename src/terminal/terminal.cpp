@@ -96,28 +96,43 @@ struct CursesScreen {
     std::string notice; // empty: nothing to tell
 };
 
-// Nothing when the type has no description here. Curses says no more than that it failed; a
-// failed allocation is told apart by errno, and a description that is there but cannot be read
-// for want of memory must not send the user looking for another terminal.
-SCREEN* newScreen(const std::string& type, std::FILE* output)
+// Curses says no more than that it failed; a failed allocation is told apart by errno, since a
+// description that is there but cannot be read for want of memory must not send the user looking
+// for another terminal.
+void throwWhenOutOfMemory()
 {
-    errno = 0;
-    SCREEN* screen = newterm(type.c_str(), output, stdin);
-    if (screen == nullptr && errno == ENOMEM)
+    if (errno == ENOMEM)
         throw TerminalUnavailable("out of memory");
-    return screen;
+}
+
+// Asked of the terminal database alone: a failed newterm keeps memory that curses never frees.
+bool describedHere(const std::string& type)
+{
+    int status = 0;
+    errno = 0;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &status) == OK) {
+        del_curterm(cur_term);
+        return true;
+    }
+    throwWhenOutOfMemory();
+    return false;
 }
 
 CursesScreen openCurses(const std::string& type, std::FILE* output)
 {
     holdCursesToTerminalSize();
-    CursesScreen curses{newScreen(type, output), {}};
-    if (curses.screen == nullptr && type != DumbType) {
-        curses.screen = newScreen(SubstituteType, output);
+    CursesScreen curses{nullptr, {}};
+    std::string used = type;
+    if (type != DumbType && !describedHere(type) && describedHere(SubstituteType)) {
+        used = SubstituteType;
         curses.notice = "terminal type '" + type + "' is not known here; " + SubstituteType + " was used.";
     }
-    if (curses.screen == nullptr)
+    errno = 0;
+    curses.screen = newterm(used.c_str(), output, stdin);
+    if (curses.screen == nullptr) {
+        throwWhenOutOfMemory();
         throw TerminalUnavailable("unknown terminal type '" + type + "'");
+    }
     if (!canMoveCursor()) {
         endwin();
         delscreen(curses.screen);
