@@ -1,4 +1,5 @@
 #include "e2e/program_memory.h"
+#include "e2e/sample_data_file.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
 #include "support/file_bytes.h"
@@ -171,6 +172,39 @@ TEST(NothingLost, ShortOfDescriptorsASaveIsASaveAndTheWorkIsKeptOnce)
 
     EXPECT_EQ(fileNamesIn(shared.path()), (std::vector<std::string>{"accounts.dat", "accounts.dat.save"}));
     EXPECT_EQ(session.received().find("could not be saved"), std::string::npos) << session.received();
+}
+
+// A data file that another program, taking no lock, changes while it is read is read again, and
+// one that changes under every reading is refused: what a load takes is the file as it stood at
+// one moment.
+TEST(NothingLost, ADataFileChangingWhileItIsReadIsReadAgainOrRefused)
+{
+    struct Case {
+        int changes;
+        bool loads;
+    };
+    for (const Case c : {Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(std::to_string(c.changes) + " readings changed");
+        SessionOptions options;
+        options.files = {{"march.kif", e2e::sampleDataFile()}};
+        options.environment["LD_PRELOAD"] = CHANGING_DATA_FILE;
+        options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0"; // the preloaded library comes first
+        options.environment["CHANGES_WHILE_READ"] = std::to_string(c.changes);
+        TerminalSession session(options);
+        startAtMainMenu(session);
+        session.type("5");
+        ASSERT_TRUE(session.waitForIdle());
+        session.type("march.kif\r");
+
+        if (c.loads) {
+            EXPECT_TRUE(session.waitForText(20, 40, "  1050.00")) << session.screenDump();
+        } else {
+            ASSERT_TRUE(session.waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER LOAD ERROR"))
+                << session.screenDump();
+            EXPECT_TRUE(session.waitForText(18, 18, "march.kif: The file changed while it was read"))
+                << session.screenDump();
+        }
+    }
 }
 
 // A file is saved only once its directory holds its name for good: a directory whose sync fails
