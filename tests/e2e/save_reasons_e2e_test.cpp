@@ -35,11 +35,11 @@ void saveAndExpectReason(TerminalSession& session, std::string_view typed, std::
     e2e::typeAndWait(session, "4");
     session.type(std::string(typed) + "\r");
     ASSERT_TRUE(session.waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR")) << session.screenDump();
-    EXPECT_EQ(session.text(14, 22, 36), "PRESS ANY KEY TO RETURN TO MAIN MENU");
+    // The screen may reach the terminal in more than one piece.
+    EXPECT_TRUE(session.waitForText(14, 22, "PRESS ANY KEY TO RETURN TO MAIN MENU")) << session.screenDump();
     // Half a column goes to the even neighbour.
     const double column = std::nearbyint((80.0 - static_cast<double>(reason.size())) / 2 + 1);
     const auto left = static_cast<std::size_t>(column) - 1;
-    // The screen may reach the terminal in more than one piece.
     EXPECT_TRUE(session.waitForText(18, static_cast<int>(column), reason)) << session.screenDump();
     EXPECT_EQ(session.rowText(18),
               std::string(left, ' ') + std::string(reason) + std::string(80 - left - reason.size(), ' '))
