@@ -1,6 +1,9 @@
 // Loaded into the program with LD_PRELOAD: a data file (a name ending in ".kif") read from its
 // start has grown by a byte by the time the reading is done, as if another program that takes no
 // lock were rewriting it, on as many readings as CHANGES_WHILE_READ says.
+// The checked inline form of pread that fortified headers define would stand in this one's way.
+#undef _FORTIFY_SOURCE
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
