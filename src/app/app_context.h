@@ -32,6 +32,9 @@ struct AppContext {
     Workspace lastStored;
     // Saving under its name again asks first when the file has changed on disk since.
     std::optional<StoredFile> storedFile;
+    // What the last command did ("Saved april.kif."), for the status line of the main screen
+    // drawn after it, which takes it: the next drawing shows the file again. Empty: the file.
+    std::string lastOutcome;
     // Set when the program is to end, with its exit status.
     std::optional<int> exitStatus;
     // The user asked for no colour (NO_COLOR): unless CONFIG.DAT is read at start-up, the screens

@@ -2,6 +2,7 @@
 
 #include "app/error_recovery.h"
 #include "app/screen_colours.h"
+#include "app/status_line.h"
 #include "formats/reconciliation_texts.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,7 +59,7 @@ void drawWaysToBalance(Console& console, const ItemTable& items)
 
 } // namespace
 
-void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu)
+void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu, std::string_view status)
 {
     useColours(console, workspace.colours);
     console.useColourRole(ColourRole::Normal);
@@ -82,12 +84,16 @@ void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu
     console.writeLineAt(21, 40, pictureText(Picture::Amount, reconciliation.adjustedCheckbookBalance));
     drawVerdict(console, reconciliation);
     drawWaysToBalance(console, workspace.items);
+    drawStatusLine(console, status);
     console.placeCursor(22, 1);
 }
 
 void drawMainScreen(AppContext& context)
 {
-    drawMainScreen(context.console, context.workspace, context.menu);
+    std::string status = std::exchange(context.lastOutcome, {});
+    if (status.empty())
+        status = fileStatus(context.workspace, context.lastStored);
+    drawMainScreen(context.console, context.workspace, context.menu, status);
 }
 
 void runMenuCommand(AppContext& context, const MenuCommand& command)

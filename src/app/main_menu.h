@@ -5,11 +5,17 @@
 #include "screen/console.h"
 #include "workspace/workspace.h"
 
-// The main menu: its home screen (title, the menu's lines and the balance summary with its
-// verdict) and the loop that runs a command for each menu key, drawing the home screen after it.
+#include <string_view>
 
-// The home screen, drawn from the workspace as it stands, with a line for each command.
-void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu);
+// The main menu: its home screen (title, the menu's lines, the balance summary with its verdict
+// and the status line) and the loop that runs a command for each menu key, drawing the home
+// screen after it.
+
+// The home screen, drawn from the workspace as it stands, with a line for each command and the
+// status line beginning with the status text.
+void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu, std::string_view status);
+// The home screen of the context: its status line says what the last command did, taking the
+// context's lastOutcome, or else shows the data file.
 void drawMainScreen(AppContext& context);
 
 // Runs one command as the loop does: its recovery put in force, then the command; a failure

@@ -58,6 +58,8 @@ void runColourConfiguration(AppContext& context)
     console.useColourRole(ColourRole::Highlighted);
     console.clearScreen();
     console.writeLineAt(12, 30, "Save changes? (Y/N)");
-    if (console.waitForAnswer("YyNn", SaveColours) == Key::character('Y'))
+    if (console.waitForAnswer("YyNn", SaveColours) == Key::character('Y')) {
         saveColourSettings(context);
+        context.lastOutcome = "Colours kept in " + std::string(ColourSettingsFileName) + ".";
+    }
 }

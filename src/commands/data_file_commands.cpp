@@ -1,5 +1,6 @@
 #include "commands/data_file_commands.h"
 
+#include "app/status_line.h"
 #include "files/directory_listing.h"
 #include "formats/data_file.h"
 
@@ -73,10 +74,13 @@ void runSaveData(AppContext& context)
     writeDataFile(context.channel, workspace);
     context.channel.close();
     // The printer's device name prints the data file: a copy on paper, nothing stored.
-    if (workspace.dataFileName == FileChannel::PrinterDevice)
+    if (workspace.dataFileName == FileChannel::PrinterDevice) {
+        context.lastOutcome = sentToPrinter("Data file", context.channel.lastReceipt());
         return;
+    }
     context.lastStored = workspace;
     rememberStoredFile(context);
+    context.lastOutcome = "Saved " + workspace.dataFileName + ".";
 }
 
 void runLoadData(AppContext& context)
@@ -91,6 +95,7 @@ void runLoadData(AppContext& context)
         if (const std::optional<FileIdentity> identity =
                 readDataFileNamed(context.channel, workspace.dataFileName, loaded)) {
             takeLoadedFile(context, loaded, *identity);
+            context.lastOutcome = "Loaded " + workspace.dataFileName + ".";
             return;
         }
         console.writeLine("Invalid file! Enter another file name.");

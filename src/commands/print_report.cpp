@@ -1,5 +1,6 @@
 #include "commands/print_report.h"
 
+#include "app/status_line.h"
 #include "formats/report_writer.h"
 #include "workspace/reconciliation.h"
 
@@ -67,9 +68,13 @@ void runPrintReport(AppContext& context)
     Console& console = context.console;
     drawDestinationMenu(console);
     const Key choice = console.waitForAnswer("123", ReportMenu);
-    if (choice != Key::character('3')) {
-        context.channel.openForWriting(chosenDestination(console, choice), FileChannel::Content::Text);
-        writeReportStoringItsTotals(context.channel, context.workspace);
-        context.channel.close();
-    }
+    if (choice == Key::character('3'))
+        return;
+    const std::string destination = chosenDestination(console, choice);
+    context.channel.openForWriting(destination, FileChannel::Content::Text);
+    writeReportStoringItsTotals(context.channel, context.workspace);
+    context.channel.close();
+    context.lastOutcome = destination == FileChannel::PrinterDevice
+                              ? sentToPrinter("Report", context.channel.lastReceipt())
+                              : "Report written to " + destination + ".";
 }

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -46,11 +45,11 @@ private:
 
 } // namespace
 
-ChildProcess::ChildProcess(const char* program, int standardInput, int standardError)
+ChildProcess::ChildProcess(const char* program, int standardInput, int standardOutput, int standardError)
 {
     SpawnSettings settings;
     posix_spawn_file_actions_adddup2(settings.actions(), standardInput, STDIN_FILENO);
-    posix_spawn_file_actions_addopen(settings.actions(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(settings.actions(), standardOutput, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(settings.actions(), standardError, STDERR_FILENO);
     // Nothing else: a descriptor the program was left by its own parent (one on the terminal,
     // say) is not the child's.

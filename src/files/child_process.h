@@ -8,13 +8,12 @@
 
 // A program found on PATH and started without a shell, in a session of its own: it has no
 // controlling terminal, so nothing it does reaches the user's, and ending its process group also
-// ends whatever it started. Its standard input and standard error are the given descriptors, its
-// output goes to /dev/null, and it has no other descriptor. Destroying a child that was not
-// reaped ends it.
+// ends whatever it started. Its standard input, output and error are the given descriptors, and
+// it has no other descriptor. Destroying a child that was not reaped ends it.
 class ChildProcess {
 public:
     // Throws std::system_error when the program cannot be started.
-    ChildProcess(const char* program, int standardInput, int standardError);
+    ChildProcess(const char* program, int standardInput, int standardOutput, int standardError);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

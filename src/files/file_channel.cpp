@@ -202,10 +202,12 @@ void FileChannel::close()
     std::unique_ptr<OutputSink> writer = std::move(writer_);
     std::string pending = std::move(pending_);
     pending_.clear();
+    lastReceipt_.clear();
     onFile(name, [&] {
         writer->write(pending);
         writer->commit();
     });
+    lastReceipt_ = writer->receipt();
 }
 
 void FileChannel::abandon()

@@ -62,6 +62,9 @@ public:
 
     // Finishes the file: a written file takes its place under its name only here.
     void close();
+    // What the destination of the file last finished said of it: a print job's request id, as
+    // the screen shows it; empty for a file.
+    const std::string& lastReceipt() const { return lastReceipt_; }
     // Closes whatever the channel holds without finishing it: an unfinished write leaves any
     // earlier file of that name as it was. Never fails.
     void abandon();
@@ -86,4 +89,5 @@ private:
     std::optional<ReadableCodes> text_; // while a text is written
     std::string pending_;
     int column_ = 1;
+    std::string lastReceipt_;
 };

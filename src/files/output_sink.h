@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Where the bytes of a file opened for writing go. Nothing is final until commit(); a sink
@@ -14,4 +15,7 @@ public:
     // What ends a line of the channel's text: carriage return and line feed, as the program's
     // files have them, or a plain text's line feed.
     virtual std::string_view lineEnd() const { return "\r\n"; }
+    // What the destination said of the job once committed (the print spooler's request id);
+    // empty for a file.
+    virtual std::string receipt() const { return {}; }
 };

@@ -3,8 +3,8 @@
 #include "codepage/file_name_spelling.h"
 #include "failure/failure.h"
 #include "files/child_process.h"
-#include "files/error_capture.h"
 #include "files/os_failure.h"
+#include "files/output_capture.h"
 #include "files/unique_fd.h"
 
 #include <cerrno>
@@ -89,7 +89,8 @@ private:
     bool pendingBefore_ = false;
 };
 
-// One running `lp`, the pipe to its standard input and what it writes on its standard error.
+// One running `lp`, the pipe to its standard input and what it writes on its standard output
+// and standard error.
 // Every wait on it (for room in the pipe, for its exit) ends at one deadline set when the job
 // starts. A failed job's reason is the first line `lp` wrote on its standard error, or else how
 // it ended.
@@ -100,7 +101,8 @@ public:
           interruption_(watch.interruption)
     {
         try {
-            errors_.emplace();
+            output_.emplace("standard output");
+            errors_.emplace("standard error");
         } catch (const std::system_error& error) {
             throw deviceFault(startingFailure(error.code().value()));
         }
@@ -113,7 +115,7 @@ public:
         // Only this end: the spooler reads as it always does.
         ::fcntl(input_.get(), F_SETFL, O_NONBLOCK);
         try {
-            child_.emplace("lp", readEnd.get(), errors_->descriptor());
+            child_.emplace("lp", readEnd.get(), output_->descriptor(), errors_->descriptor());
         } catch (const std::system_error& error) {
             throw deviceFault(startingFailure(error.code().value()));
         }
@@ -159,6 +161,8 @@ public:
 
     bool endsLongLines() const override { return true; }
     std::string_view lineEnd() const override { return "\n"; }
+    // The first line `lp` wrote on its standard output: "request id is ...".
+    std::string receipt() const override { return inCodePage(output_->firstLine()); }
 
 private:
     // Ends the input, waits for `lp` to exit and reaps it: its wait status.
@@ -176,9 +180,12 @@ private:
         const std::string said = errors_->firstLine();
         if (said.empty())
             return endingText(status);
-        // Written in the locale's character set, shown in code page 437 as file names are.
-        return shownFileName(said, localeNameSpelling());
+        return inCodePage(said);
     }
+
+    // What `lp` wrote, in the locale's character set, as the screen shows it: in code page 437,
+    // as file names are.
+    static std::string inCodePage(const std::string& said) { return shownFileName(said, localeNameSpelling()); }
 
     // Runs a wait that reports whether it was done in time. A job past its time limit is ended
     // as a DeviceFault; an interrupted job is ended and the interruption goes on.
@@ -220,7 +227,8 @@ private:
     Deadline deadline_;
     std::chrono::milliseconds timeLimit_;
     WaitInterruption* interruption_;
-    std::optional<ErrorCapture> errors_;
+    std::optional<OutputCapture> output_;
+    std::optional<OutputCapture> errors_;
     UniqueFd input_;
     std::optional<ChildProcess> child_;
 };

@@ -75,7 +75,7 @@ TEST(PrintReport, ReportReplacesAnExistingFile)
     EXPECT_EQ(readFileBytes("report.txt"), expected);
     EXPECT_EQ(app.items(), reported);
     EXPECT_FALSE(app.context.channel.isOpen());
-    expectMainScreen(app);
+    expectMainScreen(app, "Report written to report.txt.");
 }
 
 TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)

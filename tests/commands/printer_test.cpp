@@ -6,6 +6,7 @@
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
 #include "support/report_fixture.h"
+#include "support/stand_in_spooler.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -29,58 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-// Sets PATH for the life of the object and then puts back what it was.
-class PathSetting {
-public:
-    explicit PathSetting(const std::string& path)
-    {
-        if (const char* current = std::getenv("PATH"))
-            previous_ = current;
-        ::setenv("PATH", path.c_str(), 1);
-    }
-    ~PathSetting()
-    {
-        if (previous_)
-            ::setenv("PATH", previous_->c_str(), 1);
-        else
-            ::unsetenv("PATH");
-    }
-    PathSetting(const PathSetting&) = delete;
-    PathSetting& operator=(const PathSetting&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
-
-// A stand-in `lp` in a directory of its own put first on PATH; with no script, no `lp` is found.
-class StandInSpooler {
-public:
-    explicit StandInSpooler(const std::optional<std::string>& script)
-        : bin_(makeDirectory()), path_(bin_.string() + (script ? ":" + currentPath() : ""))
-    {
-        if (script) {
-            writeFileBytes(bin_ / "lp", "#!/bin/sh\n" + *script);
-            fs::permissions(bin_ / "lp", fs::perms::owner_all);
-        }
-    }
-
-private:
-    static fs::path makeDirectory()
-    {
-        fs::path bin = fs::current_path() / "bin";
-        fs::create_directory(bin);
-        return bin;
-    }
-    static std::string currentPath()
-    {
-        const char* path = std::getenv("PATH");
-        return path ? path : "";
-    }
-
-    fs::path bin_;
-    PathSetting path_;
-};
 
 std::string copyingScript()
 {
@@ -133,9 +82,9 @@ TEST(Printer, ReceivesTheFileReportAsUtf8TextWithItsOutputKeptOffTheScreen)
             fileText.replace(fileText.find(date), date.size(), "?]0;PWNED??[2J");
         }
         EXPECT_EQ(readFileBytes("report.txt"), fileText);
-        EXPECT_EQ(readFileBytes("outputs"), "/dev/null\n/memfd:standard error (deleted)\n");
+        EXPECT_EQ(readFileBytes("outputs"), "/memfd:standard output (deleted)\n/memfd:standard error (deleted)\n");
         EXPECT_TRUE(noChildLeft());
-        expectMainScreen(app);
+        expectMainScreen(app, "Report written to report.txt.");
     }
 }
 

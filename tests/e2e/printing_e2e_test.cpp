@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 using e2e::Key;
@@ -62,14 +63,25 @@ bool groupGone(pid_t group)
 }
 
 // Reads the report, asks for a password on the terminal, as a spooler asking for credentials
-// would, and then notes that it is done. The question goes to row 24, which no screen of the
+// would, and then notes that it is done. The question goes to row 25, which no screen of the
 // printing draws on, so that no redraw can hide it.
 constexpr const char* PromptingSpooler = "/bin/cat > received\n"
-                                         "printf '\\033[24;1HPassword for printer: ' 2>/dev/null > /dev/tty\n"
+                                         "printf '\\033[25;1HPassword for printer: ' 2>/dev/null > /dev/tty\n"
                                          "echo done > lp.done\nexit 0\n";
 
-// Takes what it is sent and notes that it is done.
-constexpr const char* CopyingSpooler = "/bin/cat > received\necho done > lp.done\nexit 0\n";
+// Takes what it is sent, gives the job's request id as the system's spooler does, and notes that
+// it is done.
+constexpr const char* CopyingSpooler = "/bin/cat > received\n"
+                                       "echo 'request id is Office-7 (1 file(s))'\n"
+                                       "echo done > lp.done\nexit 0\n";
+
+// The main screen as it stood before, in every cell but the status line's text.
+void expectMainScreenSaying(const TerminalSession& session, const e2e::ScreenImage& before, std::string_view status)
+{
+    e2e::ScreenImage expected = before;
+    expected.rows.at(23) = e2e::statusRow(status);
+    EXPECT_EQ(e2e::imageOf(session), expected) << session.screenDump();
+}
 
 // Prints the report, with the screen as it was before and after: the spooler has ended.
 void printFromTheMainMenu(TerminalSession& session)
@@ -87,12 +99,12 @@ TEST(PrintingAtTheTerminal, ASpoolerWritingToTheTerminalLeavesTheScreenUntouched
     const StandInSpooler spooler(PromptingSpooler);
     TerminalSession session(spooler.sessionOptions());
     ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
-    const std::string mainScreen = session.screenDump();
+    const e2e::ScreenImage mainScreen = e2e::imageOf(session);
 
     ASSERT_NO_FATAL_FAILURE(printFromTheMainMenu(session));
 
     EXPECT_NE(readFileBytes(session.directory() / "received").find("Bank Reconciliation"), std::string::npos);
-    EXPECT_EQ(session.screenDump(), mainScreen);
+    expectMainScreenSaying(session, mainScreen, "Report sent to the printer.");
 }
 
 // Started with SIGCHLD ignored, as a parent may leave it, the program still learns how the
@@ -104,11 +116,11 @@ TEST(PrintingAtTheTerminal, AJobPrintedWholeIsNoErrorWhenStartedWithChildSignals
     options.ignoredSignals = {SIGCHLD};
     TerminalSession session(options);
     ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
-    const std::string mainScreen = session.screenDump();
+    const e2e::ScreenImage mainScreen = e2e::imageOf(session);
 
     ASSERT_NO_FATAL_FAILURE(printFromTheMainMenu(session));
 
-    EXPECT_EQ(session.screenDump(), mainScreen);
+    expectMainScreenSaying(session, mainScreen, "Report sent to the printer. request id is Office-7 (1 file(s))");
 }
 
 // The data file sent to the printer by its device name is printed, not saved: the figures are
@@ -128,6 +140,8 @@ TEST(PrintingAtTheTerminal, TheDataFileSentToThePrinterLeavesTheFiguresUnsaved)
     const std::string printed = readFileBytes(session.directory() / "received");
     EXPECT_TRUE(printed.starts_with("\"KIF\"")) << printed;
     EXPECT_NE(printed.find("\"\",1234.56,\"\",0"), std::string::npos) << printed;
+    EXPECT_EQ(e2e::trimmedRow(session, 24),
+              e2e::statusRow("Data file sent to the printer. request id is Office-7 (1 file(s))"));
 
     e2e::typeAndWait(session, "7");
     e2e::expectScreenPicture(session, "e2e/pictures/quit_prompt_warning");
@@ -142,7 +156,7 @@ TEST(PrintingAtTheTerminal, TheDataFileSentToThePrinterLeavesTheFiguresUnsaved)
 // if it has it, and notes which descriptors past 2 it has (below 10, where the shell keeps its own).
 constexpr const char* SpoolerWritingOnDescriptor3 =
     "/bin/cat > /dev/null\n"
-    "{ printf '\\033[24;1HWritten on descriptor 3' >&3; } 2>/dev/null\n"
+    "{ printf '\\033[25;1HWritten on descriptor 3' >&3; } 2>/dev/null\n"
     "for fd in 3 4 5 6 7 8 9; do [ -e /proc/$$/fd/$fd ] && echo $fd; done > descriptors\n"
     "echo done > lp.done\nexit 0\n";
 
@@ -153,12 +167,12 @@ TEST(PrintingAtTheTerminal, TheSpoolerHasOnlyTheFirstThreeDescriptors)
     options.moreTerminalDescriptors = {3};
     TerminalSession session(options);
     ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
-    const std::string mainScreen = session.screenDump();
+    const e2e::ScreenImage mainScreen = e2e::imageOf(session);
 
     ASSERT_NO_FATAL_FAILURE(printFromTheMainMenu(session));
 
     EXPECT_EQ(readFileBytes(session.directory() / "descriptors"), "");
-    EXPECT_EQ(session.screenDump(), mainScreen);
+    expectMainScreenSaying(session, mainScreen, "Report sent to the printer.");
 }
 
 class EndingDuringAHangingPrint : public testing::TestWithParam<e2e::SessionEnding> {};

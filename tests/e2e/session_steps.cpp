@@ -57,4 +57,11 @@ void typeUnsavedWork(TerminalSession& session, std::string_view balance)
     waitIdle(session);
 }
 
+std::string statusRow(std::string_view text)
+{
+    std::string row(text);
+    row.resize(73, ' ');
+    return row + "F1 Help";
+}
+
 } // namespace e2e

@@ -30,4 +30,7 @@ void openBankWorksheet(TerminalSession& session);
 // has not been saved. The balance is as typed, at most the nine characters its field shows.
 void typeUnsavedWork(TerminalSession& session, std::string_view balance = "1234.56");
 
+// Row 24 of the main screen saying the text, with the help key at its end.
+std::string statusRow(std::string_view text);
+
 } // namespace e2e

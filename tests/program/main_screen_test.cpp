@@ -11,11 +11,12 @@
 namespace {
 
 constexpr const char* MainScreenPicture = "app/pictures/main_screen";
+const std::string StatusRow = "No file" + std::string(66, ' ') + "F1 Help";
 
 struct MainScreen : testing::Test {
     HeadlessApp app;
     const Screen& screen() { return app.console.screen(); }
-    void draw() { drawMainScreen(app.console, app.workspace(), menuCommands()); }
+    void draw() { drawMainScreen(app.console, app.workspace(), menuCommands(), "No file"); }
     void setBalances(double statement, double deposits, double outstanding, double checkbook)
     {
         app.items()[Slot::StatementBalance].amount = statement;
@@ -155,14 +156,14 @@ TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
     draw();
     EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 6 (101, $ 50.00) it would balance.");
     EXPECT_EQ(trimmedRow(screen(), 23), "Without checkbook item 2 (Interest, $ 50.00) it would balance.");
-    EXPECT_EQ(trimmedRow(screen(), 24), "");
+    EXPECT_EQ(trimmedRow(screen(), 24), StatusRow) << "no third way";
 
     items[52].text = "Transfer from the savings account at 3rd"; // as long as a text is typed
     draw();
     EXPECT_EQ(trimmedRow(screen(), 23),
               "Without checkbook item 2 (Transfer from the savings, $ 50.00) it would balance.")
         << "the text shortened to fit the row, without the blank it was cut at";
-    EXPECT_EQ(trimmedRow(screen(), 24), "");
+    EXPECT_EQ(trimmedRow(screen(), 24), StatusRow);
     EXPECT_EQ(trimmedRow(screen(), 1).substr(33), "TALLORANDIVEX") << "nothing scrolled";
 }
 

@@ -1,4 +1,4 @@
-#include "files/error_capture.h"
+#include "files/output_capture.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,15 +14,15 @@ constexpr off_t CapturedBytes = 4096;
 
 } // namespace
 
-ErrorCapture::ErrorCapture()
+OutputCapture::OutputCapture(const char* name)
 {
-    descriptor_.reset(::memfd_create("standard error", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    descriptor_.reset(::memfd_create(name, MFD_CLOEXEC | MFD_ALLOW_SEALING));
     if (!descriptor_ || ::ftruncate(descriptor_.get(), CapturedBytes) != 0 ||
         ::fcntl(descriptor_.get(), F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0)
-        throw std::system_error(errno, std::generic_category(), "standard error capture");
+        throw std::system_error(errno, std::generic_category(), name);
 }
 
-std::string ErrorCapture::firstLine() const
+std::string OutputCapture::firstLine() const
 {
     std::string text(static_cast<std::size_t>(CapturedBytes), '\0');
     ssize_t got = 0;

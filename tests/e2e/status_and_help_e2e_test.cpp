@@ -1,0 +1,78 @@
+// The main screen's status line and the help of F1, as a user at a terminal sees them.
+#include "e2e/screen_image.h"
+#include "e2e/session_steps.h"
+#include "e2e/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using e2e::Key;
+using e2e::SessionOptions;
+using e2e::statusRow;
+using e2e::TerminalSession;
+using e2e::trimmedRow;
+using e2e::typeAndWait;
+using e2e::waitIdle;
+
+namespace {
+
+class StatusLineAtTheTerminal : public testing::TestWithParam<int> {};
+
+// A terminal of 24 rows shows row 24 as one of 25 does: the main screen has no field, so no
+// insert indicator shares the row.
+TEST_P(StatusLineAtTheTerminal, ShowsTheFileWhatASaveDidAndTheHelpKey)
+{
+    SessionOptions options;
+    options.rows = GetParam();
+    TerminalSession session(options);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    EXPECT_EQ(trimmedRow(session, 24), statusRow("No file")) << session.screenDump();
+    EXPECT_EQ(session.colours(24, 80), session.colours(21, 1)) << "in the normal colour";
+
+    ASSERT_NO_FATAL_FAILURE(e2e::typeUnsavedWork(session));
+    typeAndWait(session, "\x1b");
+    EXPECT_EQ(trimmedRow(session, 24), statusRow("No file (not saved)")) << session.screenDump();
+
+    typeAndWait(session, "4");
+    typeAndWait(session, "april.kif\r");
+    EXPECT_EQ(trimmedRow(session, 24), statusRow("Saved april.kif.")) << session.screenDump();
+    EXPECT_EQ(trimmedRow(session, 18), "7) Exit program");
+
+    typeAndWait(session, "7n");
+    EXPECT_EQ(trimmedRow(session, 24), statusRow("april.kif")) << session.screenDump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StatusLineAtTheTerminal, testing::Values(24, 25),
+                         [](const testing::TestParamInfo<int>& rows) { return "80x" + std::to_string(rows.param); });
+
+// The help covers the field while it shows, and any key gives the field back as it was: its
+// text, its cursor and its insert mode, the key itself typed into nothing.
+TEST(HelpAtTheTerminal, F1InAFieldWithTextAndInsertModeOn)
+{
+    TerminalSession session;
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    typeAndWait(session, "1");
+    typeAndWait(session, "12/1");
+    session.press(Key::Left);
+    session.press(Key::Insert);
+    ASSERT_TRUE(session.waitForText(25, 70, "INSERT")) << session.screenDump();
+    waitIdle(session);
+    const e2e::ScreenWithCursor editing = e2e::imageWithCursorOf(session);
+
+    session.press(Key::F1);
+    ASSERT_TRUE(session.waitForText(24, 1, "Press any key to return.")) << session.screenDump();
+    waitIdle(session);
+    EXPECT_EQ(trimmedRow(session, 1), "The date and the name");
+    EXPECT_NE(session.colours(1, 1), session.colours(24, 1)) << "the title in the highlighted colour";
+    EXPECT_FALSE(session.screenContains("12/1"));
+    EXPECT_TRUE(session.screenContains("Show the keys of this place"));
+
+    typeAndWait(session, "x");
+    EXPECT_EQ(e2e::imageWithCursorOf(session), editing) << session.screenDump();
+
+    typeAndWait(session, "3");
+    EXPECT_EQ(session.text(2, 12, 5), "12/31") << "inserted before the 1, where the cursor stood";
+}
+
+} // namespace

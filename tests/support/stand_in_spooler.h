@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/file_bytes.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Sets PATH for the life of the object and then puts back what it was.
+class PathSetting {
+public:
+    explicit PathSetting(const std::string& path)
+    {
+        if (const char* current = std::getenv("PATH"))
+            previous_ = current;
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    ~PathSetting()
+    {
+        if (previous_)
+            ::setenv("PATH", previous_->c_str(), 1);
+        else
+            ::unsetenv("PATH");
+    }
+    PathSetting(const PathSetting&) = delete;
+    PathSetting& operator=(const PathSetting&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// A stand-in `lp` in a directory of its own put first on PATH; with no script, no `lp` is found.
+class StandInSpooler {
+public:
+    explicit StandInSpooler(const std::optional<std::string>& script)
+        : bin_(makeDirectory()), path_(bin_.string() + (script ? ":" + currentPath() : ""))
+    {
+        if (script) {
+            writeFileBytes(bin_ / "lp", "#!/bin/sh\n" + *script);
+            std::filesystem::permissions(bin_ / "lp", std::filesystem::perms::owner_all);
+        }
+    }
+
+private:
+    static std::filesystem::path makeDirectory()
+    {
+        std::filesystem::path bin = std::filesystem::current_path() / "bin";
+        std::filesystem::create_directory(bin);
+        return bin;
+    }
+    static std::string currentPath()
+    {
+        const char* path = std::getenv("PATH");
+        return path ? path : "";
+    }
+
+    std::filesystem::path bin_;
+    PathSetting path_;
+};
