@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -44,6 +45,37 @@ TEST(UnknownTerminalType, RunsAsXterm256ColourAndSaysSoAtTheEnd)
         "tallorandivex: terminal type 'no-such-terminal' is not known here; xterm-256color was used.\r\n";
     EXPECT_NE(user.session.received().find(notice), std::string::npos) << user.session.screenDump();
     EXPECT_TRUE(e2e::sameSettings(user.session.settingsBefore(), user.session.settingsNow()));
+}
+
+// The PC colour a palette index of the emulator shows (the PC counts blue first, the palette red).
+int pcColourOfPaletteIndex(int index)
+{
+    constexpr int PcOfAnsi[] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return PcOfAnsi[index % 8] + (index >= 8 ? 8 : 0);
+}
+
+// The main screen and the colour screen, with its blocks in each of the 16 colours, look under a
+// direct-colour description as under xterm-256color: every character in its PC colour's RGB.
+TEST(DirectColourTerminal, TheScreensLookAsUnderAPaletteOfSixteen)
+{
+    constexpr std::uint32_t PcRgb[] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    e2e::UserAtTerminal palette(underTerminalType("xterm-256color"));
+    e2e::UserAtTerminal direct(underTerminalType("xterm-direct"));
+    for (const char* screenKey : {"", "6"}) {
+        palette.type(screenKey);
+        direct.type(screenKey);
+        for (int row = 1; row <= 25; ++row) {
+            ASSERT_EQ(direct.session.rowText(row), palette.session.rowText(row)) << direct.session.screenDump();
+            for (int column = 1; column <= 80; ++column) {
+                const int index = palette.session.colours(row, column).foreground;
+                if (palette.session.character(row, column) == U' ' || index < 0)
+                    continue;
+                EXPECT_EQ(direct.session.foregroundRgb(row, column), PcRgb[pcColourOfPaletteIndex(index)])
+                    << "row " << row << ", column " << column << " after \"" << screenKey << "\"";
+            }
+        }
+    }
 }
 
 // ansi's Insert key sends ESC [ L, which only its description names.
