@@ -3,9 +3,7 @@
 #include "codepage/cp437.h"
 #include "codepage/locale_characters.h"
 
-#include <cctype>
 #include <cwchar>
-#include <langinfo.h>
 #include <optional>
 #include <utf8.h>
 
@@ -13,17 +11,6 @@ namespace {
 
 constexpr unsigned char FirstBeyondAscii = 0x80;
 constexpr char Unknown = '?';
-
-// "UTF-8" as glibc names it, and the other spellings of the name ("utf8", "UTF8").
-bool namesUtf8(std::string_view codeset)
-{
-    std::string plain;
-    for (const char c : codeset) {
-        if (c != '-')
-            plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return plain == "utf8";
-}
 
 std::string localeText(std::string_view name)
 {
@@ -62,7 +49,7 @@ std::optional<std::string> shownLocaleName(std::string_view systemName)
 
 NameSpelling localeNameSpelling()
 {
-    if (namesUtf8(nl_langinfo(CODESET)))
+    if (localeIsUtf8())
         return NameSpelling::Utf8;
     return localeIsPlainAscii() ? NameSpelling::Bytes : NameSpelling::Locale;
 }

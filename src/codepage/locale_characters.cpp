@@ -1,9 +1,11 @@
 #include "codepage/locale_characters.h"
 
 #include <array>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cwchar>
+#include <langinfo.h>
 
 std::optional<std::string> localeSpelling(char32_t character)
 {
@@ -25,4 +27,19 @@ bool localeIsPlainAscii()
             return false;
     }
     return true;
+}
+
+bool namesUtf8(std::string_view characterSet)
+{
+    std::string plain;
+    for (const char c : characterSet) {
+        if (c != '-')
+            plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return plain == "utf8";
+}
+
+bool localeIsUtf8()
+{
+    return namesUtf8(nl_langinfo(CODESET));
 }

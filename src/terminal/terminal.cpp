@@ -1,5 +1,6 @@
 #include "terminal/terminal.h"
 
+#include "codepage/locale_characters.h"
 #include "terminal/curses_display.h"
 #include "terminal/curses_keyboard.h"
 #include "terminal/curses_size.h"
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <curses.h>
 #include <iostream>
-#include <langinfo.h>
 #include <optional>
 #include <string>
 #include <term.h>
@@ -50,11 +50,6 @@ std::string terminalName()
 bool canMoveCursor()
 {
     return descriptionString("cup").has_value();
-}
-
-bool localeIsUnicode()
-{
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 // The whole screen for the program: keys unprocessed and unechoed (the keyboard reads and decodes
@@ -154,7 +149,7 @@ struct Terminal::Parts {
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display;
     CursesKeyboard keyboard{{STDIN_FILENO, signals, jobControl, display, [this] { giveBack(); }},
-                            KeyStreamDecoder(localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
+                            KeyStreamDecoder(localeIsUtf8() ? KeyStreamDecoder::Encoding::Utf8
                                                                : KeyStreamDecoder::Encoding::Locale,
                                              describedKeys()),
                             std::chrono::milliseconds(get_escdelay())};

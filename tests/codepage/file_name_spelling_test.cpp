@@ -1,4 +1,5 @@
 #include "codepage/file_name_spelling.h"
+#include "codepage/locale_characters.h"
 #include "support/installed_locale.h"
 
 #include <gtest/gtest.h>
@@ -93,21 +94,32 @@ private:
     bool available_ = false;
 };
 
+TEST(LocaleCharacters, EverySpellingOfUtf8sNameIsUtf8)
+{
+    for (const char* name : {"UTF-8", "utf-8", "UTF8", "utf8", "Utf-8"})
+        EXPECT_TRUE(namesUtf8(name)) << name;
+    for (const char* name : {"ISO-8859-1", "ANSI_X3.4-1968", "UTF-16", "UTF-8 ", "utf", ""})
+        EXPECT_FALSE(namesUtf8(name)) << name;
+}
+
 TEST(FileNameSpelling, TheLocaleSaysHowNamesAreSpelt)
 {
     {
         const LocaleInForce utf8("C.UTF-8");
         if (!utf8.available())
             GTEST_SKIP() << "no C.UTF-8 locale on this machine";
+        EXPECT_TRUE(localeIsUtf8());
         EXPECT_EQ(localeNameSpelling(), NameSpelling::Utf8);
     }
     {
         const LocaleInForce plain("C");
+        EXPECT_FALSE(localeIsUtf8());
         EXPECT_EQ(localeNameSpelling(), NameSpelling::Bytes);
     }
     if (!localeInstalled(Latin1Locale))
         GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
     const LocaleInForce latin1(Latin1Locale.name.c_str());
+    EXPECT_FALSE(localeIsUtf8());
     EXPECT_EQ(localeNameSpelling(), NameSpelling::Locale);
 }
 
