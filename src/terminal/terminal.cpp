@@ -1,8 +1,8 @@
 #include "terminal/terminal.h"
 
-#include "codepage/locale_characters.h"
 #include "terminal/curses_display.h"
 #include "terminal/curses_keyboard.h"
+#include "terminal/curses_screen.h"
 #include "terminal/curses_size.h"
 #include "terminal/described_keys.h"
 #include "terminal/escape_delay.h"
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <curses.h>
 #include <iostream>
+#include <langinfo.h>
 #include <optional>
 #include <string>
 #include <term.h>
@@ -50,6 +51,11 @@ std::string terminalName()
 bool canMoveCursor()
 {
     return descriptionString("cup").has_value();
+}
+
+bool localeIsUnicode()
+{
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 // The whole screen for the program: keys unprocessed and unechoed (the keyboard reads and decodes
@@ -86,8 +92,8 @@ void holdCursesToTerminalSize()
 }
 
 // Curses started on the terminal, and what the user is told once it is given back.
-struct CursesScreen {
-    SCREEN* screen;
+struct StartedCurses {
+    CursesScreen screen;
     std::string notice; // empty: nothing to tell
 };
 
@@ -113,26 +119,23 @@ bool describedHere(const std::string& type)
     return false;
 }
 
-CursesScreen openCurses(const std::string& type, std::FILE* output)
+StartedCurses openCurses(const std::string& type, std::FILE* output)
 {
     holdCursesToTerminalSize();
-    CursesScreen curses{nullptr, {}};
+    StartedCurses curses;
     std::string used = type;
     if (type != DumbType && !describedHere(type) && describedHere(SubstituteType)) {
         used = SubstituteType;
         curses.notice = "terminal type '" + type + "' is not known here; " + SubstituteType + " was used.";
     }
     errno = 0;
-    curses.screen = newterm(used.c_str(), output, stdin);
-    if (curses.screen == nullptr) {
+    curses.screen = newCursesScreen(used.c_str(), output, stdin);
+    if (!curses.screen) {
         throwWhenOutOfMemory();
         throw TerminalUnavailable("unknown terminal type '" + type + "'");
     }
-    if (!canMoveCursor()) {
-        endwin();
-        delscreen(curses.screen);
+    if (!canMoveCursor())
         throw TerminalUnavailable("terminal type '" + type + "' cannot move the cursor");
-    }
     takeOverTerminal();
     return curses;
 }
@@ -145,11 +148,12 @@ struct Terminal::Parts {
     SessionSignals signals;
     JobControl jobControl;
     TerminalOutput output{STDOUT_FILENO};
-    CursesScreen curses = openCurses(terminalName(), output.stream());
+    // Every part after it that fails to start ends curses, and so gives the terminal back.
+    StartedCurses curses = openCurses(terminalName(), output.stream());
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display;
     CursesKeyboard keyboard{{STDIN_FILENO, signals, jobControl, display, [this] { giveBack(); }},
-                            KeyStreamDecoder(localeIsUtf8() ? KeyStreamDecoder::Encoding::Utf8
+                            KeyStreamDecoder(localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
                                                                : KeyStreamDecoder::Encoding::Locale,
                                              describedKeys()),
                             std::chrono::milliseconds(get_escdelay())};
@@ -195,8 +199,7 @@ void Terminal::restore()
     if (!parts_ || parts_->restored)
         return;
     parts_->restored = true;
-    endwin();
-    delscreen(parts_->curses.screen);
+    parts_->curses.screen.reset();
     // A terminal whose output was abandoned may never drain.
     const int when = TerminalOutputDeadline::expired() ? TCSANOW : TCSADRAIN;
     if (::tcsetattr(STDIN_FILENO, when, &parts_->original) != 0 && errno == EINTR)

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "screen/console.h"
+#include "terminal/terminal_unavailable.h"
 
 #include <memory>
-#include <stdexcept>
 
 class SessionSignals;
-
-// The terminal cannot be used (unknown TERM, no terminal at all): a one-line message for stderr.
-class TerminalUnavailable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The real terminal through ncursesw. Constructing it takes the terminal over; restore() (or
 // destruction) gives it back exactly as it was, and says on standard error when its type had no

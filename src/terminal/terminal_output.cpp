@@ -1,6 +1,6 @@
 #include "terminal/terminal_output.h"
 
-#include "terminal/terminal.h"
+#include "terminal/terminal_unavailable.h"
 
 #include <cerrno>
 #include <cstring>
