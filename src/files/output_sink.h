@@ -7,7 +7,10 @@
 // destroyed without commit() leaves the world as it was before it was opened, as far as it can.
 class OutputSink {
 public:
+    OutputSink() = default;
     virtual ~OutputSink() = default;
+    OutputSink(const OutputSink&) = delete;
+    OutputSink& operator=(const OutputSink&) = delete;
     virtual void write(std::string_view bytes) = 0;
     virtual void commit() = 0;
     // A printer ends a line by itself right after its 80th character.

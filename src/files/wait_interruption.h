@@ -6,7 +6,10 @@
 // descriptor drained, so that polling it again blocks until the next event.
 class WaitInterruption {
 public:
+    WaitInterruption() = default;
     virtual ~WaitInterruption() = default;
+    WaitInterruption(const WaitInterruption&) = delete;
+    WaitInterruption& operator=(const WaitInterruption&) = delete;
     virtual int descriptor() const = 0;
     virtual void check() = 0;
 };
