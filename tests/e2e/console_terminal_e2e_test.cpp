@@ -1,5 +1,6 @@
 // The terminal layer on its own, through a probe program that draws every character code and
 // colour pair and shows the name of each key it reads (see console_probe.cpp for its layout).
+#include "e2e/pc_colours.h"
 #include "e2e/terminal_session.h"
 #include "support/installed_locale.h"
 
@@ -12,6 +13,8 @@
 
 using e2e::CellColours;
 using e2e::Key;
+using e2e::paletteIndex;
+using e2e::pcRgb;
 using e2e::SessionOptions;
 using e2e::TerminalSession;
 
@@ -37,13 +40,6 @@ bool probeShown(TerminalSession& session)
 char32_t glyphOfCode(const TerminalSession& session, int code)
 {
     return session.character(code / CodesPerRow + 1, code % CodesPerRow + 1);
-}
-
-// The emulator's palette index of a PC colour 0-15.
-int paletteIndex(int pcColour)
-{
-    constexpr int Ansi[] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return Ansi[pcColour % 8] + (pcColour >= 8 ? 8 : 0);
 }
 
 bool isControl(char32_t c)
@@ -166,13 +162,11 @@ TEST(TerminalColours, EightColourTerminalShowsBrightForegroundsInBold)
 // the PC's own red, green and blue.
 TEST(TerminalColours, DirectColourTerminalShowsThePcColours)
 {
-    constexpr std::uint32_t PcRgb[] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                                       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
     TerminalSession session(probeOptions("xterm-direct"));
     ASSERT_TRUE(probeShown(session)) << session.screenDump();
 
     for (int foreground = 0; foreground < 16; ++foreground) {
-        EXPECT_EQ(session.foregroundRgb(10, 1 + foreground), PcRgb[foreground]) << "foreground " << foreground;
+        EXPECT_EQ(session.foregroundRgb(10, 1 + foreground), pcRgb(foreground)) << "foreground " << foreground;
     }
     EXPECT_NE(session.received().find("\x1b[38:2::255:255:255m"), std::string::npos);
     EXPECT_EQ(session.received().find("38:2::0:0:15"), std::string::npos);

@@ -1,6 +1,7 @@
 // The program under the terminal types people use beyond the common ones: direct-colour
 // descriptions, types this machine has no description of, and descriptions whose keys send
 // sequences of their own.
+#include "e2e/pc_colours.h"
 #include "e2e/program_memory.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
@@ -47,19 +48,10 @@ TEST(UnknownTerminalType, RunsAsXterm256ColourAndSaysSoAtTheEnd)
     EXPECT_TRUE(e2e::sameSettings(user.session.settingsBefore(), user.session.settingsNow()));
 }
 
-// The PC colour a palette index of the emulator shows (the PC counts blue first, the palette red).
-int pcColourOfPaletteIndex(int index)
-{
-    constexpr int PcOfAnsi[] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return PcOfAnsi[index % 8] + (index >= 8 ? 8 : 0);
-}
-
 // The main screen and the colour screen, with its blocks in each of the 16 colours, look under a
 // direct-colour description as under xterm-256color: every character in its PC colour's RGB.
 TEST(DirectColourTerminal, TheScreensLookAsUnderAPaletteOfSixteen)
 {
-    constexpr std::uint32_t PcRgb[] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                                       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
     e2e::UserAtTerminal palette(underTerminalType("xterm-256color"));
     e2e::UserAtTerminal direct(underTerminalType("xterm-direct"));
     for (const char* screenKey : {"", "6"}) {
@@ -71,7 +63,7 @@ TEST(DirectColourTerminal, TheScreensLookAsUnderAPaletteOfSixteen)
                 const int index = palette.session.colours(row, column).foreground;
                 if (palette.session.character(row, column) == U' ' || index < 0)
                     continue;
-                EXPECT_EQ(direct.session.foregroundRgb(row, column), PcRgb[pcColourOfPaletteIndex(index)])
+                EXPECT_EQ(direct.session.foregroundRgb(row, column), e2e::pcRgb(e2e::paletteIndex(index)))
                     << "row " << row << ", column " << column << " after \"" << screenKey << "\"";
             }
         }
