@@ -95,29 +95,31 @@ TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsModeOwnerAndGroup)
     EXPECT_EQ(readFileBytes("shared.dat"), "later");
 }
 
-// In a sticky directory anyone may write, a link is followed only when it belongs to the user
-// or to the directory's owner; any other link may have been planted to make the save replace a
-// file of the user's choosing.
+// A directory shared with another user, and whether what that user could have put in it (a link,
+// a file) is followed or rewritten: in a sticky directory anyone may write, only what belongs to
+// the user saving or to the directory's owner.
+struct SharedDirectoryCase {
+    const char* name;
+    mode_t directoryMode;
+    uid_t directoryOwner;
+    uid_t owner; // of the link or the file in it
+    bool trusted;
+};
+constexpr uid_t OtherUser = 4321;
+const SharedDirectoryCase SharedDirectoryCases[] = {
+    {"planted", 01777, 0, OtherUser, false},
+    {"mine", 01777, OtherUser, 0, true},
+    {"directory-owners", 01777, OtherUser, OtherUser, true},
+    {"not-sticky", 0777, 0, OtherUser, true},
+    {"not-world-writable", 01775, 0, OtherUser, true},
+};
+
+// A link another user planted may point the save at a file of their choosing.
 TEST_F(SafeFileWriterTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a link to another user needs root";
-    constexpr uid_t Other = 4321;
-    struct Case {
-        const char* name;
-        mode_t directoryMode;
-        uid_t directoryOwner;
-        uid_t linkOwner;
-        bool followed;
-    };
-    const Case cases[] = {
-        {"planted", 01777, 0, Other, false},
-        {"mine", 01777, 0, 0, true},
-        {"directory-owners", 01777, Other, Other, true},
-        {"not-sticky", 0777, 0, Other, true},
-        {"not-world-writable", 01775, 0, Other, true},
-    };
-    for (const Case& c : cases) {
+    for (const SharedDirectoryCase& c : SharedDirectoryCases) {
         const std::string shared = std::string(c.name) + "-shared";
         const std::string target = std::string(c.name) + "-important.txt";
         writeFileBytes(target, "kept");
@@ -126,9 +128,9 @@ TEST_F(SafeFileWriterTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed)
         ASSERT_EQ(::chmod(shared.c_str(), c.directoryMode), 0);
         const std::string link = shared + "/r.txt";
         fs::create_symlink("../" + target, link);
-        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
+        ASSERT_EQ(::lchown(link.c_str(), c.owner, 0), 0);
 
-        if (c.followed) {
+        if (c.trusted) {
             save(link, "report");
             EXPECT_EQ(readFileBytes(target), "report") << c.name;
         } else {
@@ -146,29 +148,18 @@ TEST_F(SafeFileWriterTest, ALinkToADirectoryPlantedOnTheWayIsNotFollowed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a link to another user needs root";
-    constexpr uid_t Other = 4321;
-    struct Case {
-        const char* name;
-        mode_t directoryMode;
-        uid_t linkOwner;
-        bool followed;
-    };
-    const Case cases[] = {
-        {"planted", 01777, Other, false},
-        {"mine", 01777, 0, true},
-        {"not-sticky", 0777, Other, true},
-    };
-    for (const Case& c : cases) {
+    for (const SharedDirectoryCase& c : SharedDirectoryCases) {
         const std::string shared = std::string(c.name) + "-shared";
         const std::string work = std::string(c.name) + "-work";
         fs::create_directories(shared + "/inner");
+        ASSERT_EQ(::chown(shared.c_str(), c.directoryOwner, 0), 0);
         ASSERT_EQ(::chmod(shared.c_str(), c.directoryMode), 0);
         fs::create_directory(work);
         fs::create_symlink("../" + work, shared + "/work");
-        ASSERT_EQ(::lchown((shared + "/work").c_str(), c.linkOwner, 0), 0);
+        ASSERT_EQ(::lchown((shared + "/work").c_str(), c.owner, 0), 0);
 
         for (const std::string& name : {shared + "/work/m.kif", shared + "/inner/../work/./m.kif"}) {
-            if (c.followed) {
+            if (c.trusted) {
                 save(name, "figures");
                 EXPECT_EQ(readFileBytes(work + "/m.kif"), "figures") << name;
             } else {
@@ -329,32 +320,18 @@ TEST_F(SafeFileWriterTest, AFilePlantedInASharedStickyDirectoryIsNotRewrittenInP
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a file to another user needs root";
-    constexpr uid_t Other = 4321;
-    struct Case {
-        const char* name;
-        mode_t directoryMode;
-        uid_t directoryOwner;
-        uid_t fileOwner;
-        bool rewritten;
-    };
-    const Case cases[] = {
-        {"planted", 01777, 0, Other, false},
-        {"mine", 01777, Other, 0, true},
-        {"directory-owners", 01777, Other, Other, true},
-        {"not-sticky", 0777, 0, Other, true},
-    };
-    for (const Case& c : cases) {
+    for (const SharedDirectoryCase& c : SharedDirectoryCases) {
         const std::string shared = std::string(c.name) + "-shared";
         fs::create_directory(shared);
         ASSERT_EQ(::chown(shared.c_str(), c.directoryOwner, 0), 0);
         ASSERT_EQ(::chmod(shared.c_str(), c.directoryMode), 0);
         const std::string file = shared + "/m.kif";
         writeFileBytes(file, "planted");
-        ASSERT_EQ(::chown(file.c_str(), c.fileOwner, 0), 0);
+        ASSERT_EQ(::chown(file.c_str(), c.owner, 0), 0);
         ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
         fs::create_hard_link(file, shared + "/second-name");
 
-        if (c.rewritten) {
+        if (c.trusted) {
             save(file, "figures");
             EXPECT_EQ(readFileBytes(file), "figures") << c.name;
         } else {
