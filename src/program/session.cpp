@@ -2,6 +2,7 @@
 
 #include "app/quit.h"
 #include "app/start_up.h"
+#include "commands/kept_work.h"
 #include "files/wait_interruption.h"
 #include "program/menu_commands.h"
 #include "program/starting_file.h"
@@ -65,6 +66,7 @@ int runSession(Terminal& terminal, AppContext& context, const std::optional<Star
         startUp(context);
         if (startingFile)
             takeStartingFile(context, *startingFile);
+        tellOfKeptWork(context);
         runMainMenu(context);
         if (context.exitStatus == 0) {
             const TerminalOutputDeadline deadline(LastOutputTime);

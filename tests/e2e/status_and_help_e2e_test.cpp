@@ -2,9 +2,11 @@
 #include "e2e/screen_image.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 using e2e::Key;
@@ -45,6 +47,31 @@ TEST_P(StatusLineAtTheTerminal, ShowsTheFileWhatASaveDidAndTheHelpKey)
 
 INSTANTIATE_TEST_SUITE_P(Rows, StatusLineAtTheTerminal, testing::Values(24, 25),
                          [](const testing::TestParamInfo<int>& rows) { return "80x" + std::to_string(rows.param); });
+
+// Work a hang-up kept is named at the next start in its directory, and nothing is loaded until
+// the user asks with 5.
+TEST(KeptWorkAtTheTerminal, IsNamedAtTheNextStart)
+{
+    const TemporaryDirectory directory(TemporaryDirectory::Use::Apart);
+    SessionOptions options;
+    options.directory = directory.path();
+    {
+        TerminalSession ended(options);
+        ASSERT_NO_FATAL_FAILURE(e2e::typeUnsavedWork(ended));
+        ended.sendSignal(SIGHUP);
+        ASSERT_EQ(ended.waitForExit(), 1);
+    }
+    TerminalSession session(options);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    EXPECT_EQ(trimmedRow(session, 24), statusRow("Figures kept in TALLORANDIVEX.save: load them with 5."))
+        << session.screenDump();
+    EXPECT_EQ(trimmedRow(session, 20), "Adjusted balance per bank statement: $      0.00") << "nothing loaded";
+
+    typeAndWait(session, "5");
+    typeAndWait(session, "TALLORANDIVEX.save\r");
+    EXPECT_EQ(trimmedRow(session, 24), statusRow("Loaded TALLORANDIVEX.save.")) << session.screenDump();
+    EXPECT_EQ(trimmedRow(session, 20), "Adjusted balance per bank statement: $   1234.56");
+}
 
 // The help covers the field while it shows, and any key gives the field back as it was: its
 // text, its cursor and its insert mode, the key itself typed into nothing.

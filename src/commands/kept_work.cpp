@@ -1,0 +1,79 @@
+#include "commands/kept_work.h"
+
+#include "app/main_menu.h"
+#include "commands/data_file_commands.h"
+#include "failure/failure.h"
+#include "files/directory_listing.h"
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view KeptSuffix = ".save";
+
+// NAME.save, or NAME.save.N with N one or more digits, NAME not empty.
+bool isKeptWorkName(std::string_view name)
+{
+    const std::size_t lastDot = name.rfind('.');
+    if (lastDot != std::string_view::npos && lastDot + 1 < name.size()) {
+        const std::string_view number = name.substr(lastDot + 1);
+        if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            name = name.substr(0, lastDot);
+    }
+    return name.size() > KeptSuffix.size() && name.ends_with(KeptSuffix);
+}
+
+// When the file was last written, if it reads as a data file.
+std::optional<FileIdentity> dataFileIdentity(NameSpelling fileNames, const std::string& name)
+{
+    FileChannel channel(fileNames);
+    Workspace scratch;
+    try {
+        return readDataFileNamed(channel, name, scratch);
+    } catch (const Failure&) {
+        channel.abandon();
+        return std::nullopt;
+    }
+}
+
+bool writtenLater(const FileIdentity& one, const FileIdentity& other)
+{
+    return std::tie(one.modifiedSeconds, one.modifiedNanoseconds) >
+           std::tie(other.modifiedSeconds, other.modifiedNanoseconds);
+}
+
+} // namespace
+
+std::optional<std::string> newestKeptWork(NameSpelling fileNames)
+{
+    std::vector<std::string> names;
+    try {
+        names = directoryEntries(fileNames);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    std::optional<std::string> newest;
+    std::optional<FileIdentity> newestIdentity;
+    for (const std::string& name : names) {
+        if (!isKeptWorkName(name))
+            continue;
+        const std::optional<FileIdentity> identity = dataFileIdentity(fileNames, name);
+        if (identity && (!newestIdentity || writtenLater(*identity, *newestIdentity))) {
+            newest = name;
+            newestIdentity = identity;
+        }
+    }
+    return newest;
+}
+
+void tellOfKeptWork(AppContext& context)
+{
+    const std::optional<std::string> kept = newestKeptWork(context.channel.fileNames());
+    if (!kept)
+        return;
+    context.lastOutcome = "Figures kept in " + *kept + ": load them with 5.";
+    drawMainScreen(context);
+}

@@ -1,0 +1,121 @@
+#include "commands/kept_work.h"
+
+#include "app/status_line.h"
+#include "commands/emergency_save.h"
+#include "formats/data_file.h"
+#include "support/file_bytes.h"
+#include "support/headless_app.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Workspace keptFigures(const char* accountName)
+{
+    Workspace workspace;
+    workspace.statementDate = "12/31";
+    workspace.accountName = accountName;
+    workspace.items[Slot::StatementBalance].amount = 1234.56;
+    return workspace;
+}
+
+// A file written the given number of minutes before now.
+void writeAged(const fs::path& name, const std::string& bytes, int minutesOld)
+{
+    writeFileBytes(name, bytes);
+    fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::minutes(minutesOld));
+}
+
+struct KeptWork : testing::Test {
+    TemporaryDirectory directory;
+    HeadlessApp app;
+    const std::string dataFile = dataFileText(keptFigures("Jo"));
+
+    std::string statusAfterStart()
+    {
+        drawMainScreen(app.context);
+        tellOfKeptWork(app.context);
+        return trimmedRow(app.console.screen(), 24);
+    }
+};
+
+std::string noteRow(const std::string& name)
+{
+    std::string row = "Figures kept in " + name + ": load them with 5.";
+    row.resize(73, ' ');
+    return row + "F1 Help";
+}
+
+TEST_F(KeptWork, NoneFoundLeavesTheStatusLineShowingNoFile)
+{
+    writeFileBytes("april.kif", dataFile);
+    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes), std::nullopt);
+    EXPECT_EQ(statusAfterStart(), "No file" + std::string(66, ' ') + "F1 Help");
+}
+
+// The file an ending kept is the one found, and finding it loads nothing: the figures, the name
+// and what counts as saved stay as they were, and the next drawing shows the file again.
+TEST_F(KeptWork, OneSaveFileIsNamedOnTheFirstMainScreenAndNothingIsLoaded)
+{
+    HeadlessApp ended;
+    ended.workspace() = keptFigures("Jo");
+    ended.workspace().dataFileName = "april-2026.kif";
+    ASSERT_EQ(saveUnsavedWork(ended.context), "april-2026.kif.save");
+
+    EXPECT_EQ(statusAfterStart(), noteRow("april-2026.kif.save"));
+    EXPECT_TRUE(sameFigures(app.workspace(), Workspace{}));
+    EXPECT_EQ(app.workspace().dataFileName, "");
+    EXPECT_TRUE(sameFigures(app.context.lastStored, Workspace{}));
+
+    drawMainScreen(app.context);
+    EXPECT_EQ(trimmedRow(app.console.screen(), 24), "No file" + std::string(66, ' ') + "F1 Help");
+}
+
+TEST_F(KeptWork, OfTwoSaveFilesTheNewestIsNamedWhateverItsNumber)
+{
+    struct Case {
+        int plainAge;
+        int numberedAge;
+        const char* named;
+    };
+    const Case cases[] = {{30, 5, "april.kif.save.1"}, {5, 30, "april.kif.save"}};
+    for (const Case& c : cases) {
+        writeAged("april.kif.save", dataFile, c.plainAge);
+        writeAged("april.kif.save.1", dataFile, c.numberedAge);
+        HeadlessApp started;
+        drawMainScreen(started.context);
+        tellOfKeptWork(started.context);
+        EXPECT_EQ(trimmedRow(started.console.screen(), 24), noteRow(c.named));
+    }
+}
+
+// Only a file of a kept name that reads whole as a data file counts, however new the others are.
+TEST_F(KeptWork, FilesThatAreNotKeptDataFilesAreLeftOut)
+{
+    writeAged("TALLORANDIVEX.save.12", dataFile, 60);
+    writeFileBytes("notes.save", "not a data file\r\n");
+    writeFileBytes("cut.save", dataFile.substr(0, dataFile.size() / 2));
+    writeFileBytes("april.kif.saved", dataFile);
+    writeFileBytes("april.kif.save.1x", dataFile);
+    writeFileBytes(".save", dataFile);
+    writeFileBytes("april.kif", dataFile);
+    fs::create_directory("folder.save");
+
+    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes), "TALLORANDIVEX.save.12");
+    EXPECT_FALSE(app.context.channel.isOpen());
+}
+
+TEST_F(KeptWork, ANameIsShownAsTheListingShowsIt)
+{
+    writeFileBytes("Jos\xC3\xA9.kif.save", dataFile);
+    EXPECT_EQ(newestKeptWork(NameSpelling::Utf8), "Jos\x82.kif.save");
+}
+
+} // namespace
