@@ -215,6 +215,10 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
         rewritesInPlace_ = true;
     if (owner_ && rewritesInPlace_ && !mayTrust(target_, owner_->user))
         throw failureFromErrno(EACCES);
+    // The copy beside a file rewritten in place lacks the file's ACL, which may keep from others
+    // what its mode alone would give them.
+    if (rewritesInPlace_)
+        file_->makePrivate();
 }
 
 SafeFileWriter::~SafeFileWriter() = default;
@@ -240,13 +244,12 @@ void SafeFileWriter::commit()
     // Whatever happens, the writer is done: an uncommitted file goes when it does.
     const std::unique_ptr<UnnamedFile> file = std::move(file_);
     try {
-        if (owner_)
+        if (owner_ && !rewritesInPlace_)
             file->keepAttributesOf(target_);
         file->finish();
         if (rewritesInPlace_) {
-            // Another name of the file would keep the old figures were the name given a new file.
-            // The complete copy stands beside it until the file holds the new figures for good;
-            // a failure while it is rewritten leaves the copy.
+            // Another name of the file would keep the old figures were the name given a new file,
+            // or the file would no longer be its owner's.
             rewriteInPlace(target_, written_, *file);
         } else if (owner_ || !file->linkAs(target_)) {
             // A name nobody has yet is taken without a moment under a temporary name.

@@ -12,10 +12,10 @@
 // Writes a file so that it is never left half-written in place of a good one: the bytes go to
 // an unnamed file in the same directory, which is synced and only then put in place of the name
 // on commit, and the directory is synced after. Destroyed uncommitted, or failing, it leaves any
-// earlier file exactly as it was and no temporary behind. A name that is a symbolic link writes
-// the file the link points at and keeps the link, except that in a sticky directory anyone may
-// write to only a link of the user's own or of the directory's owner is followed (any other is
-// refused as the kernel would refuse it). A file replaced keeps its mode, its extended
+// earlier file exactly as it was and no temporary behind. A name that is a symbolic link, or
+// that has one on the way, writes the file the links lead to and keeps the links, except that in
+// a sticky directory anyone may write to only a link of the user's own or of the directory's
+// owner is followed (any other is refused as the kernel would refuse it). A file replaced keeps its mode, its extended
 // attributes and ACL, its owner and, as far as the system allows, its group (a group it cannot
 // keep takes the group's access with it). A file with more than one name (hard links), or whose
 // owner a new file cannot be given, is rewritten in place instead, under an exclusive lock, so
@@ -29,9 +29,9 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    // Beside a file with more than one name, a complete copy of the new file stands under the
-    // file's name with this added (and ".1", ".2" ... while that is taken) while the file itself
-    // is rewritten in place; a save cut short there leaves it.
+    // Beside a file rewritten in place, a complete copy of the new file stands under the file's
+    // name with this added (and ".1", ".2" ... while that is taken) while the file itself is
+    // rewritten; a save cut short there leaves it.
     static constexpr std::string_view CopySuffix = ".tallorandivex-new";
 
     void write(std::string_view bytes) override;

@@ -34,6 +34,8 @@ public:
     // the group cannot be kept, the group the file has instead is given no access. False when
     // the file cannot have the owner.
     bool keepOwner(uid_t owner, gid_t group);
+    // Makes the file readable and writable by its owner alone, whatever mode it was created for.
+    void makePrivate() { mode_ = 0600; }
     // Gives the file every extended attribute of the named file, its ACL included; one it cannot
     // be given is an error.
     void keepAttributesOf(const std::string& path);
