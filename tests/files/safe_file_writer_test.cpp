@@ -220,45 +220,6 @@ TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsAclAndExtendedAttributes)
     EXPECT_EQ(status.st_mode & 07777, 0660U) << "the group bits show the ACL's mask";
 }
 
-// A user outside the file's group cannot give the new file that group: the group the file gets
-// instead is given no access.
-TEST_F(SafeFileWriterTest, AGroupThatCannotBeKeptGetsNoAccess)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "saving as a user outside the file's group needs root to become that user";
-    constexpr uid_t User = 4321;
-    constexpr gid_t UsersGroup = 4321;
-    constexpr gid_t OtherGroup = 8765;
-    fs::permissions(directory.path(), fs::perms::others_exec, fs::perm_options::add);
-    fs::create_directory("home");
-    ASSERT_EQ(::chown("home", User, UsersGroup), 0);
-    writeFileBytes("home/shared.dat", "earlier");
-    ASSERT_EQ(::chown("home/shared.dat", User, OtherGroup), 0);
-    ASSERT_EQ(::chmod("home/shared.dat", 0664), 0);
-
-    const pid_t saver = ::fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(UsersGroup) != 0 || ::setuid(User) != 0)
-            ::_exit(2);
-        try {
-            save("home/shared.dat", "later");
-        } catch (...) {
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(saver, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    struct stat saved {};
-    ASSERT_EQ(::stat("home/shared.dat", &saved), 0);
-    EXPECT_EQ(readFileBytes("home/shared.dat"), "later");
-    EXPECT_EQ(saved.st_gid, UsersGroup);
-    EXPECT_EQ(saved.st_mode & 07777, 0604U);
-}
-
 // Runs the call in a child process as the user given, with that user's own group only; true when
 // it returned without a Failure.
 template <typename Call>
@@ -280,6 +241,31 @@ bool asUser(uid_t user, Call call)
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A user outside the file's group cannot give the new file that group: the group the file gets
+// instead is given no access.
+TEST_F(SafeFileWriterTest, AGroupThatCannotBeKeptGetsNoAccess)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "saving as a user outside the file's group needs root to become that user";
+    constexpr uid_t User = 4321;
+    constexpr gid_t UsersGroup = User; // the group asUser gives the user
+    constexpr gid_t OtherGroup = 8765;
+    fs::permissions(directory.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::create_directory("home");
+    ASSERT_EQ(::chown("home", User, UsersGroup), 0);
+    writeFileBytes("home/shared.dat", "earlier");
+    ASSERT_EQ(::chown("home/shared.dat", User, OtherGroup), 0);
+    ASSERT_EQ(::chmod("home/shared.dat", 0664), 0);
+
+    ASSERT_TRUE(asUser(User, [] { save("home/shared.dat", "later"); }));
+
+    struct stat saved {};
+    ASSERT_EQ(::stat("home/shared.dat", &saved), 0);
+    EXPECT_EQ(readFileBytes("home/shared.dat"), "later");
+    EXPECT_EQ(saved.st_gid, UsersGroup);
+    EXPECT_EQ(saved.st_mode & 07777, 0604U);
 }
 
 // A user saving a file of another user's that an ACL lets them write cannot give a new file the
