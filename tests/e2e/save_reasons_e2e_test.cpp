@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -98,6 +99,32 @@ TEST(SaveReason, OntoAFileWhoseAttributesCannotBeKept)
     EXPECT_EQ(::getxattr(file.c_str(), "user.origin", origin, sizeof origin), 4);
     EXPECT_STREQ(origin, "bank");
     EXPECT_EQ(fileNamesIn(directory.path()), std::vector<std::string>{"march.kif"});
+}
+
+// A save cut short while it rewrites a file with two names in place leaves the complete copy
+// beside it, readable by the user alone: the file's ACL, which the copy lacks, may keep the
+// figures from others that its mode alone would let in.
+TEST(SaveReason, OntoAHardLinkedFileThatFailsWhileRewritten)
+{
+    TemporaryDirectory directory(TemporaryDirectory::Use::Apart, "tallorandivex-rewrite");
+    writeFileBytes(directory.path() / "march.kif", "earlier");
+    ::chmod((directory.path() / "march.kif").c_str(), 0664);
+    fs::create_hard_link(directory.path() / "march.kif", directory.path() / "april.kif");
+    SessionOptions options;
+    options.directory = directory.path();
+    options.environment["LD_PRELOAD"] = FAILING_REWRITE;
+    options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0"; // the preloaded library comes first
+    TerminalSession session(options);
+
+    saveAndExpectReason(session, "march.kif", "march.kif: Input/output error");
+
+    const fs::path copy = directory.path() / "march.kif.tallorandivex-new";
+    EXPECT_EQ(fileNamesIn(directory.path()),
+              (std::vector<std::string>{"april.kif", "march.kif", "march.kif.tallorandivex-new"}));
+    EXPECT_EQ(readFileBytes(copy).size(), 367U) << "the copy is whole";
+    struct stat status {};
+    ASSERT_EQ(::stat(copy.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600U);
 }
 
 // A file system of a few pages mounted on a directory, in a mount namespace of this test's own
