@@ -1,5 +1,6 @@
-// Prints text pictures of the main screen and the bank statement worksheet as the real program
-// draws them in an 80 x 25 pseudo-terminal, after a short session with a few sample figures.
+// Prints text pictures of the bank statement worksheet and the main screen as the real program
+// draws them in an 80 x 25 pseudo-terminal, after a short session with a few sample figures on
+// both sides.
 #include "e2e/terminal_session.h"
 
 #include <iostream>
@@ -69,6 +70,12 @@ int main()
         session.type("\x1b");
         await(session, 20, 40, "  1272.25");
         printPicture(session, "The main screen");
+        session.type("2");
+        await(session, 2, 1, WorksheetPrompt);
+        editItem(session, "1", "1684.25\r");
+        session.type("\x1b");
+        await(session, 21, 40, "  1684.25");
+        printPicture(session, "The main screen of an account that is off");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "screen_pictures: " << error.what() << '\n';

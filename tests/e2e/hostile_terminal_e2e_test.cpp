@@ -32,8 +32,9 @@ void expectKeptWork(const std::filesystem::path& file)
 
 constexpr std::size_t PasteBytes = 32 * 1024 * 1024;
 constexpr rlim_t AddressSpaceBytes = 1024 * 1024 * 1024;
-// The README's goal for the peak resident memory of the whole program (4.5 MB), which the paste
-// must not add to the program's own peak: a queue of every pasted key would add a gigabyte.
+// The performance table's goal (doc/DEVELOPMENT.md) for the peak resident memory of the whole
+// program (4.5 MB), which the paste must not add to the program's own peak: a queue of every
+// pasted key would add a gigabyte.
 // Relative, so that an instrumented build passes as well.
 constexpr long ResidentGoalKilobytes = 4608;
 
