@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ TEST_F(PrivateSpooler, PrintedJobIsTheReportFileAsUtf8Text)
     step("3");
     step("1");
     EXPECT_EQ(session->text(6, 1, 25), "1) Balance Bank Statement") << session->screenDump();
+    // The status line gives the request id the system's own lp gave, its line cut short of the help key.
+    EXPECT_TRUE(std::regex_match(
+        session->rowText(24),
+        std::regex("Report sent to the printer\\. request id is tallorandivex-test-[0-9]+ .* F1 Help")))
+        << session->screenDump();
     ASSERT_TRUE(scheduler->waitForJobsDone()) << scheduler->log();
     const std::vector<fs::path> printed = jobs();
     ASSERT_EQ(printed.size(), 1u) << scheduler->log();
