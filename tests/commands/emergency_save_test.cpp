@@ -1,6 +1,7 @@
 #include "commands/emergency_save.h"
 #include "failure/failure.h"
 #include "formats/data_file.h"
+#include "support/environment_setting.h"
 #include "support/expect_failure.h"
 #include "support/few_free_descriptors.h"
 #include "support/file_bytes.h"
@@ -37,23 +38,6 @@ unsigned modeOf(const fs::path& file)
     EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
     return status.st_mode & 07777U;
 }
-
-// Sets $HOME for the life of the object.
-class HomeSetTo {
-public:
-    explicit HomeSetTo(const std::string& home)
-    {
-        if (const char* old = std::getenv("HOME"))
-            previous_ = old;
-        ::setenv("HOME", home.c_str(), 1);
-    }
-    ~HomeSetTo() { ::setenv("HOME", previous_.c_str(), 1); }
-    HomeSetTo(const HomeSetTo&) = delete;
-    HomeSetTo& operator=(const HomeSetTo&) = delete;
-
-private:
-    std::string previous_;
-};
 
 struct EmergencySave : testing::Test {
     TemporaryDirectory directory;
@@ -124,7 +108,7 @@ TEST_F(EmergencySave, AFailedWriteLeavesNoFile)
 // when not even one is free.
 TEST_F(EmergencySave, ShortOfDescriptorsTheCopyIsWrittenOnceOrSaidToBeLost)
 {
-    const HomeSetTo home(directory.path().string()); // one directory to look in
+    const EnvironmentSetting home("HOME", directory.path().string()); // one directory to look in
     typeFigures();
     for (int free = 0; free <= 3; ++free) {
         std::optional<std::string> saved;
@@ -199,7 +183,7 @@ TEST_F(EmergencySave, ANameTooLongForTheFileSystemFallsBackToTheProgramsName)
 TEST_F(EmergencySave, ACurrentDirectoryThatIsGoneFallsBackToHome)
 {
     fs::create_directories("home");
-    const HomeSetTo home((directory.path() / "home").string());
+    const EnvironmentSetting home("HOME", (directory.path() / "home").string());
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(directory.path() / "gone");
@@ -212,7 +196,7 @@ TEST_F(EmergencySave, ACurrentDirectoryThatIsGoneFallsBackToHome)
 
 TEST_F(EmergencySave, WhenNoPlaceTakesTheFileTheFailureSaysWhyForEach)
 {
-    const HomeSetTo home("/nonexistent-home");
+    const EnvironmentSetting home("HOME", "/nonexistent-home");
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(directory.path() / "gone");
