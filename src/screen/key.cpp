@@ -31,19 +31,6 @@ void printCharacter(unsigned char code, std::ostream& out)
 
 void PrintTo(const Key& key, std::ostream* out)
 {
-    switch (key.modifier_) {
-    case Key::Modifier::Shift:
-        *out << "Shift+";
-        break;
-    case Key::Modifier::Ctrl:
-        *out << "Ctrl+";
-        break;
-    case Key::Modifier::Alt:
-        *out << "Alt+";
-        break;
-    case Key::Modifier::None:
-        break;
-    }
     switch (key.kind_) {
     case Key::Kind::None:
         *out << "no key";

@@ -5,8 +5,7 @@
 
 // One key as the program reads it: no key; a key with a code page 437 character code, Enter,
 // Backspace, Esc, Tab and the Ctrl+letter codes among them; or a key without one (a cursor or
-// editing key, a function key), which may be held with Shift, Ctrl or Alt. A character key held
-// with Alt is a key of its own, the same whether Shift was held or not: Key::character('q').withAlt().
+// editing key, a function key).
 class Key {
 public:
     constexpr Key() = default; // no key
@@ -20,17 +19,13 @@ public:
         return named(static_cast<Name>(static_cast<int>(Name::F1) + number - 1));
     }
 
-    constexpr Key withShift() const { return withModifier(Modifier::Shift); }
-    constexpr Key withCtrl() const { return withModifier(Modifier::Ctrl); }
-    constexpr Key withAlt() const { return withModifier(Modifier::Alt); }
-
     constexpr bool isNone() const { return kind_ == Kind::None; }
-    // A character key with no modifier; code() is then its character code.
-    constexpr bool isCharacter() const { return kind_ == Kind::Character && modifier_ == Modifier::None; }
+    // A character key; code() is then its character code.
+    constexpr bool isCharacter() const { return kind_ == Kind::Character; }
     constexpr unsigned char code() const { return code_; }
 
     friend constexpr bool operator==(const Key&, const Key&) = default;
-    // For GoogleTest: "Enter", "'7'", "Ctrl+Right", "Alt+'q'", "F1".
+    // For GoogleTest: "Enter", "'7'", "Ctrl+Z", "Right", "F1".
     friend void PrintTo(const Key& key, std::ostream* out);
 
     static const Key Enter;
@@ -83,20 +78,12 @@ private:
         BackTab,
         F1, // F2 to F12 follow
     };
-    enum class Modifier : std::uint8_t { None, Shift, Ctrl, Alt };
 
     constexpr Key(Kind kind, unsigned char code) : kind_(kind), code_(code) {}
     static constexpr Key named(Name name) { return {Kind::Named, static_cast<unsigned char>(name)}; }
-    constexpr Key withModifier(Modifier modifier) const
-    {
-        Key key = *this;
-        key.modifier_ = modifier;
-        return key;
-    }
 
     Kind kind_ = Kind::None;
     unsigned char code_ = 0; // the character code, or the Name
-    Modifier modifier_ = Modifier::None;
 };
 
 inline constexpr Key Key::Enter = Key::character('\r');

@@ -82,16 +82,6 @@ void KeyStreamDecoder::endOfInput(std::deque<Key>& keys)
         state_ = State::Ground;
         deliver(Key::Esc, keys);
         return;
-    case State::ControlSequence:
-    case State::SingleShift:
-    case State::ControlString:
-        if (sequenceBytes_ == 0) {
-            state_ = State::Ground;
-            alt_ = true;
-            deliver(Key::character(introducer_), keys);
-            return;
-        }
-        break;
     case State::Utf8Character:
     case State::LocaleCharacter:
         refuse(keys);
@@ -197,20 +187,21 @@ void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<Key>& keys
     }
     switch (byte) {
     case '[':
-        startSequence(State::ControlSequence, byte);
+        startSequence(State::ControlSequence);
         return;
     case 'O':
-        startSequence(State::SingleShift, byte);
+        startSequence(State::SingleShift);
         return;
     case ']':
     case 'P':
     case '_':
     case '^':
     case 'X':
-        startSequence(State::ControlString, byte);
+        startSequence(State::ControlString);
         return;
     case Escape:
-        // Esc Esc: Alt+Esc, unless a sequence follows, which is then the key with Alt.
+        // Esc Esc: Alt+Esc, unless a sequence follows, which is then the key with Alt: no key
+        // either way.
         if (alt_)
             deliver(Key::Esc, keys);
         else
@@ -224,10 +215,9 @@ void KeyStreamDecoder::takeAfterEscape(unsigned char byte, std::deque<Key>& keys
     }
 }
 
-void KeyStreamDecoder::startSequence(State state, unsigned char introducer)
+void KeyStreamDecoder::startSequence(State state)
 {
     state_ = state;
-    introducer_ = introducer;
     sequenceBytes_ = 0;
     parameters_.clear();
     intermediates_.clear();
@@ -286,7 +276,6 @@ void KeyStreamDecoder::takeInControlSequence(unsigned char byte, std::deque<Key>
 
 void KeyStreamDecoder::takeInSingleShift(unsigned char byte, std::deque<Key>& keys)
 {
-    ++sequenceBytes_;
     if (isParameterByte(byte)) {
         collect(parameters_, byte);
         return;
@@ -310,7 +299,6 @@ void KeyStreamDecoder::takeInSingleShift(unsigned char byte, std::deque<Key>& ke
 
 void KeyStreamDecoder::takeInControlString(unsigned char byte)
 {
-    ++sequenceBytes_;
     if (byte == Bell)
         drop();
     else if (byte == Escape)
@@ -369,11 +357,9 @@ void KeyStreamDecoder::deliverCharacter(char32_t character, std::deque<Key>& key
 
 void KeyStreamDecoder::deliver(Key key, std::deque<Key>& keys)
 {
-    if (alt_)
-        key = keyWithAlt(key);
-    alt_ = false;
-    if (!key.isNone())
+    if (!key.isNone() && !alt_)
         keys.push_back(key);
+    alt_ = false;
 }
 
 // The sequence read, in the parts it was read in, is one the description names.

@@ -22,13 +22,14 @@ struct DescribedKey {
     Key key;
 };
 
-// Turns the bytes a terminal sends into the program's keys, whatever its description
-// lists; the sequences it does list are read as its keys first. Escape sequences are read whole: control sequences (ESC
-// [), single shifts (ESC O), the legacy mouse report (ESC [ M and three bytes) and the OSC, DCS, APC, PM and SOS
-// strings up to their terminator. A known sequence becomes one key; any other is dropped whole, never handed on as
-// loose characters. Esc followed at once by a key is that key with Alt. Characters come in the locale's encoding and
-// become code page 437 character keys; a byte or character that cannot be read, or that the code page lacks, is
-// Key::Unrepresentable, which no field takes.
+// Turns the bytes a terminal sends into the program's keys, whatever its description lists; the
+// sequences it does list are read as its keys first. Escape sequences are read whole: control
+// sequences (ESC [), single shifts (ESC O), the legacy mouse report (ESC [ M and three bytes) and
+// the OSC, DCS, APC, PM and SOS strings up to their terminator. A known sequence becomes one key;
+// any other is dropped whole, never handed on as loose characters. Esc followed at once by a key
+// is that key with Alt, which the program does not read: both are dropped. Characters come in the
+// locale's encoding and become code page 437 character keys; a byte or character that cannot be
+// read, or that the code page lacks, is Key::Unrepresentable, which no field takes.
 //
 // The decoder cannot tell a lone Esc from the start of a sequence: while holdsPartialKey() is
 // true the caller waits for more bytes a short time and calls endOfInput() if none came.
@@ -48,8 +49,7 @@ public:
     void feed(std::string_view bytes, std::deque<Key>& keys);
     // The bytes so far end inside a key: a lone Esc, a sequence or a character not complete yet.
     bool holdsPartialKey() const { return state_ != State::Ground; }
-    // No more bytes came in time: a lone Esc is Esc, Esc and a sequence's first byte is that
-    // byte with Alt, anything longer is dropped.
+    // No more bytes came in time: a lone Esc is Esc, anything longer is dropped.
     void endOfInput(std::deque<Key>& keys);
 
 private:
@@ -74,7 +74,7 @@ private:
     void takeInControlString(unsigned char byte);
     void takeInUtf8Character(unsigned char byte, std::deque<Key>& keys);
     void takeInLocaleCharacter(unsigned char byte, std::deque<Key>& keys);
-    void startSequence(State state, unsigned char introducer);
+    void startSequence(State state);
     void collect(std::string& into, unsigned char byte);
     void deliver(Key key, std::deque<Key>& keys);
     void deliverCharacter(char32_t character, std::deque<Key>& keys);
@@ -85,9 +85,8 @@ private:
     Encoding encoding_;
     std::vector<DescribedKey> describedKeys_;
     State state_ = State::Ground;
-    bool alt_ = false; // an Esc came just before the key being read
-    unsigned char introducer_ = 0;
-    std::size_t sequenceBytes_ = 0; // bytes after the introducer
+    bool alt_ = false;              // an Esc came just before the key being read: it is dropped
+    std::size_t sequenceBytes_ = 0; // of a control sequence, after its introducer
     std::string parameters_;
     std::string intermediates_;
     bool tooLong_ = false;

@@ -6,79 +6,36 @@
 
 namespace {
 
-// One key alone and with Shift, Ctrl or Alt held, as the PC tells them apart: Shift does not
-// change a cursor or editing key, Alt not the keypad's centre, and Shift+Tab is one key whatever
-// else is held.
-struct ModifiedKeys {
-    Key plain;
-    Key shift;
-    Key ctrl;
-    Key alt;
-};
-
-constexpr ModifiedKeys editingKey(Key key)
-{
-    return {key, key, key.withCtrl(), key.withAlt()};
-}
-
-constexpr ModifiedKeys Up = editingKey(Key::Up);
-constexpr ModifiedKeys Down = editingKey(Key::Down);
-constexpr ModifiedKeys Left = editingKey(Key::Left);
-constexpr ModifiedKeys Right = editingKey(Key::Right);
-constexpr ModifiedKeys Home = editingKey(Key::Home);
-constexpr ModifiedKeys End = editingKey(Key::End);
-constexpr ModifiedKeys PageUp = editingKey(Key::PageUp);
-constexpr ModifiedKeys PageDown = editingKey(Key::PageDown);
-constexpr ModifiedKeys Insert = editingKey(Key::Insert);
-constexpr ModifiedKeys Delete = editingKey(Key::Delete);
-constexpr ModifiedKeys KeypadCentre{Key::KeypadCentre, Key::KeypadCentre, Key::KeypadCentre.withCtrl(),
-                                    Key::KeypadCentre};
-constexpr ModifiedKeys BackTab{Key::BackTab, Key::BackTab, Key::BackTab, Key::BackTab};
-
-constexpr ModifiedKeys EditingKeys[] = {Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete};
-
 constexpr int FunctionKeys = 12;
 
-constexpr ModifiedKeys functionKey(int number)
+bool isFunctionKey(Key key)
 {
-    const Key key = Key::function(number);
-    return {key, key.withShift(), key.withCtrl(), key.withAlt()};
-}
-
-constexpr ModifiedKeys shiftedFunctionKey(int number)
-{
-    const ModifiedKeys keys = functionKey(number);
-    return {keys.shift, keys.shift, keys.ctrl, keys.alt};
+    for (int number = 1; number <= FunctionKeys; ++number) {
+        if (key == Key::function(number))
+            return true;
+    }
+    return false;
 }
 
 // The modifier parameter of xterm's forms: 1 plus Shift 1, Alt 2, Ctrl 4, Meta 8.
-enum class Modifier { None, Shift, Ctrl, Alt };
+enum class Modifier { None, Shift, Other };
 
 Modifier modifierOf(int parameter)
 {
     const int bits = parameter - 1;
     if (bits <= 0)
         return Modifier::None;
-    if ((bits & 4) != 0)
-        return Modifier::Ctrl;
-    if ((bits & (2 | 8)) != 0)
-        return Modifier::Alt;
-    return Modifier::Shift;
+    return bits == 1 ? Modifier::Shift : Modifier::Other;
 }
 
-Key keyWith(const ModifiedKeys& keys, Modifier modifier)
+// The key held with the modifier, as the program reads it: Shift does not change a cursor or
+// editing key, as on the PC; a function key with Shift, and any key with Ctrl, Alt or Meta, is no
+// key the program reads.
+Key keyWith(Key key, Modifier modifier)
 {
-    switch (modifier) {
-    case Modifier::Shift:
-        return keys.shift;
-    case Modifier::Ctrl:
-        return keys.ctrl;
-    case Modifier::Alt:
-        return keys.alt;
-    case Modifier::None:
-        break;
-    }
-    return keys.plain;
+    if (modifier == Modifier::None || (modifier == Modifier::Shift && !isFunctionKey(key)))
+        return key;
+    return {};
 }
 
 // The numbers of "1;5" (an empty number counts as absent); nothing for private forms such as
@@ -104,117 +61,105 @@ std::optional<std::vector<int>> numbersOf(std::string_view parameters)
     return numbers;
 }
 
-std::optional<ModifiedKeys> keysOfLetter(char final)
+Key keyOfLetter(char final)
 {
     switch (final) {
     case 'A':
-        return Up;
+        return Key::Up;
     case 'B':
-        return Down;
+        return Key::Down;
     case 'C':
-        return Right;
+        return Key::Right;
     case 'D':
-        return Left;
+        return Key::Left;
     case 'H':
-        return Home;
+        return Key::Home;
     case 'F':
-        return End;
+        return Key::End;
     case 'E':
-        return KeypadCentre;
+        return Key::KeypadCentre;
     case 'P':
-        return functionKey(1);
+        return Key::F1;
     case 'Q':
-        return functionKey(2);
+        return Key::F2;
     case 'R':
-        return functionKey(3);
+        return Key::F3;
     case 'S':
-        return functionKey(4);
+        return Key::F4;
     case 'Z':
-        return BackTab;
+        return Key::BackTab;
     default:
-        return std::nullopt;
+        return {};
     }
 }
 
-std::optional<ModifiedKeys> keysOfTildeNumber(int number)
+// The VT220 forms. Its F13-F20 (25~ to 34~), which rxvt and the Linux console send for Shift+F3
+// to Shift+F10, are no key the program reads.
+Key keyOfTildeNumber(int number)
 {
     switch (number) {
     case 1:
     case 7:
-        return Home;
+        return Key::Home;
     case 2:
-        return Insert;
+        return Key::Insert;
     case 3:
-        return Delete;
+        return Key::Delete;
     case 4:
     case 8:
-        return End;
+        return Key::End;
     case 5:
-        return PageUp;
+        return Key::PageUp;
     case 6:
-        return PageDown;
+        return Key::PageDown;
     case 11:
     case 12:
     case 13:
     case 14:
     case 15:
-        return functionKey(number - 10);
+        return Key::function(number - 10);
     case 17:
     case 18:
     case 19:
     case 20:
     case 21:
-        return functionKey(number - 11);
+        return Key::function(number - 11);
     case 23:
     case 24:
-        return functionKey(number - 12);
-    // VT220 F13-F20, which rxvt and the Linux console send for Shift+F3 to Shift+F10.
-    case 25:
-    case 26:
-        return shiftedFunctionKey(number - 22);
-    case 28:
-    case 29:
-        return shiftedFunctionKey(number - 23);
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-        return shiftedFunctionKey(number - 24);
+        return Key::function(number - 12);
     default:
-        return std::nullopt;
+        return {};
     }
 }
 
-// rxvt's Shift+cursor keys, ESC [ a to ESC [ d, and Ctrl+cursor keys, ESC O a to ESC O d.
-std::optional<ModifiedKeys> keysOfRxvtLetter(char final)
+// rxvt's Shift+cursor keys, ESC [ a to ESC [ d. Its Ctrl+cursor keys, ESC O a to ESC O d, are no
+// key the program reads.
+Key keyOfRxvtShiftedLetter(char final)
 {
     switch (final) {
     case 'a':
-        return Up;
+        return Key::Up;
     case 'b':
-        return Down;
+        return Key::Down;
     case 'c':
-        return Right;
+        return Key::Right;
     case 'd':
-        return Left;
+        return Key::Left;
     default:
-        return std::nullopt;
+        return {};
     }
 }
 
 Key keyOfTildeForm(const std::vector<int>& numbers, char final)
 {
-    const auto keys = keysOfTildeNumber(numbers[0]);
-    if (!keys)
-        return {};
+    const Key key = keyOfTildeNumber(numbers[0]);
     if (final == '~')
-        return keyWith(*keys, numbers.size() > 1 ? modifierOf(numbers[1]) : Modifier::None);
+        return keyWith(key, numbers.size() > 1 ? modifierOf(numbers[1]) : Modifier::None);
     if (numbers.size() > 1)
         return {};
-    // rxvt marks the modifier with the final byte instead of a parameter.
-    if (final == '$')
-        return keyWith(*keys, Modifier::Shift);
-    return keyWith(*keys, Modifier::Ctrl); // '^' Ctrl, '@' Ctrl+Shift
+    // rxvt marks the modifier with the final byte instead of a parameter: '$' Shift, '^' Ctrl,
+    // '@' Ctrl+Shift.
+    return keyWith(key, final == '$' ? Modifier::Shift : Modifier::Other);
 }
 
 struct KeypadCharacter {
@@ -225,23 +170,6 @@ struct KeypadCharacter {
 constexpr KeypadCharacter KeypadCharacters[] = {
     {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'},
     {'y', '9'}, {'n', '.'}, {'k', '+'}, {'m', '-'}, {'j', '*'}, {'o', '/'}, {'X', '='}, {'l', ','},
-};
-
-struct AltCharacter {
-    char character;
-    char shifted;
-};
-
-// The US layout: the keys that give a key with Alt, as each character without and with Shift.
-// Either gives the key's Alt form, which is named by the first.
-constexpr AltCharacter AltCharacters[] = {
-    {'q', 'Q'},       {'w', 'W'},   {'e', 'E'},   {'r', 'R'},   {'t', 'T'}, {'y', 'Y'}, {'u', 'U'},  {'i', 'I'},
-    {'o', 'O'},       {'p', 'P'},   {'[', '{'},   {']', '}'},   {'a', 'A'}, {'s', 'S'}, {'d', 'D'},  {'f', 'F'},
-    {'g', 'G'},       {'h', 'H'},   {'j', 'J'},   {'k', 'K'},   {'l', 'L'}, {';', ':'}, {'\'', '"'}, {'`', '~'},
-    {'\\', '|'},      {'z', 'Z'},   {'x', 'X'},   {'c', 'C'},   {'v', 'V'}, {'b', 'B'}, {'n', 'N'},  {'m', 'M'},
-    {',', '<'},       {'.', '>'},   {'/', '?'},   {' ', ' '},   {'1', '!'}, {'2', '@'}, {'3', '#'},  {'4', '$'},
-    {'5', '%'},       {'6', '^'},   {'7', '&'},   {'8', '*'},   {'9', '('}, {'0', ')'}, {'-', '_'},  {'=', '+'},
-    {'\x1b', '\x1b'}, {'\b', '\b'}, {'\t', '\t'}, {'\r', '\r'},
 };
 
 } // namespace
@@ -255,16 +183,17 @@ Key keyOfControlSequence(std::string_view parameters, std::string_view intermedi
         return {};
     if (final == '~' || final == '$' || final == '^' || final == '@')
         return keyOfTildeForm(*numbers, final);
-    if (const auto keys = keysOfRxvtLetter(final); keys && parameters.empty())
-        return keyWith(*keys, Modifier::Shift);
-    const auto keys = keysOfLetter(final);
-    if (!keys)
-        return {};
+    if (parameters.empty()) {
+        if (const Key key = keyOfRxvtShiftedLetter(final); !key.isNone())
+            return key;
+    }
+    const Key key = keyOfLetter(final);
     // "A" or "1;5A"; a first number other than 1 is no key form.
     if (numbers->size() == 1 && (*numbers)[0] <= 1)
-        return keyWith(*keys, final == 'Z' ? Modifier::Shift : Modifier::None);
+        return key;
+    // Shift+Tab is one key, whatever else is sent with it.
     if (numbers->size() == 2 && (*numbers)[0] == 1)
-        return keyWith(*keys, modifierOf((*numbers)[1]));
+        return final == 'Z' ? key : keyWith(key, modifierOf((*numbers)[1]));
     return {};
 }
 
@@ -273,18 +202,15 @@ Key keyOfSingleShift(std::string_view parameters, char final)
     const auto numbers = numbersOf(parameters);
     if (!numbers || numbers->size() > 2)
         return {};
-    const Modifier modifier = modifierOf(numbers->back());
-    if (const auto keys = keysOfRxvtLetter(final); keys && parameters.empty())
-        return keyWith(*keys, Modifier::Ctrl);
     if (final == 'M')
         return parameters.empty() ? Key::Enter : Key{};
     for (const KeypadCharacter& keypad : KeypadCharacters) {
         if (keypad.final == final)
             return parameters.empty() ? Key::character(static_cast<unsigned char>(keypad.character)) : Key{};
     }
-    if (const auto keys = keysOfLetter(final); keys && final != 'Z')
-        return keyWith(*keys, modifier);
-    return {};
+    if (final == 'Z')
+        return {};
+    return keyWith(keyOfLetter(final), modifierOf(numbers->back()));
 }
 
 Key keyOfLinuxFunctionKey(char letter)
@@ -292,25 +218,4 @@ Key keyOfLinuxFunctionKey(char letter)
     if (letter < 'A' || letter > 'E')
         return {};
     return Key::function(letter - 'A' + 1);
-}
-
-Key keyWithAlt(Key key)
-{
-    if (key.isCharacter()) {
-        for (const AltCharacter& alt : AltCharacters) {
-            if (key.code() == static_cast<unsigned char>(alt.character) ||
-                key.code() == static_cast<unsigned char>(alt.shifted))
-                return Key::character(static_cast<unsigned char>(alt.character)).withAlt();
-        }
-        return {};
-    }
-    for (const ModifiedKeys& keys : EditingKeys) {
-        if (keys.plain == key)
-            return keys.alt;
-    }
-    for (int number = 1; number <= FunctionKeys; ++number) {
-        if (functionKey(number).plain == key)
-            return functionKey(number).alt;
-    }
-    return {};
 }

@@ -29,10 +29,6 @@ TEST(Key, PrintsAsItsName)
         {Key::BackTab, "BackTab"},
         {Key::F1, "F1"},
         {Key::F12, "F12"},
-        {Key::Right.withCtrl(), "Ctrl+Right"},
-        {Key::F3.withShift(), "Shift+F3"},
-        {Key::character('q').withAlt(), "Alt+'q'"},
-        {Key::Esc.withAlt(), "Alt+Esc"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing::PrintToString(c.key), c.name);
@@ -45,16 +41,10 @@ TEST(Key, EveryFormIsAKeyOfItsOwn)
         Key::Unrepresentable,
         Key::character('q'),
         Key::character('Q'),
-        Key::character('q').withAlt(),
         Key::Enter,
-        Key::Enter.withAlt(),
         Key::Up,
-        Key::Up.withCtrl(),
-        Key::Up.withAlt(),
-        Key::Up.withShift(),
         Key::Down,
         Key::F1,
-        Key::F1.withShift(),
         Key::F2,
         Key::F12,
         Key::BackTab,
@@ -74,7 +64,6 @@ TEST(Key, OnlyAPlainCharacterKeyHasACharacter)
     EXPECT_TRUE(Key::character('a').isCharacter());
     EXPECT_EQ(Key::character('a').code(), 'a');
     EXPECT_TRUE(Key::Unrepresentable.isCharacter());
-    EXPECT_FALSE(Key::character('a').withAlt().isCharacter());
     EXPECT_FALSE(Key::Left.isCharacter());
     EXPECT_FALSE(Key{}.isCharacter());
     EXPECT_TRUE(Key{}.isNone());

@@ -55,39 +55,32 @@ struct SequenceCase {
 
 // clang-format off
 const SequenceCase KnownSequences[] = {
-    // Cursor keys in normal and application mode, and with modifiers.
+    // Cursor keys in normal and application mode, and with Shift, which does not change them.
     {"\x1b[A", Key::Up}, {"\x1b[B", Key::Down}, {"\x1b[C", Key::Right}, {"\x1b[D", Key::Left},
     {"\x1bOA", Key::Up}, {"\x1bOB", Key::Down}, {"\x1bOC", Key::Right}, {"\x1bOD", Key::Left},
-    {"\x1b[1;5C", Key::Right.withCtrl()}, {"\x1b[1;5D", Key::Left.withCtrl()}, {"\x1b[1;3A", Key::Up.withAlt()}, {"\x1b[1;2B", Key::Down},
-    {"\x1b[1;9C", Key::Right.withAlt()}, {"\x1bO5C", Key::Right.withCtrl()},
-    // rxvt: Shift with ESC [ a-d, Ctrl with ESC O a-d.
-    {"\x1b[a", Key::Up}, {"\x1bOd", Key::Left.withCtrl()},
+    {"\x1b[1;2B", Key::Down}, {"\x1b[1;2C", Key::Right}, {"\x1bO2D", Key::Left},
+    // rxvt: Shift with ESC [ a-d.
+    {"\x1b[a", Key::Up}, {"\x1b[d", Key::Left},
     // Home and End: xterm, application mode, VT220, rxvt.
     {"\x1b[H", Key::Home}, {"\x1b[F", Key::End}, {"\x1bOH", Key::Home}, {"\x1bOF", Key::End},
     {"\x1b[1~", Key::Home}, {"\x1b[4~", Key::End}, {"\x1b[7~", Key::Home}, {"\x1b[8~", Key::End},
-    {"\x1b[1;5H", Key::Home.withCtrl()}, {"\x1b[E", Key::KeypadCentre}, {"\x1bOE", Key::KeypadCentre},
-    // Editing keys, plain, with xterm's modifiers and with rxvt's final bytes.
+    {"\x1b[1;2H", Key::Home}, {"\x1b[E", Key::KeypadCentre}, {"\x1bOE", Key::KeypadCentre},
+    // Editing keys, plain and with Shift as xterm and rxvt send it.
     {"\x1b[2~", Key::Insert}, {"\x1b[3~", Key::Delete}, {"\x1b[5~", Key::PageUp}, {"\x1b[6~", Key::PageDown},
-    {"\x1b[3;5~", Key::Delete.withCtrl()}, {"\x1b[5;5~", Key::PageUp.withCtrl()}, {"\x1b[6;3~", Key::PageDown.withAlt()},
-    {"\x1b[2$", Key::Insert}, {"\x1b[3^", Key::Delete.withCtrl()}, {"\x1b[5@", Key::PageUp.withCtrl()},
-    // F1-F12: xterm, VT220/rxvt, the Linux console, with modifiers.
+    {"\x1b[3;2~", Key::Delete}, {"\x1b[2$", Key::Insert},
+    // F1-F12: xterm, VT220/rxvt, the Linux console.
     {"\x1bOP", Key::F1}, {"\x1bOQ", Key::F2}, {"\x1bOR", Key::F3}, {"\x1bOS", Key::F4},
     {"\x1b[11~", Key::F1}, {"\x1b[12~", Key::F2}, {"\x1b[13~", Key::F3}, {"\x1b[14~", Key::F4},
     {"\x1b[15~", Key::F5}, {"\x1b[17~", Key::F6}, {"\x1b[18~", Key::F7}, {"\x1b[19~", Key::F8},
     {"\x1b[20~", Key::F9}, {"\x1b[21~", Key::F10}, {"\x1b[23~", Key::F11}, {"\x1b[24~", Key::F12},
     {"\x1b[[A", Key::F1}, {"\x1b[[E", Key::F5},
-    {"\x1b[1;2P", Key::F1.withShift()}, {"\x1b[1;5Q", Key::F2.withCtrl()}, {"\x1b[15;3~", Key::F5.withAlt()}, {"\x1b[24;2~", Key::F12.withShift()},
-    {"\x1bO2P", Key::F1.withShift()}, {"\x1b[25~", Key::F3.withShift()}, {"\x1b[34~", Key::F10.withShift()},
-    {"\x1b[Z", Key::BackTab},
+    // Shift+Tab, whatever else is held.
+    {"\x1b[Z", Key::BackTab}, {"\x1b[1;2Z", Key::BackTab}, {"\x1b[1;6Z", Key::BackTab},
     // The application keypad.
     {"\x1bOM", Key::Enter}, {"\x1bOp", Key::character('0')}, {"\x1bOq", Key::character('1')}, {"\x1bOy", Key::character('9')}, {"\x1bOn", Key::character('.')},
     {"\x1bOk", Key::character('+')}, {"\x1bOm", Key::character('-')}, {"\x1bOj", Key::character('*')}, {"\x1bOo", Key::character('/')}, {"\x1bOX", Key::character('=')},
-    // Esc followed at once by a key: Alt.
-    {"\x1b" "a", Key::character('a').withAlt()}, {"\x1b" "A", Key::character('a').withAlt()}, {"\x1bq", Key::character('q').withAlt()}, {"\x1bm", Key::character('m').withAlt()},
-    {"\x1b" "1", Key::character('1').withAlt()}, {"\x1b" "0", Key::character('0').withAlt()}, {"\x1b\r", Key::Enter.withAlt()}, {"\x1b\x7f", Key::Backspace.withAlt()},
-    {"\x1b\x1b", Key::Esc.withAlt()}, {"\x1b\x1b[A", Key::Up.withAlt()},
-    // A lone Esc, and Esc with only a sequence's first byte before the wait ran out.
-    {"\x1b", Key::Esc}, {"\x1b[", Key::character('[').withAlt()}, {"\x1bO", Key::character('o').withAlt()},
+    // A lone Esc.
+    {"\x1b", Key::Esc},
     // Plain characters as the PC delivers them.
     {"a", Key::character('a')}, {"\r", Key::Enter}, {"\n", Key::Enter}, {"\x7f", Key::Backspace}, {"\b", Key::Backspace}, {"\t", Key::Tab}, {"\x03", Key::control('C')},
     {"\x1c", Key::character(0x1C)}, {"\x1a", Key::control('Z')},
@@ -153,6 +146,49 @@ TEST(KeyStreamDecoder, ReportsAndUnknownSequencesAreDroppedWhole)
     }
 }
 
+// Keys held with Ctrl, Alt or Meta, and function keys with Shift, which no screen reads: each
+// sequence is taken whole and gives no key, so that nothing of it is typed.
+TEST(KeyStreamDecoder, KeysTheProgramDoesNotReadAreDroppedWhole)
+{
+    // clang-format off
+    const char* const unread[] = {
+        // xterm's modifier parameters: Ctrl, Alt, Meta, Ctrl+Shift.
+        "\x1b[1;5C", "\x1b[1;5D", "\x1b[1;3A", "\x1b[1;9C", "\x1b[1;6B", "\x1bO5C", "\x1b[1;5H", "\x1b[1;5E",
+        "\x1b[3;5~", "\x1b[5;5~", "\x1b[6;3~",
+        // rxvt's Ctrl with ESC O a-d and with the final bytes ^ and @.
+        "\x1bOd", "\x1bOa", "\x1b[3^", "\x1b[5@",
+        // Function keys with a modifier, Shift included; VT220's F13-F20, rxvt's Shift+F3 to F10.
+        "\x1b[1;2P", "\x1b[1;5Q", "\x1b[15;3~", "\x1b[24;2~", "\x1bO2P", "\x1b[25~", "\x1b[34~", "\x1b[15$",
+    };
+    // Each after an Esc that comes at once: the key with Alt.
+    const char* const afterEsc[] = {
+        "a", "A", "q", "1", "\r", "\x7f", "\t", "\x1b[A", "\x1bOP", "\x1b[1;5C",
+    };
+    // clang-format on
+    std::vector<std::string> sequences(std::begin(unread), std::end(unread));
+    for (const char* key : afterEsc)
+        sequences.push_back(std::string("\x1b") + key);
+    for (const std::string& bytes : sequences) {
+        EXPECT_EQ(decoded(bytes + "x"), std::vector<Key>{Key::character('x')}) << printable(bytes);
+        EXPECT_EQ(decodedByteByByte(bytes + "x"), std::vector<Key>{Key::character('x')}) << printable(bytes);
+    }
+}
+
+// Esc Esc (Alt+Esc), and Esc with only a sequence's first byte, when the wait for more runs out.
+TEST(KeyStreamDecoder, AnEscWithAltOrCutShortAfterItsFirstByteGivesNoKey)
+{
+    for (const std::string_view bytes : {"\x1b\x1b", "\x1b[", "\x1bO", "\x1bP", "\x1b]"}) {
+        KeyStreamDecoder decoder(Encoding::Utf8);
+        std::deque<Key> keys;
+        decoder.feed(bytes, keys);
+        EXPECT_TRUE(decoder.holdsPartialKey()) << printable(bytes);
+        decoder.endOfInput(keys);
+        decoder.feed("x", keys);
+        EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), std::vector<Key>{Key::character('x')})
+            << printable(bytes);
+    }
+}
+
 TEST(KeyStreamDecoder, TheMouseReportAtTheMainMenuGivesNoKeys)
 {
     // Without the whole-sequence reading these arrived as "[<0;10;7M": the "1" key among them.
@@ -165,7 +201,8 @@ TEST(KeyStreamDecoder, ASequenceCutShortIsDroppedAndTheNextKeyCountsAgain)
     const std::vector<Key> expected{Key::Enter, Key::Up};
     // A control byte ends the sequence and is a key of its own; an Esc starts the next one.
     EXPECT_EQ(decoded("\x1b[1;\r\x1b[A"), expected);
-    EXPECT_EQ(decoded("\x1b[1;5\x1b\r\x1b[A"), (std::vector<Key>{Key::Enter.withAlt(), Key::Up}));
+    // Esc and Enter is Alt+Enter, no key.
+    EXPECT_EQ(decoded("\x1b[1;5\x1b\r\x1b[A"), std::vector<Key>{Key::Up});
     // A string whose Esc is no terminator ends there.
     EXPECT_EQ(decoded("\x1b]0;title\x1b[A"), std::vector<Key>{Key::Up});
     // The wait ran out inside a sequence: it is dropped, nothing of it is left over.
@@ -221,7 +258,7 @@ TEST(KeyStreamDecoder, Utf8CharactersBecomeCodePage437Keys)
         {"\xC3" "b", {Key::Unrepresentable, Key::character('b')}},                        // a character cut short
         {"\xC3\x1b[A", {Key::Unrepresentable, Key::Up}},
         {"\xC3", {Key::Unrepresentable}},                                                 // and the wait ran out
-        {"\x1b\xC3\xA9", {}},              // Alt with a character that has no Alt code
+        {"\x1b\xC3\xA9", {}},              // Alt with a character
     };
     // clang-format on
     for (const Utf8Case& utf8 : cases) {
@@ -305,8 +342,8 @@ TEST(KeyStreamDecoder, TheSequencesADescriptionNamesAreItsKeys)
         {"\x1b" "A", {Key::Up}},
         {"\x1bPx", {Key::F1, Key::character('x')}}, // not the start of a string
         {"\x1bOw", {Key::End}},
-        {"\x1b\x1b[L", {Key::Insert.withAlt()}},
-        {"\x1b[2~\x1b[1;5C", {Key::Insert, Key::Right.withCtrl()}}, // the program's own forms stay
+        {"\x1b\x1b[L", {}},                                  // Alt+Insert
+        {"\x1b[2~\x1b[1;2C", {Key::Insert, Key::Right}}, // the program's own forms stay
     };
     // clang-format on
     for (const DescribedKeyCase& keyCase : cases) {
