@@ -28,11 +28,15 @@ std::vector<std::string> directoryEntries(NameSpelling fileNames)
         throw unreadableDirectory(error);
 
     std::vector<std::pair<std::string, bool>> found;
-    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+    std::size_t read = 0;
+    for (; entry != fs::directory_iterator() && read < MostDirectoryEntriesRead; entry.increment(error), ++read) {
         if (error)
             throw unreadableDirectory(error);
+        std::string name = entry->path().filename().string();
+        if (name.starts_with('.'))
+            continue;
         std::error_code typeError;
-        found.emplace_back(entry->path().filename().string(), entry->is_directory(typeError));
+        found.emplace_back(std::move(name), entry->is_directory(typeError));
     }
     if (error)
         throw unreadableDirectory(error);

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
-// Every name of the current directory, hidden ones included, each in code page 437 as
-// shownFileName gives it and directories shown as "[name]", in byte order of the names as the
-// system spells them. A directory that cannot be read is a general Failure.
+// The most entries of a directory read for its listing, hidden ones counted: a directory that
+// holds more is listed by the first entries the system gives.
+inline constexpr std::size_t MostDirectoryEntriesRead = 4096;
+
+// The names of the current directory but the hidden ones (starting with "."), as ls lists them,
+// each in code page 437 as shownFileName gives it and directories shown as "[name]", in byte
+// order of the names as the system spells them. A directory that cannot be read is a general
+// Failure.
 std::vector<std::string> directoryEntries(NameSpelling fileNames);
 
 // The entries in aligned columns, as many to a row as fit in the given width (at least one).

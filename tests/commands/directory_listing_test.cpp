@@ -1,5 +1,6 @@
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"
+#include "files/directory_listing.h"
 #include "support/expect_failure.h"
 #include "support/file_bytes.h"
 #include "support/headless_console.h"
@@ -8,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,16 +24,17 @@ protected:
     const Screen& screen() const { return headless.console.screen(); }
 };
 
-TEST_F(DirectoryListingTest, ListsSortedNamesInAlignedColumnsWithDirectoriesMarked)
+TEST_F(DirectoryListingTest, ListsSortedNamesInAlignedColumnsWithDirectoriesMarkedAndHiddenOnesLeftOut)
 {
-    for (const char* name : {"beta", "alpha", ".hidden", "c"})
+    for (const char* name : {"beta", "alpha", ".hidden", "c", ".a-much-longer-hidden-name"})
         writeFileBytes(name, "x");
     std::filesystem::create_directory("docs");
+    std::filesystem::create_directory(".git");
     headless.console.placeCursor(3, 1);
 
     listDirectory(headless.console);
 
-    EXPECT_EQ(trimmedRow(screen(), 3), ".hidden  alpha    beta     c        [docs]");
+    EXPECT_EQ(trimmedRow(screen(), 3), "alpha   beta    c       [docs]");
     EXPECT_EQ(trimmedRow(screen(), 4), "");
     EXPECT_EQ(screen().row(), 4);
     EXPECT_EQ(screen().column(), 1);
@@ -52,6 +57,19 @@ TEST_F(DirectoryListingTest, ALongListingScrollsLikeAnyOutput)
     EXPECT_EQ(trimmedRow(screen(), 24), "");
     EXPECT_EQ(screen().row(), 24);
     EXPECT_EQ(screen().column(), 1);
+}
+
+TEST_F(DirectoryListingTest, ADirectoryHoldingMoreThanTheBoundIsListedByThatManyEntries)
+{
+    const std::size_t held = MostDirectoryEntriesRead + 100;
+    for (std::size_t number = 0; number < held; ++number)
+        writeFileBytes("f" + std::to_string(number), "");
+
+    const std::vector<std::string> listed = directoryEntries(NameSpelling::Bytes);
+
+    EXPECT_EQ(listed.size(), MostDirectoryEntriesRead);
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end());
 }
 
 TEST_F(DirectoryListingTest, NamesGoToTheCellsAsBytes)
