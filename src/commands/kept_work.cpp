@@ -47,7 +47,7 @@ bool writtenLater(const FileIdentity& one, const FileIdentity& other)
 
 } // namespace
 
-std::optional<std::string> newestKeptWork(NameSpelling fileNames)
+std::optional<KeptWork> newestKeptWork(NameSpelling fileNames)
 {
     std::vector<std::string> names;
     try {
@@ -55,25 +55,22 @@ std::optional<std::string> newestKeptWork(NameSpelling fileNames)
     } catch (const Failure&) {
         return std::nullopt;
     }
-    std::optional<std::string> newest;
-    std::optional<FileIdentity> newestIdentity;
+    std::optional<KeptWork> newest;
     for (const std::string& name : names) {
         if (!isKeptWorkName(name))
             continue;
         const std::optional<FileIdentity> identity = dataFileIdentity(fileNames, name);
-        if (identity && (!newestIdentity || writtenLater(*identity, *newestIdentity))) {
-            newest = name;
-            newestIdentity = identity;
-        }
+        if (identity && (!newest || writtenLater(*identity, newest->identity)))
+            newest = KeptWork{name, *identity};
     }
     return newest;
 }
 
 void tellOfKeptWork(AppContext& context)
 {
-    const std::optional<std::string> kept = newestKeptWork(context.channel.fileNames());
-    if (!kept)
+    const std::optional<KeptWork> kept = newestKeptWork(context.channel.fileNames());
+    if (!kept || (context.storedFile && context.storedFile->identity.isSameFileAs(kept->identity)))
         return;
-    context.lastOutcome = "Figures kept in " + *kept + ": load them with 5.";
+    context.lastOutcome = "Figures kept in " + kept->name + ": load them with 5.";
     drawMainScreen(context);
 }

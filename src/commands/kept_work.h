@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "files/file_identity.h"
 
 #include <optional>
 #include <string>
@@ -8,10 +9,17 @@
 // Work an earlier session kept when it ended with figures unsaved (saveUnsavedWork), found
 // again at the next start.
 
-// The newest file of the current directory named NAME.save or NAME.save.N that reads as a data
-// file, its name as the directory listing shows it; nothing when there is none.
-std::optional<std::string> newestKeptWork(NameSpelling fileNames);
+// A file of kept work: its name as the directory listing shows it, and the file as it was read.
+struct KeptWork {
+    std::string name;
+    FileIdentity identity;
+};
 
-// When the current directory holds kept work, the main screen is drawn again with the status line
-// saying where: "Figures kept in NAME.save: load them with 5." Nothing is loaded.
+// The newest file of the current directory named NAME.save or NAME.save.N that reads as a data
+// file; nothing when there is none.
+std::optional<KeptWork> newestKeptWork(NameSpelling fileNames);
+
+// When the current directory holds kept work, other than the file the session has just loaded,
+// the main screen is drawn again with the status line saying where: "Figures kept in NAME.save:
+// load them with 5." Nothing is loaded.
 void tellOfKeptWork(AppContext& context);

@@ -1,6 +1,7 @@
 #include "commands/kept_work.h"
 
 #include "app/status_line.h"
+#include "commands/data_file_commands.h"
 #include "commands/emergency_save.h"
 #include "formats/data_file.h"
 #include "support/file_bytes.h"
@@ -56,7 +57,7 @@ std::string noteRow(const std::string& name)
 TEST_F(KeptWork, NoneFoundLeavesTheStatusLineShowingNoFile)
 {
     writeFileBytes("april.kif", dataFile);
-    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes), std::nullopt);
+    EXPECT_FALSE(newestKeptWork(NameSpelling::Bytes));
     EXPECT_EQ(statusAfterStart(), "No file" + std::string(66, ' ') + "F1 Help");
 }
 
@@ -108,14 +109,28 @@ TEST_F(KeptWork, FilesThatAreNotKeptDataFilesAreLeftOut)
     writeFileBytes("april.kif", dataFile);
     fs::create_directory("folder.save");
 
-    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes), "TALLORANDIVEX.save.12");
+    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes).value().name, "TALLORANDIVEX.save.12");
     EXPECT_FALSE(app.context.channel.isOpen());
 }
 
 TEST_F(KeptWork, ANameIsShownAsTheListingShowsIt)
 {
     writeFileBytes("Jos\xC3\xA9.kif.save", dataFile);
-    EXPECT_EQ(newestKeptWork(NameSpelling::Utf8), "Jos\x82.kif.save");
+    EXPECT_EQ(newestKeptWork(NameSpelling::Utf8).value().name, "Jos\x82.kif.save");
+}
+
+// Started with the kept file itself (tallorandivex april.kif.save), the figures are loaded and
+// the status line shows their file.
+TEST_F(KeptWork, TheKeptFileJustLoadedIsNotNamedAgain)
+{
+    writeFileBytes("april.kif.save", dataFile);
+    Workspace loaded;
+    loaded.dataFileName = "april.kif.save";
+    const std::optional<FileIdentity> identity = readDataFileNamed(app.context.channel, "april.kif.save", loaded);
+    ASSERT_TRUE(identity);
+    takeLoadedFile(app.context, loaded, *identity);
+
+    EXPECT_EQ(statusAfterStart(), "april.kif.save" + std::string(59, ' ') + "F1 Help");
 }
 
 } // namespace
