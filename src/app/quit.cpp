@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr KeyLine QuitKeys[] = {{"Y", "Ends the program"}, {"N", "Returns to the main menu"}};
+constexpr KeyLine QuitKeys[] = {{"Y", "Ends the program"}, {"N, Esc", "Returns to the main menu"}};
 constexpr ScreenPlace QuitQuestion{PlaceKind::Question, "Quitting", QuitKeys};
 
 } // namespace
@@ -14,7 +14,9 @@ void confirmQuit(AppContext& context)
     console.writeLineAt(12, 22, "Are you sure you want to quit? (Y/N)");
     if (!sameFigures(context.workspace, context.lastStored))
         console.writeLineAt(14, 22, UnsavedWorkWarning);
-    if (console.waitForAnswer("YyNn", QuitQuestion) == Key::character('N'))
+    // A key typed before the question, a paste's included, never ends the program.
+    console.dropTypedAhead();
+    if (!console.confirm(QuitQuestion))
         return;
     console.clearScreen();
     console.writeLineAt(12, 22, ClosingText);

@@ -3,6 +3,7 @@
 #include "codepage/cp437.h"
 #include "codepage/locale_characters.h"
 
+#include <cstdlib>
 #include <cwchar>
 #include <optional>
 #include <utf8.h>
@@ -56,15 +57,24 @@ NameSpelling localeNameSpelling()
 
 std::string systemFileName(std::string_view name, NameSpelling spelling)
 {
+    std::string home;
+    if (name.starts_with("~/")) {
+        if (const char* directory = std::getenv("HOME"); directory != nullptr && *directory != '\0') {
+            home = directory;
+            if (home.back() != '/')
+                home += '/';
+            name.remove_prefix(2);
+        }
+    }
     switch (spelling) {
     case NameSpelling::Utf8:
-        return utf8Text(name);
+        return home + utf8Text(name);
     case NameSpelling::Locale:
-        return localeText(name);
+        return home + localeText(name);
     case NameSpelling::Bytes:
         break;
     }
-    return std::string(name);
+    return home + std::string(name);
 }
 
 std::string shownFileName(std::string_view systemName, NameSpelling spelling)

@@ -16,7 +16,7 @@ constexpr KeyLine ColourScreenKeys[] = {
 };
 constexpr ScreenPlace ColourScreen{PlaceKind::ColourScreen, "Choosing the colours", ColourScreenKeys};
 
-constexpr KeyLine SaveColoursKeys[] = {{"Y", "Keeps the colours in CONFIG.DAT"}, {"N", "Uses them until the end"}};
+constexpr KeyLine SaveColoursKeys[] = {{"Y", "Keeps the colours in CONFIG.DAT"}, {"N, Esc", "Uses them until the end"}};
 constexpr ScreenPlace SaveColours{PlaceKind::Question, "Keeping the colours", SaveColoursKeys};
 
 // Changes the settings on the colour screen until Esc.
@@ -58,7 +58,7 @@ void runColourConfiguration(AppContext& context)
     console.useColourRole(ColourRole::Highlighted);
     console.clearScreen();
     console.writeLineAt(12, 30, "Save changes? (Y/N)");
-    if (console.waitForAnswer("YyNn", SaveColours) == Key::character('Y')) {
+    if (console.confirm(SaveColours)) {
         saveColourSettings(context);
         context.lastOutcome = "Colours kept in " + std::string(ColourSettingsFileName) + ".";
     }

@@ -2,9 +2,13 @@
 
 #include "app/status_line.h"
 #include "files/directory_listing.h"
+#include "files/file_name_completion.h"
 #include "formats/data_file.h"
+#include "numbers/rounding.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -31,25 +35,60 @@ void startFileCommand(AppContext& context)
     console.endLine();
 }
 
-// Whether the file the name leads to, however it is spelt, is another, or has been rewritten,
-// since this program last loaded or saved it there.
-bool changedSinceStored(const AppContext& context, const std::string& name)
+// Whether the name leads, however it is spelt, to the file this program last loaded or saved.
+bool namesStoredFile(const AppContext& context, const std::string& name, const FileIdentity& now)
 {
     if (!context.storedFile)
         return false;
     const StoredFile& stored = *context.storedFile;
-    const std::optional<FileIdentity> now = context.channel.identityOf(name);
-    if (!now || *now == stored.identity)
-        return false;
-    return now->isSameFileAs(stored.identity) || name == stored.name ||
+    return now.isSameFileAs(stored.identity) || name == stored.name ||
            context.channel.leadToOnePlace(name, stored.name);
 }
 
-bool confirmReplacingChangedFile(Console& console)
+constexpr std::string_view SavePrompt = "Enter the name of the file you are about to SAVE. ";
+constexpr std::string_view LoadPrompt = "Enter the name of the file you are about to LOAD. ";
+
+} // namespace
+
+bool holdsFile(const FileChannel& channel, const std::string& name)
 {
+    std::error_code error;
+    return channel.identityOf(name) &&
+           !std::filesystem::is_directory(systemFileName(name, channel.fileNames()), error);
+}
+
+bool confirmReplacing(AppContext& context, const std::string& name)
+{
+    if (!holdsFile(context.channel, name))
+        return true;
+    const std::optional<FileIdentity> now = context.channel.identityOf(name);
+    if (!namesStoredFile(context, name, *now))
+        return askOnClearedScreen(context.console, name + " already exists. Replace it? (Y/N)");
+    if (*now == context.storedFile->identity)
+        return true;
+    // Rewritten since: another copy of the program, or another program, saved there.
+    Console& console = context.console;
     console.clearScreen();
     console.writeLineAt(12, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
-    return console.waitForAnswer("YyNn", YesNoQuestion) == Key::character('Y');
+    console.dropTypedAhead();
+    return console.confirm(YesNoQuestion);
+}
+
+bool askOnClearedScreen(Console& console, std::string_view question)
+{
+    console.clearScreen();
+    const std::string_view shown = question.substr(0, static_cast<std::size_t>(LineColumns));
+    console.writeLineAt(QuestionRow, centredColumn(shown.size()), shown);
+    console.dropTypedAhead();
+    return console.confirm(YesNoQuestion);
+}
+
+namespace {
+
+// Tab at a file-name prompt: the name typed, completed from the names of its directory.
+std::string completedName(const Console& console, const std::string& typed)
+{
+    return completedFileName(typed, console.fileNames());
 }
 
 } // namespace
@@ -66,10 +105,14 @@ void listDirectory(Console& console)
 void runSaveData(AppContext& context)
 {
     startFileCommand(context);
+    Console& console = context.console;
     Workspace& workspace = context.workspace;
-    workspace.dataFileName = context.console.readLine("Enter the name of the file you are about to SAVE. ");
-    if (changedSinceStored(context, workspace.dataFileName) && !confirmReplacingChangedFile(context.console))
+    const std::optional<std::string> name =
+        console.readLine(SavePrompt, {workspace.dataFileName,
+                                      [&](const std::string& typed) { return completedName(console, typed); }});
+    if (!name || !confirmReplacing(context, *name))
         return;
+    workspace.dataFileName = *name;
     context.channel.openForWriting(workspace.dataFileName);
     writeDataFile(context.channel, workspace);
     context.channel.close();
@@ -85,12 +128,19 @@ void runSaveData(AppContext& context)
 
 void runLoadData(AppContext& context)
 {
-    startFileCommand(context);
     Console& console = context.console;
     Workspace& workspace = context.workspace;
+    if (!sameFigures(workspace, context.lastStored) &&
+        !askOnClearedScreen(console, "Your figures have not been saved. Load another file? (Y/N)"))
+        return;
+    startFileCommand(context);
     Workspace loaded = workspace;
     for (;;) {
-        workspace.dataFileName = console.readLine("Enter the name of the file you are about to LOAD. ");
+        const std::optional<std::string> name =
+            console.readLine(LoadPrompt, {"", [&](const std::string& typed) { return completedName(console, typed); }});
+        if (!name)
+            return;
+        workspace.dataFileName = *name;
         loaded.dataFileName = workspace.dataFileName;
         if (const std::optional<FileIdentity> identity =
                 readDataFileNamed(context.channel, workspace.dataFileName, loaded)) {

@@ -28,6 +28,18 @@ void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIden
 // Remembers the file under the workspace's data file name, as it stands now, as the one last saved.
 void rememberStoredFile(AppContext& context);
 
+// Whether the name leads to a file that a save or a report would replace (not a directory).
+bool holdsFile(const FileChannel& channel, const std::string& name);
+
+// Before a file of the name is replaced: true at once when there is none, or it is the file last
+// loaded or saved and unchanged on disk; else the answer to the question whether to replace it.
+bool confirmReplacing(AppContext& context, const std::string& name);
+
+// A question alone on a cleared screen, centred on row 12; keys typed before it do not answer it.
+// Whether it was answered Y (N and Esc say no).
+bool askOnClearedScreen(Console& console, std::string_view question);
+inline constexpr int QuestionRow = 12;
+
 // What a failed save and a failed load show.
 extern const Recovery SaveRecovery;
 extern const Recovery LoadRecovery;

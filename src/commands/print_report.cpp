@@ -1,9 +1,12 @@
 #include "commands/print_report.h"
 
 #include "app/status_line.h"
+#include "commands/data_file_commands.h"
+#include "files/file_name_completion.h"
 #include "formats/report_writer.h"
 #include "workspace/reconciliation.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,18 +22,26 @@ void drawDestinationMenu(Console& console)
 }
 
 // The printer, or a file named at the prompt; the name is used as typed, so "LPT1:" prints.
-std::string chosenDestination(Console& console, Key choice)
+// Nothing when the prompt is left with Esc, or a file of the name is not to be replaced.
+std::optional<std::string> chosenDestination(AppContext& context, Key choice)
 {
     if (choice == Key::character('1'))
         return std::string(FileChannel::PrinterDevice);
+    Console& console = context.console;
     console.placeCursor(7, 1);
-    return console.readLine("Enter file name to save report to. ");
+    std::optional<std::string> name =
+        console.readLine("Enter file name to save report to. ",
+                         {"", [&](const std::string& typed) { return completedFileName(typed, console.fileNames()); }});
+    if (name && holdsFile(context.channel, *name) &&
+        !askOnClearedScreen(console, *name + " already exists. Replace it? (Y/N)"))
+        return std::nullopt;
+    return name;
 }
 
 constexpr KeyLine ReportMenuKeys[] = {
     {"1", "Prints the report on the printer"},
     {"2", "Writes the report to a file named next"},
-    {"3", "Returns to the main menu"},
+    {"3, Esc", "Returns to the main menu"},
 };
 constexpr ScreenPlace ReportMenu{PlaceKind::ReportMenu, "Printing the report", ReportMenuKeys};
 
@@ -67,14 +78,16 @@ void runPrintReport(AppContext& context)
 {
     Console& console = context.console;
     drawDestinationMenu(console);
-    const Key choice = console.waitForAnswer("123", ReportMenu);
-    if (choice == Key::character('3'))
+    const Key choice = console.waitForAnswer("123\x1b", ReportMenu);
+    if (choice == Key::character('3') || choice == Key::Esc)
         return;
-    const std::string destination = chosenDestination(console, choice);
-    context.channel.openForWriting(destination, FileChannel::Content::Text);
+    const std::optional<std::string> destination = chosenDestination(context, choice);
+    if (!destination)
+        return;
+    context.channel.openForWriting(*destination, FileChannel::Content::Text);
     writeReportStoringItsTotals(context.channel, context.workspace);
     context.channel.close();
-    context.lastOutcome = destination == FileChannel::PrinterDevice
+    context.lastOutcome = *destination == FileChannel::PrinterDevice
                               ? sentToPrinter("Report", context.channel.lastReceipt())
-                              : "Report written to " + destination + ".";
+                              : "Report written to " + *destination + ".";
 }

@@ -10,6 +10,7 @@ constexpr int IndicatorRow = 25;
 constexpr int IndicatorColumn = 70;
 constexpr std::string_view IndicatorText = "INSERT";
 constexpr std::string_view IndicatorBlanks = "      ";
+constexpr Key EmptyFieldKey = Key::control('U');
 
 // The allowed set; "" stands for every character a text can hold: codes 32 to 126 and the
 // letters, signs and drawing characters of codes 128 to 254. Code 127 and the control codes
@@ -68,14 +69,26 @@ std::string FieldEditor::startText(const Console& console, const Geometry& geome
 }
 
 // The text followed by blanks up to the width, written from the start column with the cursor
-// hidden; the cursor is then shown at its column.
+// hidden, the text selected while it is; the cursor is then shown at its column.
 void FieldEditor::drawText(Console& console, const Field& field)
 {
     const Geometry& g = field.geometry;
-    std::string shown = field.text;
-    shown.resize(static_cast<std::size_t>(g.width), ' ');
+    const auto width = static_cast<std::size_t>(g.width);
     console.placeCursor(g.row, g.startColumn, false);
-    console.write(shown);
+    if (field.selected) {
+        const Screen& screen = console.screen();
+        const int foreground = screen.foreground();
+        const int background = screen.background();
+        console.useColourRole(ColourRole::Selected);
+        console.write(std::string_view(field.text).substr(0, width));
+        console.setColours(foreground, background);
+        if (field.text.size() < width)
+            console.write(std::string(width - field.text.size(), ' '));
+    } else {
+        std::string shown = field.text;
+        shown.resize(width, ' ');
+        console.write(shown);
+    }
     console.placeCursor(g.row, field.cursorColumn, true);
 }
 
@@ -87,6 +100,8 @@ std::string FieldEditor::editField(Console& console, const FieldDescription& des
     const Geometry& g = field.geometry;
     if (description.start == FieldStart::FromCells)
         field.text = startText(console, g, field.allowed);
+    field.selected = !field.text.empty();
+    const std::string startedWith = field.text;
     field.cursorColumn = g.startColumn;
     drawText(console, field); // the first draw does not count as the last drawn
 
@@ -94,14 +109,76 @@ std::string FieldEditor::editField(Console& console, const FieldDescription& des
     settle(console, field);
     for (;;) {
         const Key key = console.waitKey(description.where);
-        if (key == Key::Enter) {
+        if (const std::optional<FieldExit> exit = exitOf(description, key)) {
+            if (*exit == FieldExit::Left) {
+                field.text = startedWith;
+                field.typedInto = false;
+            }
+            field.selected = false;
+            drawText(console, field);
             onEnter(console, g);
             typedIntoLastField_ = field.typedInto;
+            lastExit_ = *exit;
             return field.text;
         }
-        onKey(console, field, key);
+        if (description.firstOfWalk && (key == Key::Up || key == Key::BackTab))
+            console.beep(); // there is no field before the first to go back to
+        else if (field.selected)
+            onSelected(console, field, key);
+        else
+            onKey(console, field, key);
         settle(console, field);
     }
+}
+
+std::optional<FieldExit> FieldEditor::exitOf(const FieldDescription& description, Key key)
+{
+    if (key == Key::Enter)
+        return FieldExit::Confirmed;
+    if (key == Key::Esc)
+        return FieldExit::Left;
+    if (!description.walked)
+        return std::nullopt;
+    if (key == Key::Down || key == Key::Tab)
+        return FieldExit::Confirmed;
+    if ((key == Key::Up || key == Key::BackTab) && !description.firstOfWalk)
+        return FieldExit::ConfirmedBack;
+    return std::nullopt;
+}
+
+// While the text it started from is selected: a character the field allows replaces it, the
+// erasing keys empty the field, the cursor keys and Insert end the selection and act as always.
+void FieldEditor::onSelected(Console& console, Field& field, Key key)
+{
+    const bool erases = key == Key::Backspace || key == Key::Delete || key == EmptyFieldKey;
+    if (key.isCharacter() && !erases) {
+        const char c = static_cast<char>(key.code());
+        if (!field.allows(c)) {
+            console.beep();
+            return;
+        }
+        field.selected = false;
+        field.text.assign(1, c);
+        field.typedInto = true;
+        field.cursorColumn = field.inEndColumn() ? field.cursorColumn : field.cursorColumn + 1;
+        drawText(console, field);
+        return;
+    }
+    field.selected = false;
+    if (erases) {
+        emptyField(field);
+        drawText(console, field);
+        return;
+    }
+    drawText(console, field);
+    onKey(console, field, key);
+}
+
+void FieldEditor::emptyField(Field& field)
+{
+    field.text.clear();
+    field.cursorColumn = field.geometry.startColumn;
+    field.typedInto = true;
 }
 
 // Every key but Enter.
@@ -109,6 +186,8 @@ void FieldEditor::onKey(Console& console, Field& field, Key key)
 {
     if (key == Key::Backspace)
         onBackspace(console, field);
+    else if (key == EmptyFieldKey)
+        emptyField(field);
     else if (key.isCharacter())
         onCharacter(console, field, static_cast<char>(key.code()));
     else
@@ -150,6 +229,12 @@ void FieldEditor::onCharacter(Console& console, Field& field, char c)
         console.beep();
         return;
     }
+    // A full field has no room: a character would push one out, or replace its last.
+    const bool full = field.text.size() >= static_cast<std::size_t>(field.geometry.width);
+    if (insertMode_ ? full : field.inEndColumn() && field.onCharacter()) {
+        console.beep();
+        return;
+    }
     field.typedInto = true;
     if (insertMode_)
         field.text.insert(field.position(), 1, c);
@@ -174,6 +259,11 @@ void FieldEditor::onKeyWithoutCharacter(Console& console, Field& field, Key key)
         onCursorRight(console, field);
     else if (key == Key::Delete)
         onDelete(console, field);
+    else if (key == Key::Home)
+        field.cursorColumn = field.geometry.startColumn;
+    else if (key == Key::End)
+        field.cursorColumn =
+            field.geometry.startColumn + std::min(static_cast<int>(field.text.size()), field.geometry.width - 1);
     else
         console.beep();
 }

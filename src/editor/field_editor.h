@@ -3,6 +3,7 @@
 #include "screen/console.h"
 #include "screen/key.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,33 @@ enum class FieldStart { Empty, FromCells };
 
 // The keys every field takes, for its help.
 inline constexpr KeyLine FieldKeys[] = {
-    {"A character", "Overwrites, or inserts in insert mode"},
+    {"A character", "Replaces a value shown selected; else overwrites or inserts"},
     {"Left, Right", "Move the cursor"},
+    {"Home, End", "Go to the first column, or just past the text"},
     {"Insert", "Switches insert mode on and off"},
     {"Backspace", "Erases the character before the cursor"},
     {"Delete", "Erases the character under the cursor"},
+    {"Ctrl-U", "Empties the field"},
     {"Enter", "Confirms the field"},
+    {"Esc", "Leaves, the field as it was"},
 };
+// The keys of a field walked in turn (Input), for its help.
+inline constexpr KeyLine WalkedFieldKeys[] = {
+    {"A character", "Replaces a value shown selected; else overwrites or inserts"},
+    {"Left, Right", "Move the cursor"},
+    {"Home, End", "Go to the first column, or just past the text"},
+    {"Insert", "Switches insert mode on and off"},
+    {"Backspace", "Erases the character before the cursor"},
+    {"Delete", "Erases the character under the cursor"},
+    {"Ctrl-U", "Empties the field"},
+    {"Enter, Down, Tab", "Confirms the field and goes to the next"},
+    {"Up, Shift-Tab", "Confirms the field and goes back to the one before"},
+    {"Esc", "Ends the walk, this field as it was"},
+};
+
+// How a field was left: confirmed (Enter; Down or Tab in a walk), confirmed going back (Up or
+// Shift-Tab in a walk), or left with Esc, its text as it started.
+enum class FieldExit { Confirmed, ConfirmedBack, Left };
 
 // Where a field lies and what it takes. row and column are clamped to 1..24 and 1..80, the width
 // to at least 1 and to the columns left on the row. allowed "" stands for codes 32 to 126 and
@@ -30,11 +51,15 @@ struct FieldDescription {
     std::string_view allowed;
     FieldStart start;
     ScreenPlace where; // what the field is, for the keys that work everywhere
+    bool walked = false;      // one of fields walked in turn: Up, Down, Tab and Shift-Tab leave it
+    bool firstOfWalk = false; // the first of them: there is none to go back to
 };
 
 // The one-line input field of the data-entry screens. editField shows an editable
 // field of fixed width, lets the user type, overwrite, insert, move and delete within it while
-// refusing characters outside the allowed set, and returns the text when Enter is pressed.
+// refusing characters outside the allowed set and any that a full field has no room for, and
+// returns the text when the field is left. A field that starts from the characters its cells
+// show shows them selected: the first character typed replaces them all.
 //
 // The object keeps what lasts from one call to the next: insert mode (always off between calls)
 // and the text and cursor column last drawn by the settle step.
@@ -46,6 +71,8 @@ public:
     // Whether the last completed call took a character, a Backspace or a Delete, even one that
     // left the text as it started (the same figure typed again).
     bool typedIntoLastField() const { return typedIntoLastField_; }
+    // How the last completed call was left.
+    FieldExit lastExit() const { return lastExit_; }
 
 private:
     // Where the field lies, fixed at entry: the clamped row, start and end columns and width.
@@ -62,7 +89,8 @@ private:
         std::string allowed;
         std::string text;
         int cursorColumn;
-        bool typedInto = false; // a character typed, or Backspace or Delete acting
+        bool typedInto = false; // a character typed, or Backspace, Delete or Ctrl-U acting
+        bool selected = false;  // the text it started from, which typing replaces
 
         // The cursor's place in the text counted from 0; equal to the length just past the end.
         std::size_t position() const;
@@ -78,7 +106,10 @@ private:
     static void drawText(Console& console, const Field& field);
     void settle(Console& console, Field& field);
 
+    static std::optional<FieldExit> exitOf(const FieldDescription& description, Key key);
     void onKey(Console& console, Field& field, Key key);
+    void onSelected(Console& console, Field& field, Key key);
+    static void emptyField(Field& field);
     static void onBackspace(Console& console, Field& field);
     void onCharacter(Console& console, Field& field, char c);
     void onKeyWithoutCharacter(Console& console, Field& field, Key key);
@@ -93,6 +124,7 @@ private:
 
     bool insertMode_ = false;
     bool typedIntoLastField_ = false;
+    FieldExit lastExit_ = FieldExit::Confirmed;
     std::string lastText_;
     int lastColumn_ = 0; // no column yet: the first settle step always redraws
 };

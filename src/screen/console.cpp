@@ -1,6 +1,8 @@
 #include "screen/console.h"
 
 #include <cctype>
+#include <climits>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -12,6 +14,14 @@ constexpr int HelpKeysColumn = 3;
 constexpr int HelpActionColumn = 20;
 constexpr int HelpReturnRow = 24;
 constexpr std::string_view HelpReturnText = "Press any key to return.";
+
+// The most characters a paste types in: more than any field or file name takes.
+constexpr std::size_t MostPastedKeys = PATH_MAX;
+
+bool isPastedCharacter(Key key)
+{
+    return key.isCharacter() && key.code() >= ' ' && key.code() != 127;
+}
 
 } // namespace
 
@@ -37,7 +47,31 @@ void Console::useColourRole(ColourRole role)
     }
 }
 
+void Console::beep()
+{
+    if (typingPaste_)
+        pasteBeepHeld_ = true;
+    else
+        display_.beep();
+}
+
 Key Console::nextKey()
+{
+    if (!pasted_.empty()) {
+        const Key key = pasted_.front();
+        pasted_.pop_front();
+        return key;
+    }
+    if (typingPaste_) {
+        typingPaste_ = false;
+        if (pasteBeepHeld_)
+            display_.beep();
+        pasteBeepHeld_ = false;
+    }
+    return typedKey();
+}
+
+Key Console::typedKey()
 {
     if (const Key key = keyboard_.pollKey(); !key.isNone())
         return key;
@@ -49,9 +83,48 @@ Key Console::waitKey(const ScreenPlace& place)
 {
     for (;;) {
         const Key key = nextKey();
-        if (key != Key::F1)
+        if (key == Key::F1)
+            showHelp(place);
+        else if (key == Key::PasteStart)
+            takePaste(place);
+        else if (key != Key::PasteEnd)
             return key;
-        showHelp(place);
+    }
+}
+
+// The paste's characters up to its first line end, queued to be typed in; everything after that
+// line end, and every control character, is left out. The line end itself confirms nothing.
+void Console::takePaste(const ScreenPlace& place)
+{
+    if (!place.takesText()) {
+        dropPaste();
+        display_.beep();
+        return;
+    }
+    bool lineEnded = false;
+    bool leftOut = false;
+    for (Key key = typedKey(); key != Key::PasteEnd; key = typedKey()) {
+        if (lineEnded)
+            leftOut = true;
+        else if (key == Key::Enter || key == Key::character('\n'))
+            lineEnded = true;
+        else if (isPastedCharacter(key) && pasted_.size() < MostPastedKeys)
+            pasted_.push_back(key);
+        else
+            leftOut = true;
+    }
+    if (pasted_.empty()) {
+        if (leftOut)
+            display_.beep();
+        return;
+    }
+    typingPaste_ = true;
+    pasteBeepHeld_ = leftOut;
+}
+
+void Console::dropPaste()
+{
+    while (typedKey() != Key::PasteEnd) {
     }
 }
 
@@ -79,7 +152,8 @@ void Console::showHelp(const ScreenPlace& place)
     // Written without a line end, which would scroll the screen from the last row.
     screen_.placeCursor(HelpReturnRow, 1, false);
     screen_.write(HelpReturnText);
-    nextKey();
+    if (nextKey() == Key::PasteStart)
+        dropPaste();
     screen_ = shown;
 }
 
@@ -90,4 +164,14 @@ Key Console::waitForAnswer(std::string_view accepted, const ScreenPlace& place)
         if (key.isCharacter() && accepted.find(static_cast<char>(key.code())) != std::string_view::npos)
             return Key::character(static_cast<unsigned char>(std::toupper(key.code())));
     }
+}
+
+bool Console::confirm(const ScreenPlace& place)
+{
+    return waitForAnswer("YyNn\x1b", place) == Key::character('Y');
+}
+
+void Console::dropTypedAhead()
+{
+    keyboard_.dropTypedAhead();
 }

@@ -6,6 +6,8 @@
 #include "screen/screen.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,8 @@ public:
     Keyboard& operator=(const Keyboard&) = delete;
     virtual Key pollKey() = 0; // returns at once, no key when none waits
     virtual Key waitKey() = 0; // blocks until a key arrives
+    // Forgets every key already typed and not yet taken.
+    virtual void dropTypedAhead() = 0;
 };
 
 // The colours every text is drawn in, by what the text is: most text in the normal colour, titles
@@ -91,27 +95,48 @@ public:
 
     // The one way in for keys: waits for the next key at the place in front. A key typed ahead
     // is taken without presenting, so fast typing never queues redraws. F1 shows the place's
-    // help and, after any key, the screen as it was; it never reaches the caller.
+    // help and, after any key, the screen as it was; it never reaches the caller. A paste is typed
+    // in as its characters up to its first line end where the place takes text, and dropped
+    // whole with a beep everywhere else: it is never a command.
     Key waitKey(const ScreenPlace& place);
     void present() { display_.present(screen_); }
-    void beep() { display_.beep(); }
+    // While a paste is typed in, the beeps of the keys it holds make one beep at its end.
+    void beep();
 
-    // Writes the prompt, reads a line with echo (typing, Backspace, Enter), then ends the line.
-    std::string readLine(std::string_view prompt);
+    // What a line starts from: a preset shown selected (typing replaces it, Enter takes it), and
+    // what Tab completes a typed line to.
+    struct LineStart {
+        std::string_view preset;
+        std::function<std::string(const std::string&)> complete;
+    };
+    // Writes the prompt, reads a line with echo (typing, Backspace, Tab, Enter), then ends the
+    // line; nothing after Esc.
+    std::optional<std::string> readLine(std::string_view prompt, const LineStart& start);
+    std::optional<std::string> readLine(std::string_view prompt) { return readLine(prompt, {}); }
     // Waits for a character key whose character is listed, ignoring every other key, and returns
     // it in upper case (so "YyNn" answers 'Y' or 'N'). Esc can be listed as '\x1b'.
     Key waitForAnswer(std::string_view accepted, const ScreenPlace& place);
+    // Waits for Y or N (either case), Esc counting as N: whether it was Y.
+    bool confirm(const ScreenPlace& place);
+    // Drops the keys typed ahead, so that none of them answers the question just drawn.
+    void dropTypedAhead();
 
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
 
 private:
-    Key nextKey();
+    Key nextKey();  // a key of a paste being typed in, else a key typed
+    Key typedKey(); // the next key from the keyboard
     void showHelp(const ScreenPlace& place);
+    void takePaste(const ScreenPlace& place);
+    void dropPaste();
 
     Screen screen_;
     Display& display_;
     Keyboard& keyboard_;
     NameSpelling fileNames_;
     ColourRoles roles_;
+    std::deque<Key> pasted_;       // the keys of a paste, still to be typed in
+    bool typingPaste_ = false;     // from its first key until the last has been taken
+    bool pasteBeepHeld_ = false;   // a key of it was left out or refused
 };

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* KeyNames[] = {"Up",     "Down",     "Left",   "Right",  "Home",         "End",
-                                    "PageUp", "PageDown", "Insert", "Delete", "KeypadCentre", "BackTab"};
+                                    "PageUp", "PageDown", "Insert", "Delete", "KeypadCentre", "BackTab", "PasteStart", "PasteEnd"};
 
 void printCharacter(unsigned char code, std::ostream& out)
 {

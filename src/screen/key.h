@@ -48,6 +48,9 @@ public:
     static const Key Delete;
     static const Key KeypadCentre; // 5 on the keypad with Num Lock off
     static const Key BackTab;      // Shift+Tab
+    // Where a paste starts and ends, on a terminal that marks pastes.
+    static const Key PasteStart;
+    static const Key PasteEnd;
     static const Key F1;
     static const Key F2;
     static const Key F3;
@@ -76,6 +79,8 @@ private:
         Delete,
         KeypadCentre,
         BackTab,
+        PasteStart,
+        PasteEnd,
         F1, // F2 to F12 follow
     };
 
@@ -104,6 +109,8 @@ inline constexpr Key Key::Insert = Key::named(Name::Insert);
 inline constexpr Key Key::Delete = Key::named(Name::Delete);
 inline constexpr Key Key::KeypadCentre = Key::named(Name::KeypadCentre);
 inline constexpr Key Key::BackTab = Key::named(Name::BackTab);
+inline constexpr Key Key::PasteStart = Key::named(Name::PasteStart);
+inline constexpr Key Key::PasteEnd = Key::named(Name::PasteEnd);
 inline constexpr Key Key::F1 = Key::function(1);
 inline constexpr Key Key::F2 = Key::function(2);
 inline constexpr Key Key::F3 = Key::function(3);

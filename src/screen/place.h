@@ -45,5 +45,5 @@ struct ScreenPlace {
 inline constexpr KeyLine HelpKeyLine{"F1", "Show the keys of this place"};
 
 // A question answered with Y or N.
-inline constexpr KeyLine YesNoKeys[] = {{"Y", "Yes"}, {"N", "No"}};
+inline constexpr KeyLine YesNoKeys[] = {{"Y", "Yes"}, {"N, Esc", "No"}};
 inline constexpr ScreenPlace YesNoQuestion{PlaceKind::Question, "A question", YesNoKeys};

@@ -1,5 +1,6 @@
 #include "screen/console.h"
 
+#include <climits>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -71,47 +72,127 @@ private:
 };
 
 constexpr KeyLine FileNamePromptKeys[] = {
-    {"A character", "Types it at the end of the name"},
+    {"A character", "Types it at the end; replaces a name shown selected"},
     {"Backspace", "Erases the last character typed"},
+    {"Tab", "Completes the name from the files that start with it"},
     {"Enter", "Takes the name typed"},
+    {"Esc", "Returns to the main menu, nothing read or written"},
 };
 constexpr ScreenPlace FileNamePrompt{PlaceKind::FileNamePrompt, "Typing a file name", FileNamePromptKeys};
 
+// The longest name a prompt takes; further characters are refused.
+constexpr std::size_t MostLineBytes = PATH_MAX;
+
+// The line typed so far, echoed after the prompt.
+class EchoedLine {
+public:
+    explicit EchoedLine(Screen& screen) : screen_(screen) {}
+
+    const std::string& text() const { return text_; }
+
+    void type(char typed)
+    {
+        const bool scrolls = screen_.column() > Screen::Columns && screen_.row() >= Screen::ScrollingRows;
+        screen_.write(std::string_view(&typed, 1));
+        if (scrolls)
+            echoed_.scrolled();
+        echoed_.drawnAt({screen_.row(), screen_.column() - 1});
+        text_ += typed;
+    }
+
+    void type(std::string_view text)
+    {
+        for (const char c : text)
+            type(c);
+    }
+
+    void eraseLast()
+    {
+        text_.pop_back();
+        const std::optional<CellPosition> last = echoed_.eraseLast();
+        if (!last)
+            return;
+        screen_.placeCursor(last->row, last->column);
+        screen_.write(" ");
+        screen_.placeCursor(last->row, last->column);
+    }
+
+    void eraseAll()
+    {
+        while (!text_.empty())
+            eraseLast();
+    }
+
+private:
+    Screen& screen_;
+    std::string text_;
+    EchoTrail echoed_;
+};
+
 } // namespace
 
-std::string Console::readLine(std::string_view prompt)
+std::optional<std::string> Console::readLine(std::string_view prompt, const LineStart& start)
 {
     screen_.write(prompt);
     screen_.showCursor(true);
 
-    std::string line;
-    EchoTrail echoed;
+    EchoedLine line(screen_);
+    const int foreground = screen_.foreground();
+    const int background = screen_.background();
+    bool selected = !start.preset.empty();
+    if (selected) {
+        useColourRole(ColourRole::Selected);
+        line.type(start.preset);
+        screen_.setColours(foreground, background);
+    }
+    const auto endSelection = [&] {
+        if (!selected)
+            return;
+        selected = false;
+        const std::string preset = line.text();
+        line.eraseAll();
+        line.type(preset);
+    };
     for (;;) {
         const Key key = waitKey(FileNamePrompt);
-        if (key == Key::Enter)
+        if (key == Key::Enter) {
+            endSelection();
             break;
+        }
+        if (key == Key::Esc) {
+            endSelection();
+            screen_.showCursor(false);
+            screen_.endLine();
+            return std::nullopt;
+        }
         if (key == Key::Backspace) {
-            if (line.empty())
-                continue;
-            line.pop_back();
-            const std::optional<CellPosition> last = echoed.eraseLast();
-            if (!last)
-                continue;
-            screen_.placeCursor(last->row, last->column);
-            screen_.write(" ");
-            screen_.placeCursor(last->row, last->column);
+            if (selected) {
+                selected = false;
+                line.eraseAll();
+            } else if (!line.text().empty()) {
+                line.eraseLast();
+            }
+        } else if (key == Key::Tab) {
+            endSelection();
+            const std::string completed = start.complete ? start.complete(line.text()) : line.text();
+            if (completed.size() <= line.text().size() || completed.size() > MostLineBytes ||
+                !completed.starts_with(line.text()))
+                beep();
+            else
+                line.type(std::string_view(completed).substr(line.text().size()));
         } else if (isTypedCharacter(key)) {
-            const bool scrolls = screen_.column() > Screen::Columns && screen_.row() >= Screen::ScrollingRows;
-            const char typed = static_cast<char>(key.code());
-            screen_.write(std::string_view(&typed, 1));
-            if (scrolls)
-                echoed.scrolled();
-            echoed.drawnAt({screen_.row(), screen_.column() - 1});
-            line += typed;
+            if (selected) {
+                selected = false;
+                line.eraseAll();
+            }
+            if (line.text().size() >= MostLineBytes)
+                beep();
+            else
+                line.type(static_cast<char>(key.code()));
         }
     }
 
     screen_.showCursor(false);
     screen_.endLine();
-    return line;
+    return line.text();
 }

@@ -21,6 +21,8 @@ public:
 
     Key pollKey() override;
     Key waitKey() override;
+    // A script's keys stand for keys typed one at a time after each screen: none was typed ahead.
+    void dropTypedAhead() override {}
 
 private:
     std::deque<Key> keys_;

@@ -34,6 +34,12 @@ Key CursesKeyboard::pollKey()
     return takeKey();
 }
 
+void CursesKeyboard::dropTypedAhead()
+{
+    awaitActivity(NoWait);
+    keys_.clear();
+}
+
 Key CursesKeyboard::waitKey()
 {
     for (;;) {
@@ -80,6 +86,7 @@ void CursesKeyboard::answerSignals()
         // Stopped from outside without a suspension (SIGSTOP): the terminal may have been used
         // meanwhile, so its modes are set again and the screen drawn whole.
         reset_prog_mode();
+        links_.takeTerminalAgain();
         followTerminalSize();
     }
     if (links_.signals.takeResize())
@@ -89,6 +96,7 @@ void CursesKeyboard::answerSignals()
 void CursesKeyboard::suspend()
 {
     links_.jobControl.suspend(links_.giveTerminalBack);
+    links_.takeTerminalAgain();
     // The size may have changed while the program was stopped; drawing resumes curses' mode.
     followTerminalSize();
 }

@@ -27,12 +27,14 @@ public:
         JobControl& jobControl;
         CursesDisplay& display;
         std::function<void()> giveTerminalBack; // before the program stops
+        std::function<void()> takeTerminalAgain; // once it goes on
     };
 
     CursesKeyboard(Links links, KeyStreamDecoder decoder, std::chrono::milliseconds escapeDelay);
 
     Key pollKey() override;
     Key waitKey() override;
+    void dropTypedAhead() override;
 
 private:
     using Clock = std::chrono::steady_clock;

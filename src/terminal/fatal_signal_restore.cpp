@@ -14,9 +14,9 @@
 namespace {
 
 constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
-// Attributes off, cursor shown, keypad back to its usual mode, alternate screen left: in this
-// order, as curses ends its own session.
-constexpr const char* LeavingCapabilities[] = {"sgr0", "cnorm", "rmkx", "rmcup"};
+// Bracketed paste off, attributes off, cursor shown, keypad back to its usual mode, alternate
+// screen left: in this order, as the program and curses end their own session.
+constexpr const char* LeavingCapabilities[] = {"BD", "sgr0", "cnorm", "rmkx", "rmcup"};
 constexpr std::size_t HandlerStackBytes = 64 * 1024;
 
 // All a signal handler reaches, filled in before it is installed.

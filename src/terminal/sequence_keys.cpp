@@ -152,6 +152,13 @@ Key keyOfRxvtShiftedLetter(char final)
 
 Key keyOfTildeForm(const std::vector<int>& numbers, char final)
 {
+    // The marks of a bracketed paste.
+    constexpr int PasteStartNumber = 200;
+    constexpr int PasteEndNumber = 201;
+    if (final == '~' && numbers.size() == 1 && numbers[0] == PasteStartNumber)
+        return Key::PasteStart;
+    if (final == '~' && numbers.size() == 1 && numbers[0] == PasteEndNumber)
+        return Key::PasteEnd;
     const Key key = keyOfTildeNumber(numbers[0]);
     if (final == '~')
         return keyWith(key, numbers.size() > 1 ? modifierOf(numbers[1]) : Modifier::None);

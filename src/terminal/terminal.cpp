@@ -6,6 +6,7 @@
 #include "terminal/curses_size.h"
 #include "terminal/described_keys.h"
 #include "terminal/escape_delay.h"
+#include "terminal/bracketed_paste.h"
 #include "terminal/fatal_signal_restore.h"
 #include "terminal/job_control.h"
 #include "terminal/session_signals.h"
@@ -152,7 +153,8 @@ struct Terminal::Parts {
     StartedCurses curses = openCurses(terminalName(), output.stream());
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display;
-    CursesKeyboard keyboard{{STDIN_FILENO, signals, jobControl, display, [this] { giveBack(); }},
+    CursesKeyboard keyboard{{STDIN_FILENO, signals, jobControl, display, [this] { giveBack(); },
+                             [this] { switchBracketedPaste(output.stream(), true); }},
                             KeyStreamDecoder(localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
                                                                : KeyStreamDecoder::Encoding::Locale,
                                              describedKeys()),
@@ -162,6 +164,7 @@ struct Terminal::Parts {
     // For a suspension: the terminal as it was found, curses to be resumed by the next drawing.
     void giveBack()
     {
+        switchBracketedPaste(output.stream(), false);
         endwin();
         ::tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
     }
@@ -172,6 +175,7 @@ Terminal::Terminal()
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
         throw TerminalUnavailable("standard input and output must be a terminal");
     parts_ = std::make_unique<Parts>();
+    switchBracketedPaste(parts_->output.stream(), true);
 }
 
 Terminal::~Terminal()
@@ -199,6 +203,7 @@ void Terminal::restore()
     if (!parts_ || parts_->restored)
         return;
     parts_->restored = true;
+    switchBracketedPaste(parts_->output.stream(), false);
     parts_->curses.screen.reset();
     // A terminal whose output was abandoned may never drain.
     const int when = TerminalOutputDeadline::expired() ? TCSANOW : TCSADRAIN;

@@ -3,6 +3,7 @@
 #include "app/screen_colours.h"
 #include "worksheets/worksheet_editing.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -38,10 +39,19 @@ bool confirmDateAndName(AppContext& context, FieldEditor& editor)
         useColours(console, workspace.colours);
         console.useColourRole(ColourRole::Normal);
         console.clearScreen();
+        const std::string date = workspace.statementDate;
+        const std::string name = workspace.accountName;
         writeLabelledText(console, DateField, "ENTER DATE", workspace.statementDate);
-        editTextField(console, editor, DateField, workspace.statementDate, DateAndName);
-        writeLabelledText(console, NameField, "ENTER NAME ON CHECKING ACCOUNT ", workspace.accountName);
-        editTextField(console, editor, NameField, workspace.accountName, DateAndName);
+        bool left = editTextField(console, editor, DateField, workspace.statementDate, DateAndName) == FieldExit::Left;
+        if (!left) {
+            writeLabelledText(console, NameField, "ENTER NAME ON CHECKING ACCOUNT ", workspace.accountName);
+            left = editTextField(console, editor, NameField, workspace.accountName, DateAndName) == FieldExit::Left;
+        }
+        if (left) {
+            workspace.statementDate = date;
+            workspace.accountName = name;
+            return false;
+        }
         console.writeLineAt(5, 1, "Is the name and date correct? (Y/N)");
         const Key answer = console.waitForAnswer("YyNn\x1b", ConfirmDateAndName);
         if (answer == Key::character('Y'))

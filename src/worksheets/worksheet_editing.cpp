@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,11 +18,11 @@ constexpr std::string_view AmountCharacters = "1234567890.";
 // into it. Its cells may not show the stored value whole (a long text, an amount the picture
 // cannot show), so passing must keep the value rather than read it back from the cells.
 std::optional<std::string> editedText(Console& console, FieldEditor& editor, const FieldPlace& place,
-                                      std::string_view allowed, const ScreenPlace& where)
+                                      std::string_view allowed, const ScreenPlace& where, FieldTurn turn)
 {
-    std::string typed =
-        editor.editField(console, {place.row, place.column, place.width, allowed, FieldStart::FromCells, where});
-    if (!editor.typedIntoLastField())
+    std::string typed = editor.editField(console, {place.row, place.column, place.width, allowed,
+                                                   FieldStart::FromCells, where, turn.walked, turn.first});
+    if (!editor.typedIntoLastField() || editor.lastExit() == FieldExit::Left)
         return std::nullopt;
     return typed;
 }
@@ -34,55 +35,90 @@ constexpr std::string_view Digits = "1234567890";
 constexpr int PromptRow = 2;
 
 constexpr ScreenPlace AmountField{PlaceKind::AmountField, "Typing an amount", FieldKeys};
+constexpr ScreenPlace WalkedAmountField{PlaceKind::AmountField, "Typing an amount", WalkedFieldKeys};
+constexpr ScreenPlace WalkedTextField{PlaceKind::TextField, "Typing a text", WalkedFieldKeys};
 
 constexpr KeyLine ItemSelectorKeys[] = {
     {"Digits", "Type the number of the item"},
     {"Backspace", "Erases a digit"},
     {"Enter", "Edits the item of the number typed"},
+    {"Esc", "Returns to the worksheet's question"},
 };
 constexpr ScreenPlace ItemSelector{PlaceKind::ItemSelector, "Choosing an item to edit", ItemSelectorKeys};
 
 constexpr KeyLine WorksheetPromptKeys[] = {
     {"E", "Edits one item, chosen by its number"},
-    {"I", "Walks through every field in turn"},
+    {"I", "Walks through every field in turn; Esc ends the walk"},
     {"Esc", "Returns to the main menu"},
 };
 constexpr ScreenPlace WorksheetPrompt{PlaceKind::WorksheetPrompt, "A worksheet", WorksheetPromptKeys};
 
+// Every field of the chain in turn, Up and Shift-Tab going back one, until the last is confirmed
+// or Esc ends the walk; the fields confirmed before Esc keep their values.
 void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
-    context.console.useColourRole(ColourRole::Normal);
-    blankRow(context.console, PromptRow);
-    for (const FieldGroup& group : worksheet.groups)
-        editFieldGroup(context.console, editor, group, context.workspace.items);
+    Console& console = context.console;
+    console.useColourRole(ColourRole::Normal);
+    blankRow(console, PromptRow);
+    struct WalkedField {
+        int slot;
+        const FieldPlace* text; // nothing: the slot's amount
+        const FieldPlace* amount;
+    };
+    std::vector<WalkedField> fields;
+    for (const FieldGroup& group : worksheet.groups) {
+        if (group.text)
+            fields.push_back({group.slot, &*group.text, nullptr});
+        fields.push_back({group.slot, nullptr, &group.amount});
+    }
+    std::size_t index = 0;
+    while (index < fields.size()) {
+        const WalkedField& field = fields[index];
+        ItemSlot& slot = context.workspace.items[field.slot];
+        const FieldTurn turn{true, index == 0};
+        const FieldExit exit = field.text
+                                   ? editTextField(console, editor, *field.text, slot.text, WalkedTextField, turn)
+                                   : editAmountField(console, editor, *field.amount, slot.amount, turn);
+        if (exit == FieldExit::Left)
+            return;
+        if (exit == FieldExit::ConfirmedBack)
+            --index;
+        else
+            ++index;
+    }
 }
 
 } // namespace
 
 const ScreenPlace ItemTextField{PlaceKind::TextField, "Typing a text", FieldKeys};
 
-void editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
-                   const ScreenPlace& where)
+FieldExit editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
+                        const ScreenPlace& where, FieldTurn turn)
 {
-    if (std::optional<std::string> typed = editedText(console, editor, place, AnyCharacter, where))
+    if (std::optional<std::string> typed = editedText(console, editor, place, AnyCharacter, where, turn))
         value = std::move(*typed);
+    return editor.lastExit();
 }
 
-void editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value)
+FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value,
+                          FieldTurn turn)
 {
-    if (const std::optional<std::string> typed = editedText(console, editor, place, AmountCharacters, AmountField))
+    if (const std::optional<std::string> typed =
+            editedText(console, editor, place, AmountCharacters, turn.walked ? WalkedAmountField : AmountField, turn))
         value = numericValue(*typed);
+    return editor.lastExit();
 }
 
 void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& group, ItemTable& items)
 {
     ItemSlot& slot = items[group.slot];
-    if (group.text)
-        editTextField(console, editor, *group.text, slot.text, ItemTextField);
-    editAmountField(console, editor, group.amount, slot.amount);
+    const ItemSlot before = slot;
+    if ((group.text && editTextField(console, editor, *group.text, slot.text, ItemTextField) == FieldExit::Left) ||
+        editAmountField(console, editor, group.amount, slot.amount) == FieldExit::Left)
+        slot = before;
 }
 
-const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups)
+const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups)
 {
     Console& console = context.console;
     for (;;) {
@@ -92,9 +128,11 @@ const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span
         const std::string typed =
             editor.editField(console, {ItemRow, ItemColumn, ItemWidth, Digits, FieldStart::Empty, ItemSelector});
         console.useColourRole(ColourRole::Normal);
+        if (editor.lastExit() == FieldExit::Left)
+            return nullptr;
         const double item = numericValue(typed);
         if (item >= 1 && item <= static_cast<double>(groups.size()))
-            return groups[static_cast<std::size_t>(item) - 1];
+            return &groups[static_cast<std::size_t>(item) - 1];
     }
 }
 
@@ -123,8 +161,8 @@ void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetD
             return;
         }
         if (mode == Key::character('E')) {
-            const FieldGroup& group = selectItem(context, editor, worksheet.groups);
-            editFieldGroup(console, editor, group, context.workspace.items);
+            if (const FieldGroup* group = selectItem(context, editor, worksheet.groups))
+                editFieldGroup(console, editor, *group, context.workspace.items);
             continue;
         }
         editWholeChain(context, editor, worksheet);

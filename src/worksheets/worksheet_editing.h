@@ -21,16 +21,21 @@ struct FieldPlace {
     int width;
 };
 
-// A field that is only passed (confirmed with the text it started from) leaves its value as it
-// was, so a text longer than its field, or an amount the picture shows rounded or cut, survives
-// being walked over. Anything else confirmed replaces the value.
-// where: what the field is, for its help.
-void editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
-                   const ScreenPlace& where);
-// An item's text field.
-extern const ScreenPlace ItemTextField;
+// Where a field stands among fields walked in turn (Input), if it does.
+struct FieldTurn {
+    bool walked = false;
+    bool first = false;
+};
+
+// A field that is only passed (confirmed with the text it started from) or left with Esc leaves
+// its value as it was, so a text longer than its field, or an amount the picture shows rounded
+// or cut, survives being walked over. Anything else confirmed replaces the value. Both say how
+// the field was left. where: what the field is, for its help.
+FieldExit editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
+                        const ScreenPlace& where, FieldTurn turn = {});
 // The amount field accepts digits and the decimal point; a replaced value is the number typed.
-void editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value);
+FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value,
+                          FieldTurn turn = {});
 
 // The fields of one worksheet item: an optional text field and an amount field, both stored in
 // one slot. Each field starts at the column where its value is drawn.
@@ -40,13 +45,14 @@ struct FieldGroup {
     FieldPlace amount;
 };
 
-// Edits the text field (if any), then the amount field, storing each into the group's slot.
+// Edits the text field (if any), then the amount field, storing each into the group's slot; Esc
+// in either leaves the slot as it was before.
 void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& group, ItemTable& items);
 
 // Asks on row 2 for an item number until one of 1 to the number of groups is typed, and
-// returns that item's group (item n is groups[n - 1]). The question stays on row 2,
-// highlighted, and the normal colour is set on return.
-const FieldGroup& selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups);
+// returns that item's group (item n is groups[n - 1]); nothing after Esc. The question stays on
+// row 2, highlighted, and the normal colour is set on return.
+const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups);
 
 // What tells one worksheet from the other to the prompt-and-mode loop.
 struct WorksheetDescription {

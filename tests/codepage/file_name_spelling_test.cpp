@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -146,6 +147,26 @@ TEST(FileNameSpelling, InAnIsoLatin1LocaleEachCodeBecomesItsCharacterThere)
     // A code whose glyph the set lacks stays its byte; a character the code page lacks shows as "?".
     EXPECT_EQ(systemFileName("\xC4", NameSpelling::Locale), "\xC4");
     EXPECT_EQ(shownFileName("\xAE.kif", NameSpelling::Locale), "?.kif");
+}
+
+} // namespace
+
+namespace {
+
+TEST(HomeDirectory, ANameStartingWithTildeSlashIsInHome)
+{
+    const char* before = std::getenv("HOME");
+    const std::string kept = before != nullptr ? before : "";
+    ::setenv("HOME", "/home/pat", 1);
+    EXPECT_EQ(systemFileName("~/may.kif", NameSpelling::Bytes), "/home/pat/may.kif");
+    EXPECT_EQ(systemFileName("~may.kif", NameSpelling::Bytes), "~may.kif");
+    EXPECT_EQ(systemFileName("a/~/b", NameSpelling::Bytes), "a/~/b");
+    ::setenv("HOME", "/", 1);
+    EXPECT_EQ(systemFileName("~/may.kif", NameSpelling::Bytes), "/may.kif");
+    if (before != nullptr)
+        ::setenv("HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(SavePrompt, StandsAloneInTheHighlightColourAndAnswersOnlyYesOrNo)
 {
     ColourApp app;
     app.workspace().colours = {7, 15, 2};
-    app.press({Key::Right, Key::Down, Key::Down, Key::Esc, Key::character('x'), Key::Enter, Key::Esc, Key::Right,
+    app.press({Key::Right, Key::Down, Key::Down, Key::Esc, Key::character('x'), Key::Enter, Key::Right,
                Key::character('q'), Key::character('1')});
 
     app.runUntilKeysRunOut();

@@ -152,7 +152,7 @@ TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
     writeFileBytes("accounts.dat", earlier);
     session.workspace() = sampleFigures();
     session.key(Key::character('4'));
-    session.type("accounts.dat\r");
+    session.type("accounts.dat\ry");
     const std::size_t dismiss = session.key(Key::character('x'));
     {
         LoweredLimit fileSize(RLIMIT_FSIZE, 200);

@@ -34,7 +34,11 @@ void expectStoredFigures(const Workspace& workspace, const Workspace& expected)
 
 class LoadDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { session.workspace() = earlierFigures(); }
+    void SetUp() override
+    {
+        session.workspace() = earlierFigures();
+        session.context.lastStored = session.workspace(); // stored: a load asks nothing first
+    }
 
     std::size_t load(const std::string& name)
     {
@@ -208,7 +212,7 @@ TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
     expectStoredFigures(session.workspace(), earlierFigures());
     EXPECT_EQ(session.workspace().items[0], earlierFigures().items[0]);
     EXPECT_EQ(session.workspace().dataFileName, "broken.dat");
-    EXPECT_FALSE(sameFigures(session.context.lastStored, session.workspace()));
+    EXPECT_TRUE(sameFigures(session.context.lastStored, earlierFigures())) << "a failed load stores nothing";
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
@@ -279,6 +283,28 @@ TEST_F(LoadDataTest, TextsKeepEveryByteAndReachTheScreenCellsAsCodes)
     session.console.write(session.workspace().accountName);
     for (std::size_t index = 0; index < name.size(); ++index)
         EXPECT_EQ(session.screen().readCell(5, static_cast<int>(index) + 1), static_cast<unsigned char>(name[index]));
+}
+
+} // namespace
+
+namespace {
+
+// Load with figures not saved asks first; N and Esc keep them and read nothing.
+TEST(LoadQuestion, ComesBeforeAnythingIsReadWhenTheFiguresAreNotSaved)
+{
+    for (const Key answer : {Key::character('n'), Key::Esc, Key::character('y')}) {
+        TemporaryDirectory directory;
+        writeFileBytes("other.dat", dataFileText(sampleFigures()));
+        MenuSession session;
+        session.workspace().items[1].amount = 5;
+        session.key(Key::character('5'));
+        const std::size_t asked = session.key(answer);
+        session.type("other.dat\r");
+        session.run();
+        EXPECT_EQ(trimmedRow(session.screenAt(asked), 12),
+                  std::string(11, ' ') + "Your figures have not been saved. Load another file? (Y/N)");
+        EXPECT_EQ(session.workspace().items[1].amount, answer == Key::character('y') ? sampleFigures().items[1].amount : 5);
+    }
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace {
 TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
 {
     HeadlessApp app;
-    for (const Key key : {Key::character('x'), Key::Down, Key::character('4'), Key::Esc, Key::Enter})
+    for (const Key key : {Key::character('x'), Key::Down, Key::character('4'), Key::Enter})
         app.keyboard.add(key);
 
     EXPECT_THROW(app.runCommand(runPrintReport, &PrintRecovery), KeyScriptExhausted);
@@ -56,7 +56,7 @@ TEST(PrintReport, FileNamePromptStandsOnRowSeven)
     EXPECT_EQ(trimmedRow(app.console.screen(), 7), "Enter file name to save report to. r.txt");
 }
 
-TEST(PrintReport, ReportReplacesAnExistingFile)
+TEST(PrintReport, ReportReplacesAnExistingFileAfterTheQuestion)
 {
     TemporaryDirectory directory;
     writeFileBytes("report.txt", std::string(10000, 'o'));
@@ -69,6 +69,7 @@ TEST(PrintReport, ReportReplacesAnExistingFile)
     app.keyboard.add(Key::character('2'));
     app.keyboard.type("report.txt");
     app.keyboard.add(Key::Enter);
+    app.keyboard.add(Key::character('y'));
 
     app.runCommand(runPrintReport, &PrintRecovery);
 
@@ -104,7 +105,7 @@ TEST(PrintReport, APlantedLinkInAStickyDirectoryShowsThePrintErrorAndLeavesItsTa
     ASSERT_EQ(::lchown("shared/r.txt", 4321, 4321), 0);
     HeadlessApp app;
     app.workspace() = fullWorkspace();
-    app.keyboard.type("32shared/r.txt\r");
+    app.keyboard.type("32shared/r.txt\ry");
 
     EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
@@ -129,6 +130,27 @@ TEST(PrintRecovery, ShowsItsTextsInTheNormalColourForEveryFailure)
         app.keyboard.add(Key::character('x'));
         app.recover(PrintRecovery, Failure(failure, "failed"));
         expectMainScreen(app);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Esc at the destination menu and at its prompt, and N or Esc at the question before an existing
+// file is replaced, each write nothing and return to the main screen.
+TEST(PrintReport, EscAndNoWriteNothing)
+{
+    for (const char* keys : {"\x1b", "2o\x1b", "2o.k\rn", "2o.k\r\x1b"}) {
+        TemporaryDirectory directory;
+        writeFileBytes("o.k", "a data file");
+        HeadlessApp app;
+        app.workspace() = fullWorkspace();
+        app.keyboard.type(keys);
+        app.runCommand(runPrintReport, &PrintRecovery);
+        EXPECT_EQ(readFileBytes("o.k"), "a data file") << keys;
+        EXPECT_TRUE(trimmedRow(app.console.screen(), 1).ends_with("TALLORANDIVEX")) << keys;
+        EXPECT_EQ(app.keyboard.remaining(), 0U) << keys;
     }
 }
 

@@ -76,7 +76,9 @@ TEST_F(SaveDataTest, ReplacesAnExistingFileWholeAndMarksTheFiguresStored)
 {
     writeFileBytes("old.dat", std::string(2000, 'x'));
     session.workspace().accountName = "Checking";
-    save("old.dat");
+    session.key(Key::character('4'));
+    session.type("old.dat\ry");
+    session.run();
 
     const std::string bytes = readFileBytes("old.dat");
     EXPECT_EQ(bytes.size(), 367U + 8U);
@@ -99,7 +101,7 @@ TEST_F(SaveDataTest, SaveAndLoadBringBackEverySlot)
                                 }});
     session.key(Key::character('c'));
     session.key(Key::character('5'));
-    session.type("figures.dat\r");
+    session.type("yfigures.dat\r"); // Y: the changed figures are not saved
     session.run();
 
     const Workspace& loaded = session.workspace();

@@ -29,8 +29,7 @@ public:
     using UserAtTerminal::UserAtTerminal;
 
     // Menu 1: date and name, then every one of the 93 bank fields, then back to the main menu.
-    // An amount field starts from the "0.00" it shows, and typing overwrites it: amounts are
-    // typed with their two decimals, as a user would.
+    // An amount field shows the "0.00" it starts from selected, and typing replaces it.
     void enterBankSide(std::string_view statementBalance, std::string_view deposit, std::string_view check1,
                        std::string_view check2)
     {
@@ -90,11 +89,14 @@ TEST(SaveAndLoad, FiguresComeBackAfterTheyWereChanged)
               "\"KIF\"\r\n\"12/31/2026\"\r\n\"Jo Smith\"\r\n\"\",1000,");
 
     user.type("1\r\ry");     // date and name passed unchanged
-    user.type("e1\r9.00\r"); // the field shows 1000.00: "9.00" leaves "9.00.00", which reads as 9
+    user.type("e1\r9.00\r"); // the field shows 1000.00 selected: "9.00" replaces it
     user.press(Key::Escape);
     EXPECT_EQ(user.session.text(20, 40, 9), "     9.00") << user.session.screenDump();
 
     user.type("5");
+    ASSERT_TRUE(user.session.waitForText(12, 12, "Your figures have not been saved. Load another file? (Y/N)"))
+        << user.session.screenDump();
+    user.type("y");
     ASSERT_TRUE(user.session.screenContains("month.dat")) << "the directory listing shows the saved file";
     user.type("month.dat\r");
     EXPECT_EQ(user.session.text(20, 40, 9), "  1000.00") << user.session.screenDump();

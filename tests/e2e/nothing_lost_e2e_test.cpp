@@ -138,6 +138,9 @@ TEST(NothingLost, ASavePastTheFileSizeLimitIsASaveErrorAndKeepsTheEarlierFile)
     session->type("4");
     ASSERT_TRUE(session->waitForIdle());
     session->type("accounts.dat\r");
+    ASSERT_TRUE(session->waitForText(12, 18, "accounts.dat already exists. Replace it? (Y/N)"))
+        << session->screenDump();
+    session->type("y");
 
     ASSERT_TRUE(session->waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR")) << session->screenDump();
     EXPECT_EQ(readFileBytes(shared.path() / "accounts.dat"), earlier);

@@ -35,6 +35,9 @@ void saveAndExpectReason(TerminalSession& session, std::string_view typed, std::
     ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
     e2e::typeAndWait(session, "4");
     session.type(std::string(typed) + "\r");
+    ASSERT_TRUE(session.waitForIdle());
+    if (session.screenContains("already exists. Replace it? (Y/N)"))
+        session.type("y");
     ASSERT_TRUE(session.waitForText(12, 20, "ERROR! BAD FILE NAME OR OTHER SAVE ERROR")) << session.screenDump();
     // The screen may reach the terminal in more than one piece.
     EXPECT_TRUE(session.waitForText(14, 22, "PRESS ANY KEY TO RETURN TO MAIN MENU")) << session.screenDump();

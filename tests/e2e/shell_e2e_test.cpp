@@ -186,7 +186,7 @@ TEST(QuitPrompt, OtherKeysAreIgnoredAndNReturnsToTheMainScreen)
     session.type("7");
     ASSERT_TRUE(session.waitForText(12, 22, QuitPrompt)) << session.screenDump();
     session.type("x");
-    session.press(Key::Escape);
+    session.press(Key::Left);
     ASSERT_TRUE(session.waitForIdle());
     e2e::expectScreenPicture(session, "e2e/pictures/quit_prompt");
     session.type("n");

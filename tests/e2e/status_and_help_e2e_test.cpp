@@ -41,7 +41,8 @@ TEST_P(StatusLineAtTheTerminal, ShowsTheFileWhatASaveDidAndTheHelpKey)
     EXPECT_EQ(trimmedRow(session, 24), statusRow("Saved april.kif.")) << session.screenDump();
     EXPECT_EQ(trimmedRow(session, 18), "7) Exit program");
 
-    typeAndWait(session, "7n");
+    typeAndWait(session, "7");
+    typeAndWait(session, "n");
     EXPECT_EQ(trimmedRow(session, 24), statusRow("april.kif")) << session.screenDump();
 }
 

@@ -40,7 +40,9 @@ TEST(UnknownTerminalType, RunsAsXterm256ColourAndSaysSoAtTheEnd)
 {
     e2e::UserAtTerminal user(underTerminalType("no-such-terminal"));
     EXPECT_EQ(user.session.text(1, 34, 13), "TALLORANDIVEX");
-    user.session.type("7y");
+    user.session.type("7");
+    ASSERT_TRUE(user.session.waitForText(12, 22, "Are you sure you want to quit? (Y/N)")) << user.session.screenDump();
+    user.session.type("y");
     EXPECT_EQ(user.session.waitForExit(), 0);
     const std::string notice =
         "tallorandivex: terminal type 'no-such-terminal' is not known here; xterm-256color was used.\r\n";

@@ -19,8 +19,9 @@ namespace {
 constexpr ScreenPlace AnyField{PlaceKind::TextField, "A field", FieldKeys};
 
 // A key script in a short notation: plain characters are typed as they stand; <E> Enter,
-// <B> Backspace, <Esc>, <Tab>, <L> cursor left, <R> cursor right, <U> cursor up, <Home>,
-// <I> Insert, <D> Delete, <Lack> a typed character the code page lacks.
+// <B> Backspace, <Esc>, <Tab>, <BTab> Shift-Tab, <L> cursor left, <R> cursor right, <U> cursor
+// up, <Dn> cursor down, <Home>, <End>, <I> Insert, <D> Delete, <^U> Ctrl-U, <Lack> a typed
+// character the code page lacks.
 std::vector<Key> parseKeys(std::string_view script)
 {
     static const std::vector<std::pair<std::string_view, Key>> named = {
@@ -28,12 +29,16 @@ std::vector<Key> parseKeys(std::string_view script)
         {"B", Key::Backspace},
         {"Esc", Key::Esc},
         {"Tab", Key::Tab},
+        {"BTab", Key::BackTab},
         {"L", Key::Left},
         {"R", Key::Right},
         {"U", Key::Up},
+        {"Dn", Key::Down},
         {"Home", Key::Home},
+        {"End", Key::End},
         {"I", Key::Insert},
         {"D", Key::Delete},
+        {"^U", Key::control('U')},
         {"Lack", Key::Unrepresentable},
     };
     std::vector<Key> result;
@@ -90,7 +95,21 @@ struct Case {
     bool cursorShown = true;
     int beeps = 0;
     std::string_view indicator = "      "; // row 25, columns 70 to 75
+    std::string_view reversed = "";        // '#' for each of the cells drawn selected
+    FieldExit exit = FieldExit::Confirmed; // checked when the call returned
+    std::optional<bool> typedInto = std::nullopt;
 };
+
+// '#' for a cell in the selected colours (reverse video of the normal ones), ' ' for any other.
+std::string selectedCells(const Screen& screen, int row, int column, int length)
+{
+    std::string marks;
+    for (int at = column; at < column + length; ++at) {
+        const Cell& cell = screen.cell(row, at);
+        marks += cell.foreground == 0 && cell.background == 7 ? '#' : ' ';
+    }
+    return marks;
+}
 
 std::ostream& operator<<(std::ostream& out, const Case& c)
 {
@@ -138,31 +157,34 @@ const Case Cases[] = {
     {.name = "Column99IsColumn80",
      .column = 99,
      .keys = "AB<E>",
-     .result = "B",
+     .result = "A",
      .cellsColumn = 79,
-     .cells = " B",
+     .cells = " A",
      .cursorRow = 6,
      .cursorColumn = 1,
-     .cursorShown = false},
+     .cursorShown = false,
+     .beeps = 1},
 
     // Width and end column.
     {.name = "WidthTenAtColumn75IsSix",
      .column = 75,
      .width = 10,
      .keys = "ABCDEFGH<E>",
-     .result = "ABCDEH",
+     .result = "ABCDEF",
      .cellsColumn = 75,
-     .cells = "ABCDEH",
+     .cells = "ABCDEF",
      .cursorRow = 6,
      .cursorColumn = 1,
-     .cursorShown = false},
+     .cursorShown = false,
+     .beeps = 2},
     {.name = "WidthTenAtColumn75StopsInColumn80",
      .column = 75,
      .width = 10,
      .keys = "ABCDEFGH",
      .cellsColumn = 75,
-     .cells = "ABCDEH",
-     .cursorColumn = 80},
+     .cells = "ABCDEF",
+     .cursorColumn = 80,
+     .beeps = 2},
     {.name = "EnterAfterColumn80OnRow24GoesToRow1",
      .row = 24,
      .column = 75,
@@ -178,10 +200,11 @@ const Case Cases[] = {
     {.name = "WidthZeroIsOne",
      .width = 0,
      .keys = "AB<E>",
-     .result = "B",
-     .cells = "B ",
+     .result = "A",
+     .cells = "A ",
      .cursorColumn = 11,
-     .cursorShown = false},
+     .cursorShown = false,
+     .beeps = 1},
     {.name = "WidthZeroFromTheCellsIsOne",
      .width = 0,
      .start = FieldStart::FromCells,
@@ -208,7 +231,8 @@ const Case Cases[] = {
      .start = FieldStart::FromCells,
      .allowed = "1234567890.",
      .preset = "  123.45  ",
-     .cells = "123.45    "},
+     .cells = "123.45    ",
+     .reversed = "######"},
     {.name = "CellsKeepInnerBlanksDropTrailingOnes",
      .width = 10,
      .start = FieldStart::FromCells,
@@ -246,19 +270,21 @@ const Case Cases[] = {
      .cells = "1934  ",
      .cursorColumn = 16,
      .cursorShown = false},
-    {.name = "InsertAtFullFieldCutsTheLast",
+    {.name = "InsertIntoAFullFieldBeepsAndKeepsTheText",
      .width = 4,
      .keys = "1234<L><L><I>9",
-     .cells = "1923",
-     .cursorColumn = 12,
+     .cells = "1234",
+     .cursorColumn = 11,
+     .beeps = 1,
      .indicator = "INSERT"},
-    {.name = "InsertAtFullFieldResult",
+    {.name = "InsertIntoAFullFieldResult",
      .width = 4,
      .keys = "1234<L><L><I>9<E>",
-     .result = "1923",
-     .cells = "1923",
+     .result = "1234",
+     .cells = "1234",
      .cursorColumn = 14,
-     .cursorShown = false},
+     .cursorShown = false,
+     .beeps = 1},
     {.name = "InsertInTheMiddle",
      .keys = "ABC<L><L><I>X<E>",
      .result = "AXBC",
@@ -271,12 +297,24 @@ const Case Cases[] = {
      .cells = "ABC  ",
      .cursorColumn = 15,
      .cursorShown = false},
-    {.name = "FullFieldOverwriteReplacesTheLast", .width = 3, .keys = "ABCDE", .cells = "ABE ", .cursorColumn = 12},
-    {.name = "FullFieldOverwriteResult",
+    {.name = "FullFieldOverwriteInTheEndColumnBeepsAndKeepsTheText",
+     .width = 3,
+     .keys = "ABCDE",
+     .cells = "ABC ",
+     .cursorColumn = 12,
+     .beeps = 2},
+    {.name = "FullFieldOverwriteInTheEndColumnResult",
      .width = 3,
      .keys = "ABCDE<E>",
-     .result = "ABE",
-     .cells = "ABE",
+     .result = "ABC",
+     .cells = "ABC",
+     .cursorColumn = 13,
+     .cursorShown = false,
+     .beeps = 2},
+    {.name = "FullFieldOverwriteBeforeTheEndColumnReplaces",
+     .width = 3,
+     .keys = "ABC<L>X<E>",
+     .result = "AXC",
      .cursorColumn = 13,
      .cursorShown = false},
     {.name = "CharacterOutsideTheSetBeeps",
@@ -360,7 +398,7 @@ const Case Cases[] = {
      .width = 5,
      .start = FieldStart::FromCells,
      .preset = "AB",
-     .keys = "<B>",
+     .keys = "<Home><B>",
      .cells = "B    ",
      .cursorColumn = 10},
     {.name = "BackspaceInTheFirstColumnTyped",
@@ -413,20 +451,198 @@ const Case Cases[] = {
      .beeps = 1},
     {.name = "CursorLeftInTheFirstColumnBeeps", .keys = "A<L><L>", .cells = "A    ", .cursorColumn = 10, .beeps = 1},
     {.name = "OtherKeysWithoutACharacterBeepAndSwitchInsertOff",
-     .keys = "AB<L><I><U><Home>X<E>",
+     .keys = "AB<L><I><U><Dn>X<E>",
      .result = "AX",
      .cursorColumn = 15,
      .cursorShown = false,
      .beeps = 2},
-    {.name = "EscOnlyBeeps", .keys = "AB<Esc>", .cells = "AB   ", .cursorColumn = 12, .beeps = 1},
-    {.name = "EscDoesNotLeave",
-     .keys = "AB<Esc><Esc><E>",
+    {.name = "EscLeavesAnEmptyStartEmpty",
+     .keys = "AB<Esc>",
+     .result = "",
+     .cells = "     ",
+     .cursorColumn = 15,
+     .cursorShown = false,
+     .exit = FieldExit::Left,
+     .typedInto = false},
+    {.name = "EscLeavesWithTheCellsItStartedFrom",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<End>CD<L><D><Esc>",
      .result = "AB",
      .cells = "AB   ",
      .cursorColumn = 15,
      .cursorShown = false,
-     .beeps = 2},
+     .exit = FieldExit::Left,
+     .typedInto = false},
     {.name = "EnterErasesTheIndicator", .keys = "AB<I><E>", .result = "AB", .cursorColumn = 15, .cursorShown = false},
+
+    // Home, End and Ctrl-U.
+    {.name = "HomeGoesToTheFirstColumn", .keys = "ABC<Home>X", .cells = "XBC  ", .cursorColumn = 11},
+    {.name = "EndGoesJustPastTheText", .keys = "ABC<L><L><End>X", .cells = "ABCX ", .cursorColumn = 14},
+    {.name = "EndInAFullFieldGoesToTheEndColumn",
+     .width = 3,
+     .keys = "ABC<Home><End>X",
+     .cells = "ABC",
+     .cursorColumn = 12,
+     .beeps = 1},
+    {.name = "CtrlUEmptiesTheField",
+     .keys = "ABC<L><^U>X<E>",
+     .result = "X",
+     .cells = "X    ",
+     .cursorColumn = 15,
+     .cursorShown = false},
+
+    // A value started from the cells is shown selected; the first key decides what becomes of it.
+    {.name = "SelectedFromTheCells",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .cells = "AB   ",
+     .reversed = "##"},
+    {.name = "SelectedCharacterReplacesTheValue",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "XY<E>",
+     .result = "XY",
+     .cells = "XY   ",
+     .cursorColumn = 15,
+     .cursorShown = false,
+     .typedInto = true},
+    {.name = "SelectedCharacterInAOneColumnFieldFillsIt",
+     .width = 1,
+     .start = FieldStart::FromCells,
+     .preset = "A",
+     .keys = "BC<E>",
+     .result = "B",
+     .cells = "B",
+     .cursorColumn = 11,
+     .cursorShown = false,
+     .beeps = 1},
+    {.name = "SelectedRefusesACharacterNotAllowed",
+     .start = FieldStart::FromCells,
+     .allowed = "1234567890.",
+     .preset = "12",
+     .keys = "a",
+     .cells = "12   ",
+     .beeps = 1,
+     .reversed = "##"},
+    {.name = "SelectedBackspaceEmpties",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<B><E>",
+     .result = "",
+     .cells = "     ",
+     .cursorColumn = 15,
+     .cursorShown = false,
+     .typedInto = true},
+    {.name = "SelectedDeleteEmpties",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<D><E>",
+     .result = "",
+     .cells = "     ",
+     .cursorColumn = 15,
+     .cursorShown = false,
+     .typedInto = true},
+    {.name = "SelectedCtrlUEmpties",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<^U><E>",
+     .result = "",
+     .cells = "     ",
+     .cursorColumn = 15,
+     .cursorShown = false,
+     .typedInto = true},
+    {.name = "SelectedEnterKeepsTheValue",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<E>",
+     .result = "AB",
+     .cells = "AB   ",
+     .cursorColumn = 15,
+     .cursorShown = false,
+     .typedInto = false},
+    {.name = "SelectedEscLeavesTheValue",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<Esc>",
+     .result = "AB",
+     .cells = "AB   ",
+     .cursorColumn = 15,
+     .cursorShown = false,
+     .exit = FieldExit::Left,
+     .typedInto = false},
+    {.name = "SelectedLeftEndsTheSelectionThenActs",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<L>X",
+     .cells = "XB   ",
+     .cursorColumn = 11,
+     .beeps = 1},
+    {.name = "SelectedRightEndsTheSelectionThenActs",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<R>X",
+     .cells = "AX   ",
+     .cursorColumn = 12},
+    {.name = "SelectedUpEndsTheSelectionThenActs",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<U>X",
+     .cells = "XB   ",
+     .cursorColumn = 11,
+     .beeps = 1},
+    {.name = "SelectedDownEndsTheSelectionThenActs",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<Dn>X",
+     .cells = "XB   ",
+     .cursorColumn = 11,
+     .beeps = 1},
+    {.name = "SelectedHomeEndsTheSelectionThenActs",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<Home>X",
+     .cells = "XB   ",
+     .cursorColumn = 11},
+    {.name = "SelectedEndEndsTheSelectionThenActs",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<End>X",
+     .cells = "ABX  ",
+     .cursorColumn = 13},
+    {.name = "SelectedInsertEndsTheSelectionThenActs",
+     .start = FieldStart::FromCells,
+     .preset = "AB",
+     .keys = "<I>X",
+     .cells = "XAB  ",
+     .cursorColumn = 11,
+     .indicator = "INSERT"},
+    {.name = "BlankCellsSelectNothing",
+     .start = FieldStart::FromCells,
+     .preset = "     ",
+     .keys = "<B>",
+     .cells = "     ",
+     .beeps = 1},
+
+    // A full field started from the cells, once the selection has ended.
+    {.name = "FullFieldFromTheCellsRefusesOverwriteInTheEndColumn",
+     .width = 3,
+     .start = FieldStart::FromCells,
+     .preset = "ABC",
+     .keys = "<End>X<E>",
+     .result = "ABC",
+     .cursorColumn = 13,
+     .cursorShown = false,
+     .beeps = 1},
+    {.name = "FullFieldFromTheCellsRefusesAnInsert",
+     .width = 3,
+     .start = FieldStart::FromCells,
+     .preset = "ABC",
+     .keys = "<I>X<E>",
+     .result = "ABC",
+     .cursorColumn = 13,
+     .cursorShown = false,
+     .beeps = 1},
 };
 
 class FieldEditorCase : public ::testing::TestWithParam<Case> {};
@@ -446,9 +662,17 @@ TEST_P(FieldEditorCase, Behaves)
     ASSERT_EQ(result.has_value(), c.result.has_value()) << "Enter " << (result ? "returned" : "was not reached");
     if (c.result) {
         EXPECT_EQ(*result, *c.result);
+        EXPECT_EQ(editor.lastExit(), c.exit);
+    }
+    if (c.typedInto) {
+        EXPECT_EQ(editor.typedIntoLastField(), *c.typedInto);
     }
     if (!c.cells.empty()) {
-        EXPECT_EQ(screenText(h.console.screen(), c.cellsRow, c.cellsColumn, static_cast<int>(c.cells.size())), c.cells);
+        const auto length = static_cast<int>(c.cells.size());
+        EXPECT_EQ(screenText(h.console.screen(), c.cellsRow, c.cellsColumn, length), c.cells);
+        std::string reversed(c.reversed);
+        reversed.resize(c.cells.size(), ' ');
+        EXPECT_EQ(selectedCells(h.console.screen(), c.cellsRow, c.cellsColumn, length), reversed);
     }
     EXPECT_EQ(h.console.screen().row(), c.cursorRow);
     EXPECT_EQ(h.console.screen().column(), c.cursorColumn);
@@ -459,6 +683,41 @@ TEST_P(FieldEditorCase, Behaves)
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, FieldEditorCase, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+// A field walked in turn is also left with Down or Tab, confirmed, and with Up or Shift-Tab,
+// confirmed going back; at the first field these two only beep.
+TEST(FieldEditor, AWalkedFieldIsLeftWithTheArrowsAndTab)
+{
+    struct WalkCase {
+        std::string_view keys;
+        bool first;
+        std::string_view result;
+        FieldExit exit;
+        int beeps;
+    };
+    const WalkCase cases[] = {
+        {"X<Dn>", false, "X", FieldExit::Confirmed, 0},        {"X<Tab>", false, "X", FieldExit::Confirmed, 0},
+        {"X<U>", false, "X", FieldExit::ConfirmedBack, 0},     {"X<BTab>", false, "X", FieldExit::ConfirmedBack, 0},
+        {"X<U><BTab><E>", true, "X", FieldExit::Confirmed, 2}, {"X<Esc>", true, "", FieldExit::Left, 0},
+    };
+    for (const WalkCase& test : cases) {
+        HeadlessConsole h;
+        FieldEditor editor;
+        const FieldDescription field{5, 10, 5, "", FieldStart::Empty, AnyField, true, test.first};
+        EXPECT_EQ(drive(h, editor, test.keys, field), test.result) << test.keys;
+        EXPECT_EQ(editor.lastExit(), test.exit) << test.keys;
+        EXPECT_EQ(h.display.beeps, test.beeps) << test.keys;
+    }
+
+    // At the first field going back only beeps: the value shown stays selected.
+    HeadlessConsole h;
+    h.console.placeCursor(5, 10);
+    h.console.write("AB");
+    FieldEditor editor;
+    const FieldDescription first{5, 10, 5, "", FieldStart::FromCells, AnyField, true, true};
+    EXPECT_EQ(drive(h, editor, "<U>X<E>", first), "X");
+    EXPECT_EQ(h.display.beeps, 1);
+}
 
 TEST(FieldEditor, InsertIndicatorIsAtRow25Column70)
 {
@@ -552,6 +811,7 @@ public:
             throw KeyScriptExhausted{};
         return pollKey();
     }
+    void dropTypedAhead() override {}
     Screen* screen = nullptr;
 
 private:
@@ -585,7 +845,7 @@ TEST(FieldEditor, RedrawsOnlyForAKeyThatChangesTheTextOrMovesTheCursor)
         bool cursorBackAtTheStart;
     };
     const RedrawCase redraws[] = {
-        {"a key that changes nothing", {Key::character('A'), Key::Esc}, "ZZ   ", false},
+        {"a key that changes nothing", {Key::character('A'), Key::Up}, "ZZ   ", false},
         {"a key that moves the cursor", {Key::character('A'), Key::Left}, "A    ", true},
         {"a key that changes the text", {Key::character('A'), Key::Left, Key::character('B')}, "B    ", false},
     };

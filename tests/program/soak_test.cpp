@@ -27,6 +27,8 @@ public:
 
     Key pollKey() override { return {}; }
 
+    void dropTypedAhead() override {}
+
     Key waitKey() override
     {
         if (--keysLeft_ < 0 || std::chrono::steady_clock::now() > deadline_)

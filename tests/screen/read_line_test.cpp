@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -69,19 +72,111 @@ TEST_P(ReadLineEditingTest, KeepsOnScreenWhatItReturns)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ReadLineEditingTest,
-    ::testing::Values(
-        EditingCase{"BackspaceRemovesTheLastCharacter",
-                    {Key::character('a'), Key::character('b'), Key::Backspace, Key::character('c')},
-                    "ac"},
-        EditingCase{"BackspaceStopsAtThePrompt",
-                    {Key::Backspace, Key::character('x'), Key::Backspace, Key::Backspace, Key::character('y')},
-                    "y"},
-        EditingCase{"OtherKeysAreIgnored",
-                    {Key::character('a'), Key::Left, Key::Esc, Key::Tab, Key::Unrepresentable, Key::character('b')},
-                    "ab"},
-        EditingCase{"CodesAbove127AreTyped",
-                    {Key::character(0xE9), Key::character(0x7F), Key::character(0xFF)},
-                    "\xe9\x7f\xff"}),
+    ::testing::Values(EditingCase{"BackspaceRemovesTheLastCharacter",
+                                  {Key::character('a'), Key::character('b'), Key::Backspace, Key::character('c')},
+                                  "ac"},
+                      EditingCase{"BackspaceStopsAtThePrompt",
+                                  {Key::Backspace, Key::character('x'), Key::Backspace, Key::Backspace,
+                                   Key::character('y')},
+                                  "y"},
+                      EditingCase{"OtherKeysAreIgnored",
+                                  {Key::character('a'), Key::Left, Key::Tab, Key::Unrepresentable, Key::character('b')},
+                                  "ab"},
+                      EditingCase{"CodesAbove127AreTyped",
+                                  {Key::character(0xE9), Key::character(0x7F), Key::character(0xFF)},
+                                  "\xe9\x7f\xff"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ReadLineTest, EscReturnsNothingAndEndsTheLine)
+{
+    for (const std::string_view preset : {"", "may.kif"}) {
+        HeadlessConsole headless;
+        headless.console.placeCursor(3, 1);
+        headless.keyboard.type("ab");
+        headless.keyboard.add(Key::Esc);
+        headless.keyboard.type("c\r");
+
+        EXPECT_EQ(headless.console.readLine("> ", {preset, {}}), std::nullopt) << preset;
+        const Screen& screen = headless.console.screen();
+        EXPECT_EQ(screen.row(), 4) << preset;
+        EXPECT_EQ(screen.column(), 1) << preset;
+        EXPECT_FALSE(screen.cursorShown()) << preset;
+        EXPECT_EQ(headless.keyboard.remaining(), 2U) << preset;
+    }
+}
+
+// Whether each cell of row 3 from column 3 on is drawn selected ('#'): reverse video.
+std::string selectedCells(const Screen& screen, int length)
+{
+    std::string marks;
+    for (int column = 3; column < 3 + length; ++column)
+        marks += screen.cell(3, column) == Cell{screen.cell(3, column).code, 0, 7} ? '#' : ' ';
+    return marks;
+}
+
+TEST(ReadLineTest, ShowsThePresetSelectedUntilAKeyActs)
+{
+    const struct {
+        std::vector<Key> keys;
+        std::string selected;
+    } cases[] = {
+        {{}, "####### "}, {{Key::Tab}, "        "}, // nothing to complete: the selection ends, with a beep
+    };
+    for (const auto& test : cases) {
+        HeadlessConsole headless;
+        headless.console.placeCursor(3, 1);
+        for (const Key key : test.keys)
+            headless.keyboard.add(key);
+        EXPECT_THROW(headless.console.readLine("> ", {"may.kif", {}}), KeyScriptExhausted);
+        EXPECT_EQ(trimmedRow(headless.console.screen(), 3), "> may.kif");
+        EXPECT_EQ(selectedCells(headless.console.screen(), 8), test.selected);
+        EXPECT_EQ(headless.display.beeps, static_cast<int>(test.keys.size()));
+    }
+}
+
+struct PresetCase {
+    const char* name;
+    std::vector<Key> keys;
+    std::string line;
+    int beeps;
+};
+
+void PrintTo(const PresetCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+class ReadLinePresetTest : public ::testing::TestWithParam<PresetCase> {};
+
+// The line starts from "may.kif"; Tab completes "mar" to "march.kif" and nothing else.
+TEST_P(ReadLinePresetTest, KeepsOnScreenWhatItReturns)
+{
+    HeadlessConsole headless;
+    headless.console.placeCursor(3, 1);
+    for (const Key key : GetParam().keys)
+        headless.keyboard.add(key);
+    headless.keyboard.add(Key::Enter);
+    const auto complete = [](const std::string& typed) { return typed == "mar" ? "march.kif" : typed; };
+
+    EXPECT_EQ(headless.console.readLine("> ", {"may.kif", complete}), GetParam().line);
+    EXPECT_EQ(headless.console.screen().rowText(3),
+              "> " + GetParam().line + std::string(78 - GetParam().line.size(), ' '));
+    EXPECT_EQ(headless.display.beeps, GetParam().beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReadLinePresetTest,
+    ::testing::Values(PresetCase{"EnterTakesThePreset", {}, "may.kif", 0},
+                      PresetCase{"ACharacterReplacesThePreset", {Key::character('j'), Key::character('u')}, "ju", 0},
+                      PresetCase{"BackspaceEmptiesThePreset", {Key::Backspace, Key::character('x')}, "x", 0},
+                      PresetCase{"TabWithNothingToAddBeepsAndTheNextCharacterAppends",
+                                 {Key::Tab, Key::character('x')},
+                                 "may.kifx",
+                                 1},
+                      PresetCase{"TabCompletesTheTypedName",
+                                 {Key::character('m'), Key::character('a'), Key::character('r'), Key::Tab},
+                                 "march.kif",
+                                 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)

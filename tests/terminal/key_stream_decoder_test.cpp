@@ -74,6 +74,7 @@ const SequenceCase KnownSequences[] = {
     {"\x1b[15~", Key::F5}, {"\x1b[17~", Key::F6}, {"\x1b[18~", Key::F7}, {"\x1b[19~", Key::F8},
     {"\x1b[20~", Key::F9}, {"\x1b[21~", Key::F10}, {"\x1b[23~", Key::F11}, {"\x1b[24~", Key::F12},
     {"\x1b[[A", Key::F1}, {"\x1b[[E", Key::F5},
+    {"\x1b[200~", Key::PasteStart}, {"\x1b[201~", Key::PasteEnd},
     // Shift+Tab, whatever else is held.
     {"\x1b[Z", Key::BackTab}, {"\x1b[1;2Z", Key::BackTab}, {"\x1b[1;6Z", Key::BackTab},
     // The application keypad.
@@ -120,8 +121,6 @@ TEST(KeyStreamDecoder, ReportsAndUnknownSequencesAreDroppedWhole)
         "\x1b[M\x1b[A",  // whatever the three bytes are
         "\x1b[I",
         "\x1b[O", // focus in and out
-        "\x1b[200~",
-        "\x1b[201~",   // paste brackets
         "\x1b[?1;2c",  // an answer to a query
         "\x1b[12;40R", // a cursor position report
         "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22~",

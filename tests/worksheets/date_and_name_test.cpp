@@ -44,7 +44,11 @@ TEST(DateAndName, NoAsksAgainWithTheFieldsStartingFromTheTextsJustTyped)
     HeadlessApp app;
     retypeField(app.keyboard, "12/31/99");
     retypeField(app.keyboard, "Al");
-    app.keyboard.type("n0\rB\r"); // each overwrites the first character of its field
+    app.keyboard.type("n");
+    app.keyboard.add(Key::Home); // ends the selection: each character overwrites the first of its field
+    app.keyboard.type("0\r");
+    app.keyboard.add(Key::Home);
+    app.keyboard.type("B\r");
     app.keyboard.add(Key::Esc);
 
     app.runCommand(runBankWorksheet);

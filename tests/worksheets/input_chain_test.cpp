@@ -100,6 +100,32 @@ TEST(InputChain, CheckbookWalksAllTwentyFiveFieldsThenLeavesWithTheNewBalanceOnT
     EXPECT_EQ(app.keyboard.remaining(), 0U);
 }
 
+// Down and Tab confirm a field and go on, Up and Shift-Tab confirm it and go back (from the first
+// field only a beep); Esc ends the walk, the fields confirmed before it keeping their values.
+TEST(InputChain, ArrowsAndTabMoveThroughTheWalkAndEscEndsIt)
+{
+    HeadlessApp app;
+    openBankWorksheet(app.keyboard);
+    app.keyboard.type("I");
+    app.keyboard.add(Key::Up); // the first field: a beep
+    app.keyboard.type("1\t");  // item 1's amount, then item 2's text
+    app.keyboard.type("T");
+    app.keyboard.add(Key::Down); // item 2's amount
+    app.keyboard.type("2");
+    app.keyboard.add(Key::Up);      // back to item 2's text
+    app.keyboard.add(Key::BackTab); // back to item 1's amount
+    app.keyboard.type("9\r");       // item 2's text again
+    app.keyboard.type("X");
+    app.keyboard.add(Key::Esc);
+
+    EXPECT_THROW(app.runCommand(runBankWorksheet), KeyScriptExhausted);
+
+    EXPECT_EQ(app.items()[1].amount, 9);
+    EXPECT_EQ(app.items()[2], (ItemSlot{"T", 2}));
+    EXPECT_EQ(app.display.beeps, 1);
+    EXPECT_EQ(trimmedRow(app.console.screen(), 2), "Edit data or Input data. Press E, I or the Esc key");
+}
+
 TEST(InputChain, CheckbookEscAtThePromptLeavesForTheMainScreen)
 {
     HeadlessApp app;

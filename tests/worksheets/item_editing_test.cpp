@@ -146,7 +146,6 @@ TEST_P(ItemSelector, AsksAgainWithAnEmptyFieldForANumberOutsideTheItems)
     }
     HeadlessApp app;
     chooseItem(app, c.side, c.typed);
-    app.keyboard.add(Key::Esc); // refused by the item field
     app.keyboard.type("1\r");
     retypeField(app.keyboard, "5");
     app.keyboard.add(Key::Esc);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -91,27 +92,37 @@ TEST(PassingFields, LeavesEveryValueAsItWas)
     }
 }
 
-// Typing into a field stores what the field's cells show, even where that is the value it held
-// shortened or rounded.
+// Typing into a field once its selection has ended stores what the field's cells show, even
+// where that is the value it held shortened or rounded; typing over the selection replaces it.
 TEST(PassingFields, TypingStoresWhatTheFieldShows)
 {
     struct Case {
         const char* name;
-        const char* keys; // after choosing the item in edit mode
+        const char* item;
+        const char* text; // "": the field is passed
+        const char* amount;
+        bool homeFirst; // Home ends the selection before the field's typing
         int slot;
         ItemSlot stored;
     };
     const Case cases[] = {
         // "X" overwrites the first character of the text; the amount's cells show "%1234567.8".
-        {"a typed character in each field", "E2\rX\r5\r", 2, {"X23456789012345678901", 5234567.8}},
+        {"a typed character in each field", "2", "X", "5", true, 2, {"X23456789012345678901", 5234567.8}},
         // The cells show "0.01" for 0.005: its first digit typed again.
-        {"the same figure retyped", "E3\r\r0\r", 3, {"  lead", 0.01}},
+        {"the same figure retyped", "3", "", "0", true, 3, {"  lead", 0.01}},
+        {"a typed character over each selection", "2", "X", "5", false, 2, {"X", 5}},
     };
     for (const Case& test : cases) {
         HeadlessApp app;
         fillBankSide(app.workspace());
         openBankWorksheet(app.keyboard);
-        app.keyboard.type(test.keys);
+        app.keyboard.type("E" + std::string(test.item) + "\r");
+        for (const std::string_view typed : {test.text, test.amount}) {
+            if (test.homeFirst && !typed.empty())
+                app.keyboard.add(Key::Home);
+            app.keyboard.type(typed);
+            pressEnter(app.keyboard);
+        }
         app.keyboard.add(Key::Esc);
 
         app.runCommand(runBankWorksheet);
