@@ -50,7 +50,7 @@ struct FieldDescription {
     int width;
     std::string_view allowed;
     FieldStart start;
-    ScreenPlace where; // what the field is, for the keys that work everywhere
+    ScreenPlace where;        // what the field is, for the keys that work everywhere
     bool walked = false;      // one of fields walked in turn: Up, Down, Tab and Shift-Tab leave it
     bool firstOfWalk = false; // the first of them: there is none to go back to
 };

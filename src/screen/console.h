@@ -136,7 +136,7 @@ private:
     Keyboard& keyboard_;
     NameSpelling fileNames_;
     ColourRoles roles_;
-    std::deque<Key> pasted_;       // the keys of a paste, still to be typed in
-    bool typingPaste_ = false;     // from its first key until the last has been taken
-    bool pasteBeepHeld_ = false;   // a key of it was left out or refused
+    std::deque<Key> pasted_;     // the keys of a paste, still to be typed in
+    bool typingPaste_ = false;   // from its first key until the last has been taken
+    bool pasteBeepHeld_ = false; // a key of it was left out or refused
 };

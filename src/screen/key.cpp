@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr const char* KeyNames[] = {"Up",     "Down",     "Left",   "Right",  "Home",         "End",
-                                    "PageUp", "PageDown", "Insert", "Delete", "KeypadCentre", "BackTab", "PasteStart", "PasteEnd"};
+constexpr const char* KeyNames[] = {"Up",           "Down",    "Left",       "Right",   "Home",
+                                    "End",          "PageUp",  "PageDown",   "Insert",  "Delete",
+                                    "KeypadCentre", "BackTab", "PasteStart", "PasteEnd"};
 
 void printCharacter(unsigned char code, std::ostream& out)
 {

@@ -26,7 +26,7 @@ public:
         SessionSignals& signals;
         JobControl& jobControl;
         CursesDisplay& display;
-        std::function<void()> giveTerminalBack; // before the program stops
+        std::function<void()> giveTerminalBack;  // before the program stops
         std::function<void()> takeTerminalAgain; // once it goes on
     };
 

@@ -1,12 +1,12 @@
 #include "terminal/terminal.h"
 
+#include "terminal/bracketed_paste.h"
 #include "terminal/curses_display.h"
 #include "terminal/curses_keyboard.h"
 #include "terminal/curses_screen.h"
 #include "terminal/curses_size.h"
 #include "terminal/described_keys.h"
 #include "terminal/escape_delay.h"
-#include "terminal/bracketed_paste.h"
 #include "terminal/fatal_signal_restore.h"
 #include "terminal/job_control.h"
 #include "terminal/session_signals.h"

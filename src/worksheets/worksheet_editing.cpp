@@ -20,8 +20,8 @@ constexpr std::string_view AmountCharacters = "1234567890.";
 std::optional<std::string> editedText(Console& console, FieldEditor& editor, const FieldPlace& place,
                                       std::string_view allowed, const ScreenPlace& where, FieldTurn turn)
 {
-    std::string typed = editor.editField(console, {place.row, place.column, place.width, allowed,
-                                                   FieldStart::FromCells, where, turn.walked, turn.first});
+    std::string typed = editor.editField(console, {place.row, place.column, place.width, allowed, FieldStart::FromCells,
+                                                   where, turn.walked, turn.first});
     if (!editor.typedIntoLastField() || editor.lastExit() == FieldExit::Left)
         return std::nullopt;
     return typed;
@@ -100,8 +100,7 @@ FieldExit editTextField(Console& console, FieldEditor& editor, const FieldPlace&
     return editor.lastExit();
 }
 
-FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value,
-                          FieldTurn turn)
+FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value, FieldTurn turn)
 {
     if (const std::optional<std::string> typed =
             editedText(console, editor, place, AmountCharacters, turn.walked ? WalkedAmountField : AmountField, turn))

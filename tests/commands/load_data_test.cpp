@@ -303,7 +303,8 @@ TEST(LoadQuestion, ComesBeforeAnythingIsReadWhenTheFiguresAreNotSaved)
         session.run();
         EXPECT_EQ(trimmedRow(session.screenAt(asked), 12),
                   std::string(11, ' ') + "Your figures have not been saved. Load another file? (Y/N)");
-        EXPECT_EQ(session.workspace().items[1].amount, answer == Key::character('y') ? sampleFigures().items[1].amount : 5);
+        EXPECT_EQ(session.workspace().items[1].amount,
+                  answer == Key::character('y') ? sampleFigures().items[1].amount : 5);
     }
 }
 

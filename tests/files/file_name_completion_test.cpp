@@ -20,8 +20,14 @@ TEST(FileNameCompletion, CompletesToTheLongestSharedStartAndMarksALoneDirectory)
     writeFileBytes("books/may.kif", "");
 
     const std::pair<const char*, const char*> cases[] = {
-        {"m", "march."},      {"march.k", "march.kif"}, {"a", "april.kif"}, {"b", "books/"},
-        {"books/m", "books/may.kif"}, {"z", "z"},       {"", ""},           {".h", ".hidden"},
+        {"m", "march."},
+        {"march.k", "march.kif"},
+        {"a", "april.kif"},
+        {"b", "books/"},
+        {"books/m", "books/may.kif"},
+        {"z", "z"},
+        {"", ""},
+        {".h", ".hidden"},
         {"nodir/x", "nodir/x"},
     };
     for (const auto& [typed, completed] : cases)

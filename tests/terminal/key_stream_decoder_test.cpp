@@ -120,7 +120,7 @@ TEST(KeyStreamDecoder, ReportsAndUnknownSequencesAreDroppedWhole)
         "\x1b[M !!",     // legacy mouse report: three bytes after ESC [ M
         "\x1b[M\x1b[A",  // whatever the three bytes are
         "\x1b[I",
-        "\x1b[O", // focus in and out
+        "\x1b[O",      // focus in and out
         "\x1b[?1;2c",  // an answer to a query
         "\x1b[12;40R", // a cursor position report
         "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22~",
