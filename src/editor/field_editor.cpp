@@ -262,10 +262,16 @@ void FieldEditor::onKeyWithoutCharacter(Console& console, Field& field, Key key)
     else if (key == Key::Home)
         field.cursorColumn = field.geometry.startColumn;
     else if (key == Key::End)
-        field.cursorColumn =
-            field.geometry.startColumn + std::min(static_cast<int>(field.text.size()), field.geometry.width - 1);
+        onEnd(field);
     else
         console.beep();
+}
+
+// Just past the text, or on its last character in a full field.
+void FieldEditor::onEnd(Field& field)
+{
+    field.cursorColumn =
+        field.geometry.startColumn + std::min(static_cast<int>(field.text.size()), field.geometry.width - 1);
 }
 
 void FieldEditor::onInsert(Console& console, const Field& field)

@@ -117,6 +117,7 @@ private:
     static void onCursorLeft(Console& console, Field& field);
     static void onCursorRight(Console& console, Field& field);
     static void onDelete(Console& console, Field& field);
+    static void onEnd(Field& field);
     void onEnter(Console& console, const Geometry& geometry);
 
     void switchInsertOff(Console& console, const Field& field);

@@ -104,14 +104,12 @@ void Console::takePaste(const ScreenPlace& place)
     bool lineEnded = false;
     bool leftOut = false;
     for (Key key = typedKey(); key != Key::PasteEnd; key = typedKey()) {
-        if (lineEnded)
-            leftOut = true;
-        else if (key == Key::Enter || key == Key::character('\n'))
-            lineEnded = true;
-        else if (isPastedCharacter(key) && pasted_.size() < MostPastedKeys)
+        const bool endsLine = key == Key::Enter || key == Key::character('\n');
+        if (!lineEnded && !endsLine && isPastedCharacter(key) && pasted_.size() < MostPastedKeys)
             pasted_.push_back(key);
-        else
+        else if (lineEnded || !endsLine)
             leftOut = true;
+        lineEnded = lineEnded || endsLine;
     }
     if (pasted_.empty()) {
         if (leftOut)
