@@ -26,7 +26,7 @@ bool isKeptWorkName(std::string_view name)
     return name.size() > KeptSuffix.size() && name.ends_with(KeptSuffix);
 }
 
-// When the file was last written, if it reads as a data file.
+// The file as it was read, its modification time among it, when it reads whole as a data file.
 std::optional<FileIdentity> dataFileIdentity(NameSpelling fileNames, const std::string& name)
 {
     FileChannel channel(fileNames);
@@ -34,7 +34,6 @@ std::optional<FileIdentity> dataFileIdentity(NameSpelling fileNames, const std::
     try {
         return readDataFileNamed(channel, name, scratch);
     } catch (const Failure&) {
-        channel.abandon();
         return std::nullopt;
     }
 }
