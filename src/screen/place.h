@@ -42,7 +42,7 @@ struct ScreenPlace {
 };
 
 // The key every place answers the same way.
-inline constexpr KeyLine HelpKeyLine{"F1", "Show the keys of this place"};
+inline constexpr KeyLine HelpKeyLine{"F1", "Shows the keys of this place"};
 
 // A question answered with Y or N.
 inline constexpr KeyLine YesNoKeys[] = {{"Y", "Yes"}, {"N, Esc", "No"}};

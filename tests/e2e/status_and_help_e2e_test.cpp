@@ -94,7 +94,7 @@ TEST(HelpAtTheTerminal, F1InAFieldWithTextAndInsertModeOn)
     EXPECT_EQ(trimmedRow(session, 1), "The date and the name");
     EXPECT_NE(session.colours(1, 1), session.colours(24, 1)) << "the title in the highlighted colour";
     EXPECT_FALSE(session.screenContains("12/1"));
-    EXPECT_TRUE(session.screenContains("Show the keys of this place"));
+    EXPECT_TRUE(session.screenContains("Shows the keys of this place"));
 
     typeAndWait(session, "x");
     EXPECT_EQ(e2e::imageWithCursorOf(session), editing) << session.screenDump();
