@@ -3,6 +3,10 @@
 #include "screen/console.h"
 #include "screen/key.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +15,9 @@
 // set, closed up, with the blanks at the end removed.
 enum class FieldStart { Empty, FromCells };
 
-// The keys every field takes, for its help.
-inline constexpr KeyLine FieldKeys[] = {
+// The keys every field takes, for its help, and the keys that leave a field, alone or walked in
+// turn (Input).
+inline constexpr KeyLine EditingKeys[] = {
     {"A character", "Replaces a value shown selected; else overwrites or inserts"},
     {"Left, Right", "Move the cursor"},
     {"Home, End", "Go to the first column, or just past the text"},
@@ -20,22 +25,27 @@ inline constexpr KeyLine FieldKeys[] = {
     {"Backspace", "Erases the character before the cursor"},
     {"Delete", "Erases the character under the cursor"},
     {"Ctrl-U", "Empties the field"},
+};
+
+template <std::size_t LeavingCount>
+constexpr std::array<KeyLine, std::size(EditingKeys) + LeavingCount>
+editingKeysAnd(const std::array<KeyLine, LeavingCount>& leaving)
+{
+    std::array<KeyLine, std::size(EditingKeys) + LeavingCount> keys{};
+    std::copy(std::begin(EditingKeys), std::end(EditingKeys), keys.begin());
+    std::copy(leaving.begin(), leaving.end(), keys.begin() + std::size(EditingKeys));
+    return keys;
+}
+
+inline constexpr auto FieldKeys = editingKeysAnd(std::to_array<KeyLine>({
     {"Enter", "Confirms the field"},
     {"Esc", "Leaves, the field as it was"},
-};
-// The keys of a field walked in turn (Input), for its help.
-inline constexpr KeyLine WalkedFieldKeys[] = {
-    {"A character", "Replaces a value shown selected; else overwrites or inserts"},
-    {"Left, Right", "Move the cursor"},
-    {"Home, End", "Go to the first column, or just past the text"},
-    {"Insert", "Switches insert mode on and off"},
-    {"Backspace", "Erases the character before the cursor"},
-    {"Delete", "Erases the character under the cursor"},
-    {"Ctrl-U", "Empties the field"},
+}));
+inline constexpr auto WalkedFieldKeys = editingKeysAnd(std::to_array<KeyLine>({
     {"Enter, Down, Tab", "Confirms the field and goes to the next"},
     {"Up, Shift-Tab", "Confirms the field and goes back to the one before"},
     {"Esc", "Ends the walk, this field as it was"},
-};
+}));
 
 // How a field was left: confirmed (Enter; Down or Tab in a walk), confirmed going back (Up or
 // Shift-Tab in a walk), or left with Esc, its text as it started.
