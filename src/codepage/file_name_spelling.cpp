@@ -57,24 +57,27 @@ NameSpelling localeNameSpelling()
 
 std::string systemFileName(std::string_view name, NameSpelling spelling)
 {
-    std::string home;
-    if (name.starts_with("~/")) {
-        if (const char* directory = std::getenv("HOME"); directory != nullptr && *directory != '\0') {
-            home = directory;
-            if (home.back() != '/')
-                home += '/';
-            name.remove_prefix(2);
-        }
-    }
     switch (spelling) {
     case NameSpelling::Utf8:
-        return home + utf8Text(name);
+        return utf8Text(name);
     case NameSpelling::Locale:
-        return home + localeText(name);
+        return localeText(name);
     case NameSpelling::Bytes:
         break;
     }
-    return home + std::string(name);
+    return std::string(name);
+}
+
+std::string systemPath(std::string_view name, NameSpelling spelling)
+{
+    if (name.starts_with("~/")) {
+        if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+            const std::string_view directory(home);
+            return std::string(directory) + (directory.ends_with('/') ? "" : "/") +
+                   systemFileName(name.substr(2), spelling);
+        }
+    }
+    return systemFileName(name, spelling);
 }
 
 std::string shownFileName(std::string_view systemName, NameSpelling spelling)

@@ -14,9 +14,11 @@ NameSpelling localeNameSpelling();
 
 // A name held by the program as the system spells it. In UTF-8, or the locale's character set,
 // each code from 128 becomes the character its glyph shows (0x82 is "é"), and in the locale's set
-// a code whose character it lacks stays the byte it is; codes below 128 are ASCII and stay. A name starting
-// with "~/" is in the home directory ($HOME).
+// a code whose character it lacks stays the byte it is; codes below 128 are ASCII and stay.
 std::string systemFileName(std::string_view name, NameSpelling spelling);
+// The path the system opens for a name held by the program: its system spelling, a name starting
+// with "~/" in the home directory ($HOME).
+std::string systemPath(std::string_view name, NameSpelling spelling);
 
 // A name as the system spells it, in code page 437 to be shown. A UTF-8 name, or one in the
 // locale's character set, is taken character by character, "?" standing for a character the code

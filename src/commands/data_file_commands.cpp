@@ -53,7 +53,7 @@ constexpr std::string_view LoadPrompt = "Enter the name of the file you are abou
 bool holdsFile(const FileChannel& channel, const std::string& name)
 {
     std::error_code error;
-    return channel.identityOf(name) && !std::filesystem::is_directory(systemFileName(name, channel.fileNames()), error);
+    return channel.identityOf(name) && !std::filesystem::is_directory(systemPath(name, channel.fileNames()), error);
 }
 
 bool confirmReplacing(AppContext& context, const std::string& name)

@@ -73,7 +73,7 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
     if (sameFigures(workspace, context.lastStored))
         return std::nullopt;
     const std::string bytes = dataFileText(workspace);
-    const std::string dataFileName = systemFileName(workspace.dataFileName, context.channel.fileNames());
+    const std::string dataFileName = systemPath(workspace.dataFileName, context.channel.fileNames());
     std::string reasons;
     for (const Place& place : placesFor(dataFileName)) {
         std::string reason;

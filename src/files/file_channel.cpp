@@ -41,7 +41,7 @@ decltype(auto) onFile(const std::string& name, Operation operation)
 std::istream& FileChannel::openForReading(const std::string& heldName)
 {
     requireClosed();
-    const std::string name = systemFileName(heldName, fileNames_);
+    const std::string name = systemPath(heldName, fileNames_);
     if (name.empty())
         throw noFileName();
     reader_ = onFile(heldName, [&] { return std::make_unique<BoundedFileReader>(name, ReadLimit); });
@@ -52,7 +52,7 @@ std::istream& FileChannel::openForReading(const std::string& heldName)
 std::optional<FileIdentity> FileChannel::identityOf(const std::string& name) const
 {
     struct stat status {};
-    if (::stat(systemFileName(name, fileNames_).c_str(), &status) != 0)
+    if (::stat(systemPath(name, fileNames_).c_str(), &status) != 0)
         return std::nullopt;
     return identityFrom(status);
 }
@@ -60,7 +60,7 @@ std::optional<FileIdentity> FileChannel::identityOf(const std::string& name) con
 bool FileChannel::leadToOnePlace(const std::string& name, const std::string& other) const
 {
     const auto placeOf = [this](const std::string& held) -> std::optional<std::string> {
-        std::unique_ptr<char, decltype(&std::free)> place(::realpath(systemFileName(held, fileNames_).c_str(), nullptr),
+        std::unique_ptr<char, decltype(&std::free)> place(::realpath(systemPath(held, fileNames_).c_str(), nullptr),
                                                           &std::free);
         if (!place)
             return std::nullopt;
@@ -84,7 +84,7 @@ void FileChannel::openForWriting(const std::string& name, Content content)
         open(openPrinter(printJobWatch_), NameSpelling::Utf8);
         return;
     }
-    openForWriting(onFile(name, [&] { return std::make_unique<SafeFileWriter>(systemFileName(name, fileNames_)); }),
+    openForWriting(onFile(name, [&] { return std::make_unique<SafeFileWriter>(systemPath(name, fileNames_)); }),
                    content);
     fileName_ = name;
 }

@@ -27,7 +27,7 @@ std::string completedFileName(const std::string& typed, NameSpelling fileNames)
     const std::string start = typed.substr(directory.size());
 
     std::error_code error;
-    fs::directory_iterator entry(directory.empty() ? "." : systemFileName(directory, fileNames), error);
+    fs::directory_iterator entry(directory.empty() ? "." : systemPath(directory, fileNames), error);
     std::optional<std::string> shared;
     bool onlyDirectory = false;
     std::size_t matches = 0;

@@ -158,11 +158,11 @@ TEST(HomeDirectory, ANameStartingWithTildeSlashIsInHome)
     const char* before = std::getenv("HOME");
     const std::string kept = before != nullptr ? before : "";
     ::setenv("HOME", "/home/pat", 1);
-    EXPECT_EQ(systemFileName("~/may.kif", NameSpelling::Bytes), "/home/pat/may.kif");
-    EXPECT_EQ(systemFileName("~may.kif", NameSpelling::Bytes), "~may.kif");
-    EXPECT_EQ(systemFileName("a/~/b", NameSpelling::Bytes), "a/~/b");
+    EXPECT_EQ(systemPath("~/may.kif", NameSpelling::Bytes), "/home/pat/may.kif");
+    EXPECT_EQ(systemPath("~may.kif", NameSpelling::Bytes), "~may.kif");
+    EXPECT_EQ(systemPath("a/~/b", NameSpelling::Bytes), "a/~/b");
     ::setenv("HOME", "/", 1);
-    EXPECT_EQ(systemFileName("~/may.kif", NameSpelling::Bytes), "/may.kif");
+    EXPECT_EQ(systemPath("~/may.kif", NameSpelling::Bytes), "/may.kif");
     if (before != nullptr)
         ::setenv("HOME", kept.c_str(), 1);
     else
