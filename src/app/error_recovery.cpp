@@ -50,9 +50,7 @@ void recoverFromFailure(AppContext& context, const Failure& failure)
 void recoverFromFailure(AppContext& context, const Recovery& recovery, const Failure& failure)
 {
     Console& console = context.console;
-    useColours(console, context.workspace.colours);
-    console.useColourRole(ColourRole::Normal);
-    console.clearScreen();
+    startScreen(console, context.workspace.colours);
     context.channel.abandon();
     for (const RecoveryText& placed : recovery.texts(failure.kind())) {
         console.writeLineAt(placed.row, placed.column, placed.text);

@@ -61,9 +61,7 @@ void drawWaysToBalance(Console& console, const ItemTable& items)
 
 void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu, std::string_view status)
 {
-    useColours(console, workspace.colours);
-    console.useColourRole(ColourRole::Normal);
-    console.clearScreen();
+    startScreen(console, workspace.colours);
     console.useColourRole(ColourRole::Highlighted);
     writeCentred(console, 1, Title);
     writeCentred(console, 3, Subtitle);

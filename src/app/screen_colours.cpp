@@ -9,19 +9,25 @@ int wholeColour(float setting)
     return roundHalfEven(static_cast<double>(setting));
 }
 
+namespace {
+
 ColourRoles colourRoles(const ColourSettings& colours)
 {
     return {wholeColour(colours.normal), wholeColour(colours.highlight), wholeColour(colours.screen)};
 }
 
-void useColours(Console& console, const ColourSettings& colours)
+} // namespace
+
+void startScreen(Console& console, const ColourSettings& colours)
 {
     console.setColourRoles(colourRoles(colours));
+    console.useColourRole(ColourRole::Normal);
+    console.clearScreen();
 }
 
 void showScreenColours(Console& console, const ColourSettings& colours, bool terminalColours)
 {
-    useColours(console, colours);
+    console.setColourRoles(colourRoles(colours));
     std::optional<int> boldForeground;
     if (terminalColours)
         boldForeground = wholeColour(colours.highlight);

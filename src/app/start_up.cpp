@@ -11,9 +11,7 @@
 void startUp(AppContext& context)
 {
     Workspace& workspace = context.workspace;
-    context.console.setColourRoles(colourRoles(ColourSettings{}));
-    context.console.useColourRole(ColourRole::Normal);
-    context.console.clearScreen();
+    startScreen(context.console, ColourSettings{});
     for (int slot = 1; slot <= Slot::LastStored; ++slot)
         workspace.items[slot] = ItemSlot{};
     const bool coloursRead = loadColourSettings(context);

@@ -73,9 +73,7 @@ void drawBlocks(Console& console, const ColourSettings& colours)
 
 void drawColourScreen(Console& console, const ColourSettings& colours, MarkerColumn marker)
 {
-    console.setColourRoles(colourRoles(colours));
-    console.useColourRole(ColourRole::Normal);
-    console.clearScreen();
+    startScreen(console, colours);
     drawLabelsAndMarker(console, colours, marker);
     drawBlocks(console, colours);
     console.useColourRole(ColourRole::Highlighted);

@@ -31,9 +31,7 @@ void drawBankWorksheet(Console& console, const Workspace& workspace)
     const std::vector<FieldGroup> groups = bankFieldGroups();
     const auto groupOf = [&](int item) -> const FieldGroup& { return groups[static_cast<std::size_t>(item - 1)]; };
 
-    useColours(console, workspace.colours);
-    console.useColourRole(ColourRole::Normal);
-    console.clearScreen();
+    startScreen(console, workspace.colours);
     drawWorksheetHeader(console, workspace);
 
     console.useColourRole(ColourRole::Highlighted);

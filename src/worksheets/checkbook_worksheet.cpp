@@ -19,9 +19,7 @@ void drawCheckbookWorksheet(Console& console, const Workspace& workspace)
         }
     };
 
-    useColours(console, workspace.colours);
-    console.useColourRole(ColourRole::Normal);
-    console.clearScreen();
+    startScreen(console, workspace.colours);
     drawWorksheetHeader(console, workspace);
 
     console.useColourRole(ColourRole::Highlighted);

@@ -36,9 +36,7 @@ bool confirmDateAndName(AppContext& context, FieldEditor& editor)
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     for (;;) {
-        useColours(console, workspace.colours);
-        console.useColourRole(ColourRole::Normal);
-        console.clearScreen();
+        startScreen(console, workspace.colours);
         const std::string date = workspace.statementDate;
         const std::string name = workspace.accountName;
         writeLabelledText(console, DateField, "ENTER DATE", workspace.statementDate);
