@@ -48,49 +48,60 @@ bool namesStoredFile(const AppContext& context, const std::string& name, const F
 constexpr std::string_view SavePrompt = "Enter the name of the file you are about to SAVE. ";
 constexpr std::string_view LoadPrompt = "Enter the name of the file you are about to LOAD. ";
 
+std::string replaceQuestion(const std::string& name)
+{
+    return name + " already exists. Replace it? (Y/N)";
+}
+
+// The question alone on a cleared screen at row 12 from the column; keys typed before it do not
+// answer it.
+bool askAt(Console& console, int column, std::string_view question)
+{
+    console.clearScreen();
+    console.writeLineAt(QuestionRow, column, question);
+    console.dropTypedAhead();
+    return console.confirm(YesNoQuestion);
+}
+
 } // namespace
 
-bool holdsFile(const FileChannel& channel, const std::string& name)
+std::optional<FileIdentity> replacedFile(const FileChannel& channel, const std::string& name)
 {
+    std::optional<FileIdentity> identity = channel.identityOf(name);
     std::error_code error;
-    return channel.identityOf(name) && !std::filesystem::is_directory(systemPath(name, channel.fileNames()), error);
+    if (identity && std::filesystem::is_directory(systemPath(name, channel.fileNames()), error))
+        identity.reset();
+    return identity;
+}
+
+bool confirmReplacingAnyFile(AppContext& context, const std::string& name)
+{
+    return !replacedFile(context.channel, name) || askOnClearedScreen(context.console, replaceQuestion(name));
 }
 
 bool confirmReplacing(AppContext& context, const std::string& name)
 {
-    if (!holdsFile(context.channel, name))
+    const std::optional<FileIdentity> now = replacedFile(context.channel, name);
+    if (!now)
         return true;
-    const std::optional<FileIdentity> now = context.channel.identityOf(name);
     if (!namesStoredFile(context, name, *now))
-        return askOnClearedScreen(context.console, name + " already exists. Replace it? (Y/N)");
+        return askOnClearedScreen(context.console, replaceQuestion(name));
     if (*now == context.storedFile->identity)
         return true;
     // Rewritten since: another copy of the program, or another program, saved there.
-    Console& console = context.console;
-    console.clearScreen();
-    console.writeLineAt(12, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
-    console.dropTypedAhead();
-    return console.confirm(YesNoQuestion);
+    return askAt(context.console, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
 }
 
 bool askOnClearedScreen(Console& console, std::string_view question)
 {
-    console.clearScreen();
     const std::string_view shown = question.substr(0, static_cast<std::size_t>(LineColumns));
-    console.writeLineAt(QuestionRow, centredColumn(shown.size()), shown);
-    console.dropTypedAhead();
-    return console.confirm(YesNoQuestion);
+    return askAt(console, centredColumn(shown.size()), shown);
 }
 
-namespace {
-
-// Tab at a file-name prompt: the name typed, completed from the names of its directory.
-std::string completedName(const Console& console, const std::string& typed)
+Console::LineStart fileNameStart(const Console& console, std::string_view preset)
 {
-    return completedFileName(typed, console.fileNames());
+    return {preset, [&console](const std::string& typed) { return completedFileName(typed, console.fileNames()); }};
 }
-
-} // namespace
 
 const Recovery SaveRecovery{saveErrorTexts};
 const Recovery LoadRecovery{loadErrorTexts};
@@ -107,8 +118,7 @@ void runSaveData(AppContext& context)
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     const std::optional<std::string> name =
-        console.readLine(SavePrompt, {workspace.dataFileName,
-                                      [&](const std::string& typed) { return completedName(console, typed); }});
+        console.readLine(SavePrompt, fileNameStart(console, workspace.dataFileName));
     if (!name || !confirmReplacing(context, *name))
         return;
     workspace.dataFileName = *name;
@@ -135,8 +145,7 @@ void runLoadData(AppContext& context)
     startFileCommand(context);
     Workspace loaded = workspace;
     for (;;) {
-        const std::optional<std::string> name =
-            console.readLine(LoadPrompt, {"", [&](const std::string& typed) { return completedName(console, typed); }});
+        const std::optional<std::string> name = console.readLine(LoadPrompt, fileNameStart(console, ""));
         if (!name)
             return;
         workspace.dataFileName = *name;

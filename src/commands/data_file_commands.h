@@ -28,17 +28,26 @@ void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIden
 // Remembers the file under the workspace's data file name, as it stands now, as the one last saved.
 void rememberStoredFile(AppContext& context);
 
-// Whether the name leads to a file that a save or a report would replace (not a directory).
-bool holdsFile(const FileChannel& channel, const std::string& name);
+// The identity of the file a save or a report under the name would replace: nothing when the name
+// leads to no file, or to a directory.
+std::optional<FileIdentity> replacedFile(const FileChannel& channel, const std::string& name);
 
-// Before a file of the name is replaced: true at once when there is none, or it is the file last
-// loaded or saved and unchanged on disk; else the answer to the question whether to replace it.
+// Before a save replaces a file of the name: true at once when there is none, or it is the file
+// last loaded or saved and unchanged on disk; else the answer to the question whether to replace
+// it ("NAME already exists", or that it has changed since it was loaded).
 bool confirmReplacing(AppContext& context, const std::string& name);
+// Before a report replaces a file of the name, whichever file it is: true at once when there is
+// none, else the answer to "NAME already exists. Replace it? (Y/N)".
+bool confirmReplacingAnyFile(AppContext& context, const std::string& name);
 
 // A question alone on a cleared screen, centred on row 12; keys typed before it do not answer it.
 // Whether it was answered Y (N and Esc say no).
 bool askOnClearedScreen(Console& console, std::string_view question);
 inline constexpr int QuestionRow = 12;
+
+// What a file-name prompt starts from: the preset, shown selected, and Tab completing a name from
+// the names in its directory.
+Console::LineStart fileNameStart(const Console& console, std::string_view preset);
 
 // What a failed save and a failed load show.
 extern const Recovery SaveRecovery;

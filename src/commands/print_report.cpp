@@ -2,7 +2,6 @@
 
 #include "app/status_line.h"
 #include "commands/data_file_commands.h"
-#include "files/file_name_completion.h"
 #include "formats/report_writer.h"
 #include "workspace/reconciliation.h"
 
@@ -30,10 +29,8 @@ std::optional<std::string> chosenDestination(AppContext& context, Key choice)
     Console& console = context.console;
     console.placeCursor(7, 1);
     std::optional<std::string> name =
-        console.readLine("Enter file name to save report to. ",
-                         {"", [&](const std::string& typed) { return completedFileName(typed, console.fileNames()); }});
-    if (name && holdsFile(context.channel, *name) &&
-        !askOnClearedScreen(console, *name + " already exists. Replace it? (Y/N)"))
+        console.readLine("Enter file name to save report to. ", fileNameStart(console, ""));
+    if (name && !confirmReplacingAnyFile(context, *name))
         return std::nullopt;
     return name;
 }
