@@ -28,6 +28,43 @@ std::string allowedSet(std::string_view allowed)
     return printable;
 }
 
+// Whether the text, its blanks passed over, is a minus or none, digits, and at most one point
+// with at most two digits after it: what an amount field holds while it is typed.
+bool isAmountText(std::string_view text)
+{
+    bool first = true;
+    bool point = false;
+    int decimals = 0;
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        if (c == '-' && !first)
+            return false;
+        if (c == '.') {
+            if (point)
+                return false;
+            point = true;
+        } else if (c != '-' && point && ++decimals > 2) {
+            return false;
+        }
+        first = false;
+    }
+    return true;
+}
+
+// The text with the character typed at the position: inserted, or in place of the character
+// there (added at the end just past it).
+std::string withCharacter(std::string text, std::size_t position, char c, bool insert)
+{
+    if (insert)
+        text.insert(position, 1, c);
+    else if (position < text.size())
+        text[position] = c;
+    else
+        text += c;
+    return text;
+}
+
 // Insert mode is off whenever a call ends, also when a wait for a key is abandoned.
 struct InsertModeOffOnExit {
     bool& insertMode;
@@ -96,7 +133,7 @@ std::string FieldEditor::editField(Console& console, const FieldDescription& des
 {
     const InsertModeOffOnExit insertModeOff{insertMode_};
 
-    Field field{fixGeometry(description), allowedSet(description.allowed), "", 0};
+    Field field{fixGeometry(description), allowedSet(description.allowed), "", 0, description.content};
     const Geometry& g = field.geometry;
     if (description.start == FieldStart::FromCells)
         field.text = startText(console, g, field.allowed);
@@ -231,17 +268,14 @@ void FieldEditor::onCharacter(Console& console, Field& field, char c)
     }
     // A full field has no room: a character would push one out, or replace its last.
     const bool full = field.text.size() >= static_cast<std::size_t>(field.geometry.width);
-    if (insertMode_ ? full : field.inEndColumn() && field.onCharacter()) {
+    const bool noRoom = insertMode_ ? full : field.inEndColumn() && field.onCharacter();
+    if (noRoom || (field.content == FieldContent::Amount &&
+                   !isAmountText(withCharacter(field.text, field.position(), c, insertMode_)))) {
         console.beep();
         return;
     }
     field.typedInto = true;
-    if (insertMode_)
-        field.text.insert(field.position(), 1, c);
-    else if (field.onCharacter())
-        field.text[field.position()] = c;
-    else
-        field.text += c;
+    field.text = withCharacter(std::move(field.text), field.position(), c, insertMode_);
     if (!field.inEndColumn())
         ++field.cursorColumn;
 }

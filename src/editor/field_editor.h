@@ -15,6 +15,11 @@
 // set, closed up, with the blanks at the end removed.
 enum class FieldStart { Empty, FromCells };
 
+// What a field holds. An amount takes at most one decimal point, at most two digits after it,
+// and a minus (where the allowed set holds one) only as its first character; blanks are
+// passed over, as in reading a number.
+enum class FieldContent { Text, Amount };
+
 // The keys every field takes, for its help, and the keys that leave a field, alone or walked in
 // turn (Input).
 inline constexpr KeyLine EditingKeys[] = {
@@ -63,12 +68,15 @@ struct FieldDescription {
     ScreenPlace where;        // what the field is, for the keys that work everywhere
     bool walked = false;      // one of fields walked in turn: Up, Down, Tab and Shift-Tab leave it
     bool firstOfWalk = false; // the first of them: there is none to go back to
+    FieldContent content = FieldContent::Text;
 };
 
 // The one-line input field of the data-entry screens. editField shows an editable
 // field of fixed width, lets the user type, overwrite, insert, move and delete within it while
 // refusing characters outside the allowed set and any that a full field has no room for, and
-// returns the text when the field is left. A field that starts from the characters its cells
+// returns the text when the field is left. An amount field also refuses a character that
+// would make the text no amount (a second point, a third decimal, a minus after the first
+// character). A field that starts from the characters its cells
 // show shows them selected: the first character typed replaces them all.
 //
 // The object keeps what lasts from one call to the next: insert mode (always off between calls)
@@ -99,6 +107,7 @@ private:
         std::string allowed;
         std::string text;
         int cursorColumn;
+        FieldContent content = FieldContent::Text;
         bool typedInto = false; // a character typed, or Backspace, Delete or Ctrl-U acting
         bool selected = false;  // the text it started from, which typing replaces
 

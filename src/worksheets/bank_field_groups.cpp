@@ -30,7 +30,7 @@ FieldGroup outstandingGroup(int item)
 
 std::vector<FieldGroup> bankFieldGroups()
 {
-    std::vector<FieldGroup> groups{{Slot::StatementBalance, std::nullopt, {3, 38, 10}}};
+    std::vector<FieldGroup> groups{{Slot::StatementBalance, std::nullopt, {3, 38, 10}, true}};
     for (int item = BankItem::FirstDeposit; item <= BankItem::LastDeposit; ++item)
         groups.push_back(depositGroup(item));
     for (int item = BankItem::FirstOutstanding; item <= BankItem::Last; ++item)

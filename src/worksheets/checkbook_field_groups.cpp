@@ -14,7 +14,7 @@ FieldGroup entryGroup(int item, int row, int amountWidth)
 
 std::vector<FieldGroup> checkbookFieldGroups()
 {
-    std::vector<FieldGroup> groups{{Slot::CheckbookBalance, std::nullopt, {3, 34, 10}}};
+    std::vector<FieldGroup> groups{{Slot::CheckbookBalance, std::nullopt, {3, 34, 10}, true}};
     for (int item = CheckbookItem::FirstAddition; item <= CheckbookItem::LastAddition; ++item)
         groups.push_back(entryGroup(item, item + 4, 10));
     for (int item = CheckbookItem::FirstDeduction; item <= CheckbookItem::Last; ++item)

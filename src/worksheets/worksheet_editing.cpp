@@ -13,15 +13,17 @@ namespace {
 
 constexpr std::string_view AnyCharacter = "";
 constexpr std::string_view AmountCharacters = "1234567890.";
+constexpr std::string_view SignedAmountCharacters = "-1234567890.";
 
 // The confirmed text, or nothing when the field was only passed: confirmed without a key typed
 // into it. Its cells may not show the stored value whole (a long text, an amount the picture
 // cannot show), so passing must keep the value rather than read it back from the cells.
 std::optional<std::string> editedText(Console& console, FieldEditor& editor, const FieldPlace& place,
-                                      std::string_view allowed, const ScreenPlace& where, FieldTurn turn)
+                                      std::string_view allowed, const ScreenPlace& where, FieldTurn turn,
+                                      FieldContent content = FieldContent::Text)
 {
     std::string typed = editor.editField(console, {place.row, place.column, place.width, allowed, FieldStart::FromCells,
-                                                   where, turn.walked, turn.first});
+                                                   where, turn.walked, turn.first, content});
     if (!editor.typedIntoLastField() || editor.lastExit() == FieldExit::Left)
         return std::nullopt;
     return typed;
@@ -61,24 +63,23 @@ void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDes
     console.useColourRole(ColourRole::Normal);
     blankRow(console, PromptRow);
     struct WalkedField {
-        int slot;
-        const FieldPlace* text; // nothing: the slot's amount
-        const FieldPlace* amount;
+        const FieldGroup* group;
+        bool isText; // else the group's amount
     };
     std::vector<WalkedField> fields;
     for (const FieldGroup& group : worksheet.groups) {
         if (group.text)
-            fields.push_back({group.slot, &*group.text, nullptr});
-        fields.push_back({group.slot, nullptr, &group.amount});
+            fields.push_back({&group, true});
+        fields.push_back({&group, false});
     }
     std::size_t index = 0;
     while (index < fields.size()) {
         const WalkedField& field = fields[index];
-        ItemSlot& slot = context.workspace.items[field.slot];
+        ItemSlot& slot = context.workspace.items[field.group->slot];
         const FieldTurn turn{true, index == 0};
-        const FieldExit exit = field.text
-                                   ? editTextField(console, editor, *field.text, slot.text, WalkedTextField, turn)
-                                   : editAmountField(console, editor, *field.amount, slot.amount, turn);
+        const FieldExit exit =
+            field.isText ? editTextField(console, editor, *field.group->text, slot.text, WalkedTextField, turn)
+                         : editAmountField(console, editor, *field.group, slot.amount, turn);
         if (exit == FieldExit::Left)
             return;
         if (exit == FieldExit::ConfirmedBack)
@@ -100,10 +101,12 @@ FieldExit editTextField(Console& console, FieldEditor& editor, const FieldPlace&
     return editor.lastExit();
 }
 
-FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value, FieldTurn turn)
+FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldGroup& group, double& value, FieldTurn turn)
 {
+    const std::string_view allowed = group.balance || value < 0 ? SignedAmountCharacters : AmountCharacters;
     if (const std::optional<std::string> typed =
-            editedText(console, editor, place, AmountCharacters, turn.walked ? WalkedAmountField : AmountField, turn))
+            editedText(console, editor, group.amount, allowed, turn.walked ? WalkedAmountField : AmountField, turn,
+                       FieldContent::Amount))
         value = numericValue(*typed);
     return editor.lastExit();
 }
@@ -113,7 +116,7 @@ void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& gro
     ItemSlot& slot = items[group.slot];
     const ItemSlot before = slot;
     if ((group.text && editTextField(console, editor, *group.text, slot.text, ItemTextField) == FieldExit::Left) ||
-        editAmountField(console, editor, group.amount, slot.amount) == FieldExit::Left)
+        editAmountField(console, editor, group, slot.amount) == FieldExit::Left)
         slot = before;
 }
 

@@ -33,17 +33,20 @@ struct FieldTurn {
 // the field was left. where: what the field is, for its help.
 FieldExit editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
                         const ScreenPlace& where, FieldTurn turn = {});
-// The amount field accepts digits and the decimal point; a replaced value is the number typed.
-FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldPlace& place, double& value,
-                          FieldTurn turn = {});
-
 // The fields of one worksheet item: an optional text field and an amount field, both stored in
 // one slot. Each field starts at the column where its value is drawn.
 struct FieldGroup {
     int slot;
     std::optional<FieldPlace> text;
     FieldPlace amount;
+    bool balance = false; // the item is a balance, below zero when the account is overdrawn
 };
+
+// The group's amount field takes digits and one decimal point with at most two decimals, and a
+// minus first for a balance, or for an amount that is below zero already (which its field shows
+// and keeps); a replaced value is the number typed.
+FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldGroup& group, double& value,
+                          FieldTurn turn = {});
 
 // Edits the text field (if any), then the amount field, storing each into the group's slot; Esc
 // in either leaves the slot as it was before.
