@@ -1,5 +1,7 @@
 #include "terminal/fatal_signal_restore.h"
 
+#include "terminal/bracketed_paste.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -14,9 +16,9 @@
 namespace {
 
 constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
-// Bracketed paste off, attributes off, cursor shown, keypad back to its usual mode, alternate
-// screen left: in this order, as the program and curses end their own session.
-constexpr const char* LeavingCapabilities[] = {"BD", "sgr0", "cnorm", "rmkx", "rmcup"};
+// After bracketed paste is switched off: attributes off, cursor shown, keypad back to its usual
+// mode, alternate screen left: in this order, as the program and curses end their own session.
+constexpr const char* LeavingCapabilities[] = {"sgr0", "cnorm", "rmkx", "rmcup"};
 constexpr std::size_t HandlerStackBytes = 64 * 1024;
 
 // All a signal handler reaches, filled in before it is installed.
@@ -51,7 +53,7 @@ std::string withoutPadding(const char* capability)
 
 std::string leavingBytes()
 {
-    std::string bytes;
+    std::string bytes = bracketedPasteString(false);
     for (const char* name : LeavingCapabilities) {
         const char* capability = tigetstr(name);
         // (char*)-1 is how tigetstr marks a cancelled capability.

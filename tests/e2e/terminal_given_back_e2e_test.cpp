@@ -105,6 +105,51 @@ TEST(FatalSignal, StackOverflowGivesTheTerminalBackAndEndsOfSigsegv)
     expectTerminalAsItWas(session);
 }
 
+// Under a type whose description has no strings for bracketed paste (screen), the program still
+// switches it on, and every way out switches it off again.
+struct WayOut {
+    const char* name;
+    void (*leave)(TerminalSession&);
+    int status;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class WayOutUnderScreen : public testing::TestWithParam<WayOut> {};
+
+TEST_P(WayOutUnderScreen, SwitchesBracketedPasteOffAgain)
+{
+    const NoCoreDumps noCore;
+    SessionOptions options;
+    options.environment["TERM"] = "screen";
+    TerminalSession session(options);
+    startAtMainMenuHoldingTheTerminal(session);
+    ASSERT_TRUE(session.bracketsPastes());
+
+    GetParam().leave(session);
+
+    EXPECT_EQ(session.waitForExit(), GetParam().status);
+    EXPECT_FALSE(session.bracketsPastes());
+    expectTerminalAsItWas(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WayOutUnderScreen,
+                         testing::Values(WayOut{"Quit",
+                                                [](TerminalSession& s) {
+                                                    s.type("7");
+                                                    ASSERT_TRUE(s.waitForText(12, 22, e2e::QuitPrompt))
+                                                        << s.screenDump();
+                                                    s.type("y");
+                                                },
+                                                0},
+                                         WayOut{"Sigterm", [](TerminalSession& s) { s.sendSignal(SIGTERM); }, 1},
+                                         WayOut{"Sigsegv", [](TerminalSession& s) { s.sendSignal(SIGSEGV); },
+                                                SignalExitBase + SIGSEGV}),
+                         [](const testing::TestParamInfo<WayOut>& way) { return way.param.name; });
+
 struct EscapingFailure {
     const char* name;
     const char* key; // of the probe's failing command

@@ -116,7 +116,9 @@ void writeAll(int descriptor, const char* bytes, std::size_t length)
 void answerProgram(const char* bytes, std::size_t length, void* user)
 {
     auto* events = static_cast<EmulatorEvents*>(user);
-    if (events->master >= 0)
+    if (events->held != nullptr)
+        events->held->append(bytes, length);
+    else if (events->master >= 0)
         writeAll(events->master, bytes, length);
 }
 
@@ -316,6 +318,24 @@ void TerminalSession::press(Key key)
     vterm_keyboard_key(terminal_, emulatorKey(key), VTERM_MOD_NONE);
 }
 
+void TerminalSession::paste(std::string_view text)
+{
+    vterm_keyboard_start_paste(terminal_);
+    type(text);
+    vterm_keyboard_end_paste(terminal_);
+}
+
+bool TerminalSession::bracketsPastes()
+{
+    readOutput();
+    std::string marks;
+    events_.held = &marks;
+    vterm_keyboard_start_paste(terminal_);
+    vterm_keyboard_end_paste(terminal_);
+    events_.held = nullptr;
+    return !marks.empty();
+}
+
 void TerminalSession::feedTerminal(const char* bytes, std::size_t length)
 {
     received_.append(bytes, length);
@@ -492,6 +512,13 @@ CellColours TerminalSession::colours(int row, int column) const
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
     return CellColours{colourIndex(cell.fg, true), colourIndex(cell.bg, false), cell.attrs.bold != 0,
                        cell.attrs.blink != 0};
+}
+
+bool TerminalSession::reversed(int row, int column) const
+{
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+    return cell.attrs.reverse != 0;
 }
 
 std::uint32_t TerminalSession::foregroundRgb(int row, int column) const

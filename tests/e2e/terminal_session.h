@@ -96,6 +96,7 @@ struct EmulatorEvents {
     bool cursorVisible = true;
     bool alternateScreen = false;
     int bells = 0;
+    std::string* held = nullptr; // while set, the terminal's answers go here instead
 };
 
 struct CursorState {
@@ -124,6 +125,9 @@ public:
     // Bytes as the keyboard sends them; those left when the program ends are dropped.
     void type(std::string_view bytes);
     void press(Key key);
+    // Text pasted as the emulator pastes it: between the paste marks when the program switched
+    // bracketed paste on, as bare bytes otherwise.
+    void paste(std::string_view text);
 
     // Reads output until the condition holds; false when the timeout passes first.
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = DefaultTimeout);
@@ -149,11 +153,14 @@ public:
     bool screenContains(std::string_view text) const;
     char32_t character(int row, int column) const;
     CellColours colours(int row, int column) const;
+    bool reversed(int row, int column) const; // shown in reverse video
     // The cell's foreground as the emulator shows it, a palette colour or a direct one: 0xRRGGBB.
     std::uint32_t foregroundRgb(int row, int column) const;
     CursorState cursor() const;
     int bells() const { return events_.bells; }
     bool alternateScreen() const { return events_.alternateScreen; }
+    // The emulator would mark a paste now: the program left bracketed paste switched on.
+    bool bracketsPastes();
     std::string screenDump() const; // every row, for failure messages
 
     void resize(int columns, int rows); // the program gets SIGWINCH from the kernel

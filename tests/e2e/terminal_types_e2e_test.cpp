@@ -72,6 +72,40 @@ TEST(DirectColourTerminal, TheScreensLookAsUnderAPaletteOfSixteen)
     }
 }
 
+// Types whose descriptions lack the strings that switch bracketed paste on (screen, and kitty's
+// own xterm-kitty), and one that has them: a paste the terminal brackets once asked is text,
+// never keys.
+class PasteUnderTerminalType : public testing::TestWithParam<const char*> {};
+
+TEST_P(PasteUnderTerminalType, AtTheMainMenuIsDroppedWhole)
+{
+    e2e::UserAtTerminal user(underTerminalType(GetParam()));
+    user.session.paste("Statement\r1520.40\r7\ry\r");
+    user.idle();
+    EXPECT_EQ(user.session.text(1, 34, 13), "TALLORANDIVEX") << user.session.screenDump();
+    EXPECT_FALSE(user.session.screenContains("ENTER DATE")) << user.session.screenDump();
+    EXPECT_FALSE(user.session.screenContains(e2e::QuitPrompt)) << user.session.screenDump();
+    e2e::expectMainMenuAnswers(user.session);
+}
+
+TEST_P(PasteUnderTerminalType, InAFieldIsItsFirstLineTyped)
+{
+    e2e::UserAtTerminal user(underTerminalType(GetParam()));
+    user.type("1");
+    ASSERT_TRUE(user.session.waitForText(2, 1, "ENTER DATE")) << user.session.screenDump();
+    user.session.paste("12/31\r7\ry\r");
+    user.idle();
+    EXPECT_EQ(user.session.text(2, 12, 6), "12/31 ") << user.session.screenDump();
+    EXPECT_FALSE(user.session.screenContains("ENTER NAME")) << "the paste confirms nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PasteUnderTerminalType, testing::Values("screen", "xterm-kitty", "xterm-256color"),
+                         [](const testing::TestParamInfo<const char*>& type) {
+                             std::string name = type.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
 // ansi's Insert key sends ESC [ L, which only its description names.
 TEST(DescribedKeys, InsertUnderAnsiShowsInsert)
 {
