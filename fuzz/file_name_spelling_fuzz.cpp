@@ -37,11 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(utf8::is_valid(spelled.begin(), spelled.end()));
     require(shownFileName(spelled, NameSpelling::Utf8) == bytes);
 
-    // A system name is shown one cell a character: byte for byte when it is not UTF-8; when it
-    // is and every character is in the code page (no "?" was put in), it is spelled back as it was.
+    // A system name is shown one cell a character, and one a byte that is no character; when it
+    // is UTF-8 and every character is in the code page (no "?" was put in), it is spelled back as
+    // it was.
     const std::string shown = shownFileName(bytes, NameSpelling::Utf8);
     if (!utf8::is_valid(bytes.begin(), bytes.end())) {
-        require(shown == bytes);
+        require(shown.size() <= bytes.size() && shown.find('?') != std::string::npos);
     } else {
         require(shown.size() == static_cast<std::size_t>(utf8::distance(bytes.begin(), bytes.end())));
         if (std::count(shown.begin(), shown.end(), '?') == std::count(bytes.begin(), bytes.end(), '?'))

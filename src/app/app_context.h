@@ -12,7 +12,7 @@ struct Recovery;
 
 // A data file as this program last loaded or saved it, under the name typed for it.
 struct StoredFile {
-    std::string name;
+    FileName name;
     FileIdentity identity;
 };
 

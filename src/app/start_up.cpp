@@ -27,7 +27,7 @@ bool loadColourSettings(AppContext& context)
     colours = ColourSettings{};
     bool opened = false;
     try {
-        std::istream& in = context.channel.openForReading(std::string(ColourSettingsFileName));
+        std::istream& in = context.channel.openForReading(colourSettingsFile());
         opened = true;
         readColourSettings(in, colours);
     } catch (const Failure&) {

@@ -17,7 +17,7 @@ constexpr std::string_view NotSavedText = " (not saved)";
 // A name too long for the row is cut, so that " (not saved)" still shows.
 std::string fileStatus(const Workspace& workspace, const Workspace& lastStored)
 {
-    const std::string_view name = workspace.dataFileName.empty() ? NoFileText : workspace.dataFileName;
+    const std::string_view name = workspace.dataFileName.empty() ? NoFileText : workspace.dataFileName.shown();
     if (sameFigures(workspace, lastStored))
         return std::string(name);
     return std::string(name.substr(0, TextWidth - NotSavedText.size())).append(NotSavedText);

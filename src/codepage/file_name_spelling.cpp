@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <optional>
+#include <string>
 #include <utf8.h>
 
 namespace {
@@ -25,22 +26,45 @@ std::string localeText(std::string_view name)
     return text;
 }
 
-// Nothing where a byte is no character of the locale's set or the name ends inside one.
-std::optional<std::string> shownLocaleName(std::string_view systemName)
+char shownCharacter(char32_t character)
+{
+    if (character < FirstBeyondAscii)
+        return static_cast<char>(character);
+    const auto code = cp437Code(character);
+    return code ? static_cast<char>(*code) : Unknown;
+}
+
+// Each byte that is no character of the locale's set, or starts one cut short, shows as "?".
+std::string shownLocaleName(std::string_view systemName)
 {
     std::string shown;
     std::mbstate_t state{};
     while (!systemName.empty()) {
         wchar_t character = 0;
         const std::size_t length = std::mbrtowc(&character, systemName.data(), systemName.size(), &state);
-        if (length == 0 || length > systemName.size())
-            return std::nullopt; // a NUL, an invalid byte, or a character cut short
+        if (length == 0 || length > systemName.size()) {
+            shown += Unknown; // a NUL, an invalid byte, or a character cut short
+            systemName.remove_prefix(1);
+            state = {};
+            continue;
+        }
         systemName.remove_prefix(length);
-        if (character < FirstBeyondAscii) {
-            shown += static_cast<char>(character);
-        } else {
-            const auto code = cp437Code(static_cast<char32_t>(character));
-            shown += code ? static_cast<char>(*code) : Unknown;
+        shown += shownCharacter(static_cast<char32_t>(character));
+    }
+    return shown;
+}
+
+// Each byte that starts no valid UTF-8 character shows as "?".
+std::string shownUtf8Name(std::string_view systemName)
+{
+    std::string shown;
+    for (auto at = systemName.begin(); at != systemName.end();) {
+        const auto invalid = utf8::find_invalid(at, systemName.end());
+        while (at != invalid)
+            shown += shownCharacter(static_cast<char32_t>(utf8::unchecked::next(at)));
+        if (invalid != systemName.end()) {
+            shown += Unknown;
+            ++at;
         }
     }
     return shown;
@@ -68,33 +92,26 @@ std::string systemFileName(std::string_view name, NameSpelling spelling)
     return std::string(name);
 }
 
-std::string systemPath(std::string_view name, NameSpelling spelling)
+std::string homePath(std::string_view systemName)
 {
-    if (name.starts_with("~/")) {
+    if (systemName.starts_with("~/")) {
         if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
             const std::string_view directory(home);
-            return std::string(directory) + (directory.ends_with('/') ? "" : "/") +
-                   systemFileName(name.substr(2), spelling);
+            return std::string(directory) + (directory.ends_with('/') ? "" : "/") + std::string(systemName.substr(2));
         }
     }
-    return systemFileName(name, spelling);
+    return std::string(systemName);
 }
 
 std::string shownFileName(std::string_view systemName, NameSpelling spelling)
 {
-    if (spelling == NameSpelling::Locale)
-        return shownLocaleName(systemName).value_or(std::string(systemName));
-    if (spelling == NameSpelling::Bytes || !utf8::is_valid(systemName.begin(), systemName.end()))
-        return std::string(systemName);
-    std::string shown;
-    for (auto at = systemName.begin(); at != systemName.end();) {
-        const auto character = static_cast<char32_t>(utf8::unchecked::next(at));
-        if (character < FirstBeyondAscii) {
-            shown += static_cast<char>(character);
-        } else {
-            const auto code = cp437Code(character);
-            shown += code ? static_cast<char>(*code) : Unknown;
-        }
+    switch (spelling) {
+    case NameSpelling::Utf8:
+        return shownUtf8Name(systemName);
+    case NameSpelling::Locale:
+        return shownLocaleName(systemName);
+    case NameSpelling::Bytes:
+        break;
     }
-    return shown;
+    return std::string(systemName);
 }

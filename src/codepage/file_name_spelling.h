@@ -16,11 +16,11 @@ NameSpelling localeNameSpelling();
 // each code from 128 becomes the character its glyph shows (0x82 is "é"), and in the locale's set
 // a code whose character it lacks stays the byte it is; codes below 128 are ASCII and stay.
 std::string systemFileName(std::string_view name, NameSpelling spelling);
-// The path the system opens for a name held by the program: its system spelling, a name starting
-// with "~/" in the home directory ($HOME).
-std::string systemPath(std::string_view name, NameSpelling spelling);
+// The path the system opens for a name as the system spells it: the name, one starting with "~/"
+// in the home directory ($HOME).
+std::string homePath(std::string_view systemName);
 
 // A name as the system spells it, in code page 437 to be shown. A UTF-8 name, or one in the
 // locale's character set, is taken character by character, "?" standing for a character the code
-// page lacks; a name that is not valid in its spelling is shown byte for byte.
+// page lacks and for each byte that is no character of the spelling (Latin-1's "\xE9" in UTF-8).
 std::string shownFileName(std::string_view systemName, NameSpelling spelling);

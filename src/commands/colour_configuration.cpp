@@ -42,7 +42,7 @@ void chooseColours(AppContext& context)
 
 void saveColourSettings(AppContext& context)
 {
-    context.channel.openForWriting(std::string(ColourSettingsFileName));
+    context.channel.openForWriting(colourSettingsFile());
     writeColourSettings(context.channel, context.workspace.colours);
     context.channel.close();
 }

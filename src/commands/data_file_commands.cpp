@@ -36,21 +36,20 @@ void startFileCommand(AppContext& context)
 }
 
 // Whether the name leads, however it is spelt, to the file this program last loaded or saved.
-bool namesStoredFile(const AppContext& context, const std::string& name, const FileIdentity& now)
+bool namesStoredFile(const AppContext& context, const FileName& name, const FileIdentity& now)
 {
     if (!context.storedFile)
         return false;
     const StoredFile& stored = *context.storedFile;
-    return now.isSameFileAs(stored.identity) || name == stored.name ||
-           context.channel.leadToOnePlace(name, stored.name);
+    return now.isSameFileAs(stored.identity) || name == stored.name || FileChannel::leadToOnePlace(name, stored.name);
 }
 
 constexpr std::string_view SavePrompt = "Enter the name of the file you are about to SAVE. ";
 constexpr std::string_view LoadPrompt = "Enter the name of the file you are about to LOAD. ";
 
-std::string replaceQuestion(const std::string& name)
+std::string replaceQuestion(const FileName& name)
 {
-    return name + " already exists. Replace it? (Y/N)";
+    return name.shown() + " already exists. Replace it? (Y/N)";
 }
 
 // The question alone on a cleared screen at row 12 from the column; keys typed before it do not
@@ -65,21 +64,21 @@ bool askAt(Console& console, int column, std::string_view question)
 
 } // namespace
 
-std::optional<FileIdentity> replacedFile(const FileChannel& channel, const std::string& name)
+std::optional<FileIdentity> replacedFile(const FileChannel& channel, const FileName& name)
 {
     std::optional<FileIdentity> identity = channel.identityOf(name);
     std::error_code error;
-    if (identity && std::filesystem::is_directory(systemPath(name, channel.fileNames()), error))
+    if (identity && std::filesystem::is_directory(name.path(), error))
         identity.reset();
     return identity;
 }
 
-bool confirmReplacingAnyFile(AppContext& context, const std::string& name)
+bool confirmReplacingAnyFile(AppContext& context, const FileName& name)
 {
     return !replacedFile(context.channel, name) || askOnClearedScreen(context.console, replaceQuestion(name));
 }
 
-bool confirmReplacing(AppContext& context, const std::string& name)
+bool confirmReplacing(AppContext& context, const FileName& name)
 {
     const std::optional<FileIdentity> now = replacedFile(context.channel, name);
     if (!now)
@@ -98,9 +97,17 @@ bool askOnClearedScreen(Console& console, std::string_view question)
     return askAt(console, centredColumn(shown.size()), shown);
 }
 
-Console::LineStart fileNameStart(const Console& console, std::string_view preset)
+std::optional<FileName> readFileName(Console& console, std::string_view prompt, const FileName& preset)
 {
-    return {preset, [&console](const std::string& typed) { return completedFileName(typed, console.fileNames()); }};
+    const NameSpelling fileNames = console.fileNames();
+    const std::optional<std::string> typed =
+        console.readLine(prompt, {preset.shown(),
+                                  [fileNames](const std::string& text) { return completedFileName(text, fileNames); }});
+    if (!typed)
+        return std::nullopt;
+    if (!preset.empty() && *typed == preset.shown())
+        return preset;
+    return typedFileName(*typed, fileNames);
 }
 
 const Recovery SaveRecovery{saveErrorTexts};
@@ -117,8 +124,7 @@ void runSaveData(AppContext& context)
     startFileCommand(context);
     Console& console = context.console;
     Workspace& workspace = context.workspace;
-    const std::optional<std::string> name =
-        console.readLine(SavePrompt, fileNameStart(console, workspace.dataFileName));
+    const std::optional<FileName> name = readFileName(console, SavePrompt, workspace.dataFileName);
     if (!name || !confirmReplacing(context, *name))
         return;
     workspace.dataFileName = *name;
@@ -126,13 +132,13 @@ void runSaveData(AppContext& context)
     writeDataFile(context.channel, workspace);
     context.channel.close();
     // The printer's device name prints the data file: a copy on paper, nothing stored.
-    if (workspace.dataFileName == FileChannel::PrinterDevice) {
+    if (workspace.dataFileName.bytes() == FileChannel::PrinterDevice) {
         context.lastOutcome = sentToPrinter("Data file", context.channel.lastReceipt());
         return;
     }
     context.lastStored = workspace;
     rememberStoredFile(context);
-    context.lastOutcome = "Saved " + workspace.dataFileName + ".";
+    context.lastOutcome = "Saved " + workspace.dataFileName.shown() + ".";
 }
 
 void runLoadData(AppContext& context)
@@ -145,7 +151,7 @@ void runLoadData(AppContext& context)
     startFileCommand(context);
     Workspace loaded = workspace;
     for (;;) {
-        const std::optional<std::string> name = console.readLine(LoadPrompt, fileNameStart(console, ""));
+        const std::optional<FileName> name = readFileName(console, LoadPrompt, {});
         if (!name)
             return;
         workspace.dataFileName = *name;
@@ -153,14 +159,14 @@ void runLoadData(AppContext& context)
         if (const std::optional<FileIdentity> identity =
                 readDataFileNamed(context.channel, workspace.dataFileName, loaded)) {
             takeLoadedFile(context, loaded, *identity);
-            context.lastOutcome = "Loaded " + workspace.dataFileName + ".";
+            context.lastOutcome = "Loaded " + workspace.dataFileName.shown() + ".";
             return;
         }
         console.writeLine("Invalid file! Enter another file name.");
     }
 }
 
-std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const std::string& name, Workspace& into)
+std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const FileName& name, Workspace& into)
 {
     channel.openForReading(name);
     std::optional<FileIdentity> identity;
@@ -181,7 +187,7 @@ void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIden
 
 void rememberStoredFile(AppContext& context)
 {
-    const std::string& name = context.workspace.dataFileName;
+    const FileName& name = context.workspace.dataFileName;
     if (const std::optional<FileIdentity> identity = context.channel.identityOf(name))
         context.storedFile = StoredFile{name, *identity};
     else

@@ -19,7 +19,7 @@ void runLoadData(AppContext& context);
 // Reads the named data file into the workspace given, as menu key 5 does, and closes it: the
 // identity of the file as it was while it was read when its signature is right; nothing, with the
 // workspace untouched, when it is not. Throws the Failure of a file that cannot be read whole.
-std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const std::string& name, Workspace& into);
+std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const FileName& name, Workspace& into);
 
 // Takes figures read from a data file into the session: its figures as stored and its name, with
 // nothing unsaved, and the file known as it was read.
@@ -30,24 +30,25 @@ void rememberStoredFile(AppContext& context);
 
 // The identity of the file a save or a report under the name would replace: nothing when the name
 // leads to no file, or to a directory.
-std::optional<FileIdentity> replacedFile(const FileChannel& channel, const std::string& name);
+std::optional<FileIdentity> replacedFile(const FileChannel& channel, const FileName& name);
 
 // Before a save replaces a file of the name: true at once when there is none, or it is the file
 // last loaded or saved and unchanged on disk; else the answer to the question whether to replace
 // it ("NAME already exists", or that it has changed since it was loaded).
-bool confirmReplacing(AppContext& context, const std::string& name);
+bool confirmReplacing(AppContext& context, const FileName& name);
 // Before a report replaces a file of the name, whichever file it is: true at once when there is
 // none, else the answer to "NAME already exists. Replace it? (Y/N)".
-bool confirmReplacingAnyFile(AppContext& context, const std::string& name);
+bool confirmReplacingAnyFile(AppContext& context, const FileName& name);
 
 // A question alone on a cleared screen, centred on row 12; keys typed before it do not answer it.
 // Whether it was answered Y (N and Esc say no).
 bool askOnClearedScreen(Console& console, std::string_view question);
 inline constexpr int QuestionRow = 12;
 
-// What a file-name prompt starts from: the preset, shown selected, and Tab completing a name from
-// the names in its directory.
-Console::LineStart fileNameStart(const Console& console, std::string_view preset);
+// Reads the name of a file at a prompt that starts from the preset, shown selected, with Tab
+// completing a name from the names in its directory: the preset itself when it is taken as it
+// stands, else the file the name typed names (typedFileName). Nothing after Esc.
+std::optional<FileName> readFileName(Console& console, std::string_view prompt, const FileName& preset);
 
 // What a failed save and a failed load show.
 extern const Recovery SaveRecovery;

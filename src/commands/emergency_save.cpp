@@ -1,6 +1,5 @@
 #include "commands/emergency_save.h"
 
-#include "codepage/file_name_spelling.h"
 #include "failure/failure.h"
 #include "files/file_channel.h"
 #include "files/os_failure.h"
@@ -73,9 +72,8 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
     if (sameFigures(workspace, context.lastStored))
         return std::nullopt;
     const std::string bytes = dataFileText(workspace);
-    const std::string dataFileName = systemPath(workspace.dataFileName, context.channel.fileNames());
     std::string reasons;
-    for (const Place& place : placesFor(dataFileName)) {
+    for (const Place& place : placesFor(workspace.dataFileName.bytes())) {
         std::string reason;
         try {
             if (std::optional<std::string> path = writeInPlace(place, bytes))

@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-// The first name tried for unsaved work: the data file's name (its last part, so the file lands
-// in the current directory) followed by ".save", or "TALLORANDIVEX.save" when there is none (no
-// name, or the printer's device name).
+// The first name tried for unsaved work: the data file's name as the system spells it (its last
+// part, so the file lands in the current directory) followed by ".save", or "TALLORANDIVEX.save"
+// when there is none (no name, or the printer's device name).
 std::string emergencyFileName(const std::string& dataFileName);
 
 // When the workspace holds figures not yet saved or loaded, writes them as an ordinary data file
 // and returns the name it was given, as the system spells it; otherwise writes nothing. The places
-// tried, in order: the emergencyFileName of the data file's name as the system spells it, then
+// tried, in order: the emergencyFileName of the data file's name, then
 // "TALLORANDIVEX.save", in the current directory, then
 // "TALLORANDIVEX.save" in $HOME (unless that is the current directory); ".1", ".2" and so on are
 // added while a name is taken. No existing file is ever replaced, even by another process saving

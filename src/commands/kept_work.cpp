@@ -3,12 +3,12 @@
 #include "app/main_menu.h"
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"
-#include "files/directory_listing.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <tuple>
-#include <vector>
 
 namespace {
 
@@ -27,7 +27,7 @@ bool isKeptWorkName(std::string_view name)
 }
 
 // The file as it was read, its modification time among it, when it reads whole as a data file.
-std::optional<FileIdentity> dataFileIdentity(NameSpelling fileNames, const std::string& name)
+std::optional<FileIdentity> dataFileIdentity(NameSpelling fileNames, const FileName& name)
 {
     FileChannel channel(fileNames);
     Workspace scratch;
@@ -48,16 +48,14 @@ bool writtenLater(const FileIdentity& one, const FileIdentity& other)
 
 std::optional<KeptWork> newestKeptWork(NameSpelling fileNames)
 {
-    std::vector<std::string> names;
-    try {
-        names = directoryEntries(fileNames);
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
     std::optional<KeptWork> newest;
-    for (const std::string& name : names) {
-        if (!isKeptWorkName(name))
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(".", error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string bytes = entry->path().filename().string();
+        if (!isKeptWorkName(bytes))
             continue;
+        const FileName name = FileName::fromSystem(bytes, fileNames);
         const std::optional<FileIdentity> identity = dataFileIdentity(fileNames, name);
         if (identity && (!newest || writtenLater(*identity, newest->identity)))
             newest = KeptWork{name, *identity};
@@ -70,6 +68,6 @@ void tellOfKeptWork(AppContext& context)
     const std::optional<KeptWork> kept = newestKeptWork(context.channel.fileNames());
     if (!kept || (context.storedFile && context.storedFile->identity.isSameFileAs(kept->identity)))
         return;
-    context.lastOutcome = "Figures kept in " + kept->name + ": load them with 5.";
+    context.lastOutcome = "Figures kept in " + kept->name.shown() + ": load them with 5.";
     drawMainScreen(context);
 }

@@ -9,14 +9,14 @@
 // Work an earlier session kept when it ended with figures unsaved (saveUnsavedWork), found
 // again at the next start.
 
-// A file of kept work: its name as the directory listing shows it, and the file as it was read.
+// A file of kept work: its name, and the file as it was read.
 struct KeptWork {
-    std::string name;
+    FileName name;
     FileIdentity identity;
 };
 
-// The newest file of the current directory named NAME.save or NAME.save.N that reads as a data
-// file; nothing when there is none.
+// The newest file of the current directory named NAME.save or NAME.save.N, whatever bytes NAME
+// holds, that reads as a data file; nothing when there is none.
 std::optional<KeptWork> newestKeptWork(NameSpelling fileNames);
 
 // When the current directory holds kept work, other than the file the session has just loaded,

@@ -22,14 +22,13 @@ void drawDestinationMenu(Console& console)
 
 // The printer, or a file named at the prompt; the name is used as typed, so "LPT1:" prints.
 // Nothing when the prompt is left with Esc, or a file of the name is not to be replaced.
-std::optional<std::string> chosenDestination(AppContext& context, Key choice)
+std::optional<FileName> chosenDestination(AppContext& context, Key choice)
 {
     if (choice == Key::character('1'))
-        return std::string(FileChannel::PrinterDevice);
+        return FileName::fromSystem(FileChannel::PrinterDevice, NameSpelling::Bytes);
     Console& console = context.console;
     console.placeCursor(7, 1);
-    std::optional<std::string> name =
-        console.readLine("Enter file name to save report to. ", fileNameStart(console, ""));
+    std::optional<FileName> name = readFileName(console, "Enter file name to save report to. ", {});
     if (name && !confirmReplacingAnyFile(context, *name))
         return std::nullopt;
     return name;
@@ -78,13 +77,13 @@ void runPrintReport(AppContext& context)
     const Key choice = console.waitForAnswer("123\x1b", ReportMenu);
     if (choice == Key::character('3') || choice == Key::Esc)
         return;
-    const std::optional<std::string> destination = chosenDestination(context, choice);
+    const std::optional<FileName> destination = chosenDestination(context, choice);
     if (!destination)
         return;
     context.channel.openForWriting(*destination, FileChannel::Content::Text);
     writeReportStoringItsTotals(context.channel, context.workspace);
     context.channel.close();
-    context.lastOutcome = *destination == FileChannel::PrinterDevice
+    context.lastOutcome = destination->bytes() == FileChannel::PrinterDevice
                               ? sentToPrinter("Report", context.channel.lastReceipt())
-                              : "Report written to " + *destination + ".";
+                              : "Report written to " + destination->shown() + ".";
 }

@@ -38,30 +38,28 @@ decltype(auto) onFile(const std::string& name, Operation operation)
 
 } // namespace
 
-std::istream& FileChannel::openForReading(const std::string& heldName)
+std::istream& FileChannel::openForReading(const FileName& name)
 {
     requireClosed();
-    const std::string name = systemPath(heldName, fileNames_);
     if (name.empty())
         throw noFileName();
-    reader_ = onFile(heldName, [&] { return std::make_unique<BoundedFileReader>(name, ReadLimit); });
-    fileName_ = heldName;
+    reader_ = onFile(name.shown(), [&] { return std::make_unique<BoundedFileReader>(name.path(), ReadLimit); });
+    fileName_ = name.shown();
     return *reader_;
 }
 
-std::optional<FileIdentity> FileChannel::identityOf(const std::string& name) const
+std::optional<FileIdentity> FileChannel::identityOf(const FileName& name) const
 {
     struct stat status {};
-    if (::stat(systemPath(name, fileNames_).c_str(), &status) != 0)
+    if (::stat(name.path().c_str(), &status) != 0)
         return std::nullopt;
     return identityFrom(status);
 }
 
-bool FileChannel::leadToOnePlace(const std::string& name, const std::string& other) const
+bool FileChannel::leadToOnePlace(const FileName& name, const FileName& other)
 {
-    const auto placeOf = [this](const std::string& held) -> std::optional<std::string> {
-        std::unique_ptr<char, decltype(&std::free)> place(::realpath(systemPath(held, fileNames_).c_str(), nullptr),
-                                                          &std::free);
+    const auto placeOf = [](const FileName& held) -> std::optional<std::string> {
+        std::unique_ptr<char, decltype(&std::free)> place(::realpath(held.path().c_str(), nullptr), &std::free);
         if (!place)
             return std::nullopt;
         return std::string(place.get());
@@ -77,16 +75,15 @@ const FileIdentity& FileChannel::identityRead() const
     return reader_->identity();
 }
 
-void FileChannel::openForWriting(const std::string& name, Content content)
+void FileChannel::openForWriting(const FileName& name, Content content)
 {
     requireClosed();
-    if (name == PrinterDevice) {
+    if (name.bytes() == PrinterDevice) {
         open(openPrinter(printJobWatch_), NameSpelling::Utf8);
         return;
     }
-    openForWriting(onFile(name, [&] { return std::make_unique<SafeFileWriter>(systemPath(name, fileNames_)); }),
-                   content);
-    fileName_ = name;
+    openForWriting(onFile(name.shown(), [&] { return std::make_unique<SafeFileWriter>(name.path()); }), content);
+    fileName_ = name.shown();
 }
 
 void FileChannel::openForWriting(std::unique_ptr<OutputSink> sink, Content content)

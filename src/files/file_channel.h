@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage/file_name.h"
 #include "codepage/file_name_spelling.h"
 #include "codepage/readable_text.h"
 #include "files/bounded_file_reader.h"
@@ -16,8 +17,7 @@
 
 // The program's one file channel: at most one file is open on it at a time, for reading or for
 // writing. Every operating-system error becomes a Failure, placed within the file's name as
-// given. Names are given as the program holds them (code page 437) and reach the system in its
-// spelling.
+// shown. A file is opened by its name's bytes.
 class FileChannel {
 public:
     static constexpr std::string_view PrinterDevice = "LPT1:";
@@ -29,12 +29,12 @@ public:
 
     // Opens a regular file of at most ReadLimit bytes for reading, without blocking on whatever
     // the name names; a name that names no existing file is FileNotFound.
-    std::istream& openForReading(const std::string& name);
+    std::istream& openForReading(const FileName& name);
     // The identity of the file the name names now, links followed; nothing when there is none.
-    std::optional<FileIdentity> identityOf(const std::string& name) const;
+    std::optional<FileIdentity> identityOf(const FileName& name) const;
     // Whether the two names lead to one directory entry, every link followed: "m.kif", "./m.kif",
     // its full path, a symbolic link to it. False when either leads to nothing.
-    bool leadToOnePlace(const std::string& name, const std::string& other) const;
+    static bool leadToOnePlace(const FileName& name, const FileName& other);
     // The identity of the file open for reading, as it was while it was read.
     const FileIdentity& identityRead() const;
     // What a file opened for writing receives: the codes as the program holds them, lines ended
@@ -44,7 +44,7 @@ public:
     enum class Content { Codes, Text };
 
     // Creates or replaces a file, or starts a print job for the device name "LPT1:".
-    void openForWriting(const std::string& name, Content content = Content::Codes);
+    void openForWriting(const FileName& name, Content content = Content::Codes);
     // The time limit and interruption of every later print job.
     void watchPrintJobs(const PrintJobWatch& watch) { printJobWatch_ = watch; }
     // Takes over a sink opened elsewhere (for tests and special destinations).
@@ -57,7 +57,7 @@ public:
 
     std::istream& input();
     bool isOpen() const { return reader_ != nullptr || writer_ != nullptr; }
-    // The name the open file was given; empty for the printer.
+    // The name the open file was given, as shown; empty for the printer.
     const std::string& fileName() const { return fileName_; }
 
     // Finishes the file: a written file takes its place under its name only here.

@@ -8,6 +8,10 @@
 
 // CONFIG.DAT: the normal, highlight and screen colour numbers, one delimited number a line.
 inline constexpr std::string_view ColourSettingsFileName = "CONFIG.DAT";
+inline FileName colourSettingsFile()
+{
+    return FileName::fromSystem(ColourSettingsFileName, NameSpelling::Bytes);
+}
 
 // Reads the normal, highlight and screen colours in that order, one number each, into the
 // settings; a value out of its range or not whole, or a field without a digit, leaves that

@@ -11,10 +11,10 @@
 StartingFile readNamedDataFile(const std::string& name)
 {
     Workspace loaded;
-    // The name comes as the system spells it; the program holds names as typed, in code page 437.
-    loaded.dataFileName = shownFileName(name, localeNameSpelling());
+    // The name comes as the system spells it, and is opened and kept as it came.
+    loaded.dataFileName = FileName::fromSystem(name, localeNameSpelling());
     FileChannel channel;
-    const std::optional<FileIdentity> identity = readDataFileNamed(channel, name, loaded);
+    const std::optional<FileIdentity> identity = readDataFileNamed(channel, loaded.dataFileName, loaded);
     if (!identity)
         throw Failure(FailureKind::General, "Not a data file");
     return {loaded, *identity};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage/file_name.h"
 #include "workspace/reconciliation.h"
 
 #include <string>
@@ -16,7 +17,7 @@ struct ColourSettings {
 struct Workspace {
     std::string statementDate;
     std::string accountName;
-    std::string dataFileName;
+    FileName dataFileName;
     ColourSettings colours;
     ItemTable items;
 };

@@ -6,6 +6,8 @@
 #include "support/headless_app.h"
 #include "support/temporary_directory.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,7 +113,7 @@ TEST_F(MenuAndQuit, QuitPromptWarnsOfFiguresChangedSinceTheyWereStored)
         {"the date", [](Workspace& w) { w.statementDate = "12/31"; }, true},
         {"the name", [](Workspace& w) { w.accountName = "Jo"; }, true},
         {"the colours alone", [](Workspace& w) { w.colours.normal = 14; }, false},
-        {"the file name alone", [](Workspace& w) { w.dataFileName = "march.kif"; }, false},
+        {"the file name alone", [](Workspace& w) { w.dataFileName = plainName("march.kif"); }, false},
     };
     for (const Case& c : cases) {
         HeadlessApp fresh;

@@ -1,3 +1,4 @@
+#include "codepage/file_name.h"
 #include "codepage/file_name_spelling.h"
 #include "codepage/locale_characters.h"
 #include "support/installed_locale.h"
@@ -55,19 +56,42 @@ TEST(FileNameSpelling, CharactersTheCodePageLacksShowAsQuestionMarks)
         EXPECT_EQ(shownFileName(name.system, NameSpelling::Utf8), name.held) << name.system;
 }
 
-TEST(FileNameSpelling, ANameThatIsNotUtf8IsShownByteForByte)
+// The screen shows what it can of such a name, "?" for each byte that is no character, and the
+// name keeps its bytes (FileName) for the system.
+TEST(FileNameSpelling, EachByteOfANameThatIsNoUtf8CharacterIsShownAsAQuestionMark)
 {
-    const std::string notUtf8[] = {
-        "Caf\x82.kif",      // a code page 437 name written by an older program
-        "M\xE4rz.kif",      // Latin-1
-        "\xC3",             // cut short
-        "\xC0\xAF",         // overlong "/"
-        "\xED\xA0\x80",     // a UTF-16 surrogate
-        "\xF4\x90\x80\x80", // past U+10FFFF
-        "\xC3\xA9\xFF",     // valid until its last byte: the whole name is bytes
+    const SpelledName notUtf8[] = {
+        {"Caf?.kif", "Caf\x82.kif"},  // a code page 437 name written by an older program
+        {"M?rz.kif", "M\xE4rz.kif"},  // Latin-1
+        {"?", "\xC3"},                // cut short
+        {"??", "\xC0\xAF"},           // overlong "/"
+        {"???", "\xED\xA0\x80"},      // a UTF-16 surrogate
+        {"????", "\xF4\x90\x80\x80"}, // past U+10FFFF
+        {"\x82?", "\xC3\xA9\xFF"},    // valid until its last byte
+        {"?\x82", "\xFF\xC3\xA9"},    // and from its second
     };
-    for (const std::string& name : notUtf8)
-        EXPECT_EQ(shownFileName(name, NameSpelling::Utf8), name);
+    for (const SpelledName& name : notUtf8)
+        EXPECT_EQ(shownFileName(name.system, NameSpelling::Utf8), name.held) << name.system;
+}
+
+TEST(FileNames, ANameFromTheSystemKeepsItsBytesAndIsShownAsTheLocaleCanSpellIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"lat\xE9.kif", "lat?.kif"},         // Latin-1 in UTF-8
+        {"c1\xC2\x9B.kif", "c1?.kif"},       // a C1 control character
+        {"uni\xE2\x80\xA8.kif", "uni?.kif"}, // the line separator
+        {"caf\xC3\xA9.kif", "caf\x82.kif"},  // café
+    };
+    for (const auto& [bytes, shown] : cases) {
+        const FileName name = FileName::fromSystem(bytes, NameSpelling::Utf8);
+        EXPECT_EQ(name.bytes(), bytes);
+        EXPECT_EQ(name.path(), bytes);
+        EXPECT_EQ(name.shown(), shown) << bytes;
+    }
+    const FileName typed = FileName::typed("caf\x82.kif", NameSpelling::Utf8);
+    EXPECT_EQ(typed.bytes(), "caf\xC3\xA9.kif");
+    EXPECT_EQ(typed.shown(), "caf\x82.kif");
+    EXPECT_EQ(typed, FileName::fromSystem("caf\xC3\xA9.kif", NameSpelling::Utf8));
 }
 
 TEST(FileNameSpelling, WithoutUtf8NamesPassAsTheyAre)
@@ -147,6 +171,8 @@ TEST(FileNameSpelling, InAnIsoLatin1LocaleEachCodeBecomesItsCharacterThere)
     // A code whose glyph the set lacks stays its byte; a character the code page lacks shows as "?".
     EXPECT_EQ(systemFileName("\xC4", NameSpelling::Locale), "\xC4");
     EXPECT_EQ(shownFileName("\xAE.kif", NameSpelling::Locale), "?.kif");
+    // UTF-8's "caf\xC3\xA9" is two Latin-1 characters, neither in the code page.
+    EXPECT_EQ(shownFileName("caf\xC3\xA9.kif", NameSpelling::Locale), "caf??.kif");
 }
 
 } // namespace
@@ -158,11 +184,12 @@ TEST(HomeDirectory, ANameStartingWithTildeSlashIsInHome)
     const char* before = std::getenv("HOME");
     const std::string kept = before != nullptr ? before : "";
     ::setenv("HOME", "/home/pat", 1);
-    EXPECT_EQ(systemPath("~/may.kif", NameSpelling::Bytes), "/home/pat/may.kif");
-    EXPECT_EQ(systemPath("~may.kif", NameSpelling::Bytes), "~may.kif");
-    EXPECT_EQ(systemPath("a/~/b", NameSpelling::Bytes), "a/~/b");
+    EXPECT_EQ(homePath("~/may.kif"), "/home/pat/may.kif");
+    EXPECT_EQ(homePath("~may.kif"), "~may.kif");
+    EXPECT_EQ(homePath("a/~/b"), "a/~/b");
+    EXPECT_EQ(FileName::typed("~/caf\x82", NameSpelling::Utf8).path(), "/home/pat/caf\xC3\xA9");
     ::setenv("HOME", "/", 1);
-    EXPECT_EQ(systemPath("~/may.kif", NameSpelling::Bytes), "/may.kif");
+    EXPECT_EQ(homePath("~/may.kif"), "/may.kif");
     if (before != nullptr)
         ::setenv("HOME", kept.c_str(), 1);
     else

@@ -93,7 +93,7 @@ TEST_F(DirectoryListingTest, InUtf8NamesAreShownThroughTheCodePageAndAlignedByCh
     listDirectory(utf8.console);
 
     // In byte order of the UTF-8 names; the widest, "[Übersicht]", takes 11 cells, not 12 bytes.
-    EXPECT_EQ(trimmedRow(utf8.console.screen(), 1), "M\x84rz.kif     M\xE4rz         Ost          [\x9A"
+    EXPECT_EQ(trimmedRow(utf8.console.screen(), 1), "M\x84rz.kif     M?rz         Ost          [\x9A"
                                                     "bersicht]  ?uro");
 }
 

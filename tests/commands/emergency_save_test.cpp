@@ -9,6 +9,8 @@
 #include "support/lowered_limit.h"
 #include "support/temporary_directory.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +55,7 @@ TEST_F(EmergencySave, NamesFollowTheDataFileAndNeverTakeAnExistingName)
     EXPECT_EQ(emergencyFileName("LPT1:"), "TALLORANDIVEX.save") << "the printer is no data file";
     writeFileBytes("march.save", "x");
     writeFileBytes("march.save.1", "x");
-    app.workspace().dataFileName = "march";
+    app.workspace().dataFileName = plainName("march");
     typeFigures();
     EXPECT_EQ(saveUnsavedWork(app.context), "march.save.2");
     EXPECT_EQ(readFileBytes("march.save"), "x");
@@ -62,7 +64,7 @@ TEST_F(EmergencySave, NamesFollowTheDataFileAndNeverTakeAnExistingName)
 
 TEST_F(EmergencySave, NothingUnsavedWritesNothing)
 {
-    app.workspace().dataFileName = "march";
+    app.workspace().dataFileName = plainName("march");
     app.workspace().colours.normal = 3; // colours live in CONFIG.DAT, not in a data file
     EXPECT_EQ(saveUnsavedWork(app.context), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists("march.save"));
@@ -84,7 +86,7 @@ TEST(EmergencySaveInUtf8, TheFileIsNamedAsTheSystemSpellsTheDataFileName)
 {
     TemporaryDirectory directory;
     HeadlessApp app(NameSpelling::Utf8);
-    app.workspace().dataFileName = "M\x84rz.kif";
+    app.workspace().dataFileName = FileName::typed("M\x84rz.kif", NameSpelling::Utf8);
     app.items()[1].amount = 1;
     writeFileBytes("M\xC3\xA4rz.kif.save", "earlier");
 
@@ -173,7 +175,7 @@ TEST_F(EmergencySave, ANameTooLongForTheFileSystemFallsBackToTheProgramsName)
 {
     const std::string longest(252, 'a'); // a name may have 255 bytes: with ".save" it has 257
     writeFileBytes(longest, dataFileText(Workspace{}));
-    app.workspace().dataFileName = longest;
+    app.workspace().dataFileName = plainName(longest);
     typeFigures();
 
     EXPECT_EQ(saveUnsavedWork(app.context), "TALLORANDIVEX.save");
@@ -200,7 +202,7 @@ TEST_F(EmergencySave, WhenNoPlaceTakesTheFileTheFailureSaysWhyForEach)
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(directory.path() / "gone");
-    app.workspace().dataFileName = "march";
+    app.workspace().dataFileName = plainName("march");
     typeFigures();
 
     const Failure failure = expectFailure(FailureKind::General, [&] { saveUnsavedWork(app.context); });
@@ -224,7 +226,7 @@ TEST_F(EmergencySave, TheCopyIsPrivateWhateverTheDataFileAndTheUmask)
             writeFileBytes(name, "");
             ::chmod(name.c_str(), c.dataFileMode);
         }
-        app.workspace().dataFileName = name;
+        app.workspace().dataFileName = plainName(name);
         const mode_t previous = ::umask(c.umask);
         const std::optional<std::string> saved = saveUnsavedWork(app.context);
         ::umask(previous);
@@ -255,13 +257,13 @@ TEST_F(EmergencySave, TheCopyOfAPrivateFileIsPrivateWhereverItLands)
     const Case cases[] = {
         {NameSpelling::Bytes, "privte.kif", "privte.kif.save"},   // a load of a missing name after private.kif
         {NameSpelling::Bytes, "vault/acct.kif", "acct.kif.save"}, // lands outside its private directory
-        {NameSpelling::Utf8, "?uro.kif", "?uro.kif.save"},        // a name the code page cannot hold
+        {NameSpelling::Utf8, "\xE2\x82\xACuro.kif", "\xE2\x82\xACuro.kif.save"}, // a name the code page cannot hold
     };
     const mode_t previous = ::umask(022);
     for (const Case& c : cases) {
         HeadlessApp spelled(c.spelling);
         spelled.context.workspace = app.workspace();
-        spelled.workspace().dataFileName = c.dataFileName;
+        spelled.workspace().dataFileName = FileName::fromSystem(c.dataFileName, c.spelling);
         EXPECT_EQ(saveUnsavedWork(spelled.context), c.copy);
         EXPECT_EQ(modeOf(c.copy), 0600U) << c.dataFileName;
     }

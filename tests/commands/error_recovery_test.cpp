@@ -7,6 +7,8 @@
 #include "support/screen_picture.h"
 #include "support/temporary_directory.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +57,7 @@ TEST_P(FailingCommandTest, ShowsItsRecoveryThenTheMainMenuWithTheChannelFree)
     EXPECT_EQ(reasonLine(session.screenAt(dismiss)), failing.reason);
     expectScreenPicture(session.screenAt(dismiss), failing.shown);
     EXPECT_TRUE(showsMainMenu(session.screenAt(afterwards)));
-    EXPECT_EQ(session.workspace().dataFileName, "after.dat");
+    EXPECT_EQ(session.workspace().dataFileName.shown(), "after.dat");
     EXPECT_EQ(readFileBytes("after.dat").size(), 367U);
     EXPECT_TRUE(showsMainMenu(session.screen()));
     EXPECT_FALSE(session.context.channel.isOpen());
@@ -120,7 +122,7 @@ TEST_F(ErrorRecoveryTest, AFailedSaveKeepsTheWorkspaceButForTheName)
     session.run();
 
     EXPECT_TRUE(sameFigures(session.workspace(), sampleFigures()));
-    EXPECT_EQ(session.workspace().dataFileName, "nodir/a.dat");
+    EXPECT_EQ(session.workspace().dataFileName.shown(), "nodir/a.dat");
     EXPECT_FALSE(sameFigures(session.context.lastStored, session.workspace()));
 }
 
@@ -129,7 +131,7 @@ TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
     writeFileBytes("good.dat", dataFileText(sampleFigures()));
     // Stands for a later command that writes on the channel without selecting a recovery.
     session.commands.push_back(
-        {'6', "", "", [](AppContext& context) { context.channel.openForWriting("nodir/CONFIG.DAT"); }});
+        {'6', "", "", [](AppContext& context) { context.channel.openForWriting(plainName("nodir/CONFIG.DAT")); }});
     session.key(Key::character('4'));
     session.type("nodir/a.dat\r");
     const std::size_t afterSave = session.key(Key::character('x'));

@@ -8,6 +8,8 @@
 #include "support/headless_app.h"
 #include "support/temporary_directory.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -67,12 +69,12 @@ TEST_F(KeptWork, OneSaveFileIsNamedOnTheFirstMainScreenAndNothingIsLoaded)
 {
     HeadlessApp ended;
     ended.workspace() = keptFigures("Jo");
-    ended.workspace().dataFileName = "april-2026.kif";
+    ended.workspace().dataFileName = plainName("april-2026.kif");
     ASSERT_EQ(saveUnsavedWork(ended.context), "april-2026.kif.save");
 
     EXPECT_EQ(statusAfterStart(), noteRow("april-2026.kif.save"));
     EXPECT_TRUE(sameFigures(app.workspace(), Workspace{}));
-    EXPECT_EQ(app.workspace().dataFileName, "");
+    EXPECT_EQ(app.workspace().dataFileName.shown(), "");
     EXPECT_TRUE(sameFigures(app.context.lastStored, Workspace{}));
 
     drawMainScreen(app.context);
@@ -109,14 +111,23 @@ TEST_F(KeptWork, FilesThatAreNotKeptDataFilesAreLeftOut)
     writeFileBytes("april.kif", dataFile);
     fs::create_directory("folder.save");
 
-    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes).value().name, "TALLORANDIVEX.save.12");
+    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes).value().name.bytes(), "TALLORANDIVEX.save.12");
     EXPECT_FALSE(app.context.channel.isOpen());
 }
 
-TEST_F(KeptWork, ANameIsShownAsTheListingShowsIt)
+TEST_F(KeptWork, KeptWorkUnderAnyNameIsFoundAndShownAsTheListingShowsIt)
 {
-    writeFileBytes("Jos\xC3\xA9.kif.save", dataFile);
-    EXPECT_EQ(newestKeptWork(NameSpelling::Utf8).value().name, "Jos\x82.kif.save");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Jos\xC3\xA9.kif.save", "Jos\x82.kif.save"}, {"lat\xE9.kif.save", "lat?.kif.save"}, // Latin-1, no UTF-8
+    };
+    for (const auto& [bytes, shown] : cases) {
+        writeFileBytes(bytes, dataFile);
+        const auto kept = newestKeptWork(NameSpelling::Utf8);
+        ASSERT_TRUE(kept) << bytes;
+        EXPECT_EQ(kept->name.bytes(), bytes);
+        EXPECT_EQ(kept->name.shown(), shown);
+        fs::remove(bytes);
+    }
 }
 
 // Started with the kept file itself (tallorandivex april.kif.save), the figures are loaded and
@@ -125,8 +136,8 @@ TEST_F(KeptWork, TheKeptFileJustLoadedIsNotNamedAgain)
 {
     writeFileBytes("april.kif.save", dataFile);
     Workspace loaded;
-    loaded.dataFileName = "april.kif.save";
-    const std::optional<FileIdentity> identity = readDataFileNamed(app.context.channel, "april.kif.save", loaded);
+    loaded.dataFileName = plainName("april.kif.save");
+    const std::optional<FileIdentity> identity = readDataFileNamed(app.context.channel, loaded.dataFileName, loaded);
     ASSERT_TRUE(identity);
     takeLoadedFile(app.context, loaded, *identity);
 

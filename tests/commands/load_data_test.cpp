@@ -59,7 +59,7 @@ TEST_F(LoadDataTest, TakesEveryStoredFigureAndKeepsSlotZeroAndColours)
     expectStoredFigures(session.workspace(), sampleFigures());
     EXPECT_EQ(session.workspace().items[0], (ItemSlot{"earlier", 7.5}));
     EXPECT_EQ(session.workspace().colours, earlierFigures().colours);
-    EXPECT_EQ(session.workspace().dataFileName, "figures.dat");
+    EXPECT_EQ(session.workspace().dataFileName.shown(), "figures.dat");
     EXPECT_TRUE(sameFigures(session.context.lastStored, session.workspace()));
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
@@ -147,7 +147,7 @@ TEST_F(LoadDataTest, AWrongSignatureTouchesNothingButTheFileName)
     session.run();
 
     expectStoredFigures(session.workspace(), earlierFigures());
-    EXPECT_EQ(session.workspace().dataFileName, "missing.dat");
+    EXPECT_EQ(session.workspace().dataFileName.shown(), "missing.dat");
 }
 
 // A file that cannot be read to its end changes nothing but the file name.
@@ -211,7 +211,7 @@ TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
               std::string(19, ' ') + "ERROR! BAD FILE NAME OR OTHER LOAD ERROR");
     expectStoredFigures(session.workspace(), earlierFigures());
     EXPECT_EQ(session.workspace().items[0], earlierFigures().items[0]);
-    EXPECT_EQ(session.workspace().dataFileName, "broken.dat");
+    EXPECT_EQ(session.workspace().dataFileName.shown(), "broken.dat");
     EXPECT_TRUE(sameFigures(session.context.lastStored, earlierFigures())) << "a failed load stores nothing";
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));

@@ -17,7 +17,7 @@
 // The main menu loop with the save and load commands, failures answered by the recovery in
 // force, as the program runs them. run() goes until the scripted keys are used up.
 struct MenuSession {
-    MenuSession()
+    explicit MenuSession(NameSpelling fileNames = NameSpelling::Bytes) : console(display, keyboard, fileNames)
     {
         keyboard.watch(console.screen());
         context.menu = commands;
@@ -49,7 +49,7 @@ struct MenuSession {
 
     WatchingKeyboard keyboard;
     RecordingDisplay display;
-    Console console{display, keyboard};
+    Console console;
     AppContext context{console};
     std::vector<MenuCommand> commands{{'4', "Save data", "", runSaveData, &SaveRecovery},
                                       {'5', "Load data", "", runLoadData, &LoadRecovery}};

@@ -43,7 +43,7 @@ TEST_F(SaveDataTest, FreshWorkspaceGivesThe367ByteFile)
         expected += "\"\",0,\"\",0\r\n";
     EXPECT_EQ(readFileBytes("fresh.dat"), expected);
     EXPECT_EQ(expected.size(), 367U);
-    EXPECT_EQ(session.workspace().dataFileName, "fresh.dat");
+    EXPECT_EQ(session.workspace().dataFileName.shown(), "fresh.dat");
     EXPECT_FALSE(session.context.channel.isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }

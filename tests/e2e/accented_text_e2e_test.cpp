@@ -175,7 +175,7 @@ TEST(Utf8FileNames, AUtf8NameIsListedAsItReadsAndLoadsWhenTyped)
     EXPECT_EQ(user.session.text(20, 40, 9), "  1520.40") << user.session.screenDump();
 }
 
-TEST(Utf8FileNames, NamesTheCodePageCannotShowAreListedWithQuestionMarksOrByteForByte)
+TEST(Utf8FileNames, NamesTheCodePageCannotShowAreListedWithQuestionMarks)
 {
     SessionOptions options;
     options.files.emplace_back("\xC5\x81\xC3\xB3"
@@ -184,8 +184,8 @@ TEST(Utf8FileNames, NamesTheCodePageCannotShowAreListedWithQuestionMarksOrByteFo
     options.files.emplace_back("M\xE4rz", ""); // Latin-1, not UTF-8
     User user(options);
     user.type("5");
-    // Byte order: "M" (0x4D) before "Ł" (0xC5); the Latin-1 ä (0xE4) shows as code 0xE4, Σ.
-    EXPECT_EQ(user.listedRow(1), "M\u03A3rz  ?\u00F3d?") << user.session.screenDump();
+    // Byte order: "M" (0x4D) before "Ł" (0xC5); the Latin-1 ä (0xE4) is no UTF-8 character.
+    EXPECT_EQ(user.listedRow(1), "M?rz  ?\u00F3d?") << user.session.screenDump();
 }
 
 TEST(Utf8FileNames, TheReportFileIsNamedInUtf8)
@@ -210,6 +210,25 @@ TEST(Utf8FileNames, UnsavedWorkIsKeptUnderTheDataFileNameInUtf8)
     user.session.sendSignal(SIGHUP);
     EXPECT_EQ(user.session.waitForExit(), 1);
     EXPECT_TRUE(std::filesystem::exists(user.file("M\xC3\xA4rz.kif.save")));
+}
+
+// Latin-1's é is no UTF-8 character: the name is shown "lat?.kif" and keeps its bytes.
+TEST(Utf8FileNames, AFileWhoseNameIsNotUtf8IsSavedBackUnderItsOwnBytes)
+{
+    const std::string name = "lat\xE9.kif";
+    SessionOptions options = withFile(name, dataFileOf("Jo"));
+    options.arguments = {name};
+    User user(options);
+    user.type("1");
+    user.type("\r\ry");
+    user.type("e1\r7.00\r");
+    user.session.press(Key::Escape);
+    user.idle();
+    user.type("4");
+    user.type("\r");
+    EXPECT_TRUE(user.session.screenContains("Saved lat?.kif.")) << user.session.screenDump();
+    EXPECT_EQ(fileNamesIn(user.session.directory()), std::vector<std::string>{name});
+    EXPECT_NE(readFileBytes(user.file(name)), dataFileOf("Jo")) << "the figures went to the file loaded";
 }
 
 TEST(Utf8FileNames, WithoutUtf8NamesPassByteForByte)

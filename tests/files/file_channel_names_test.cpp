@@ -14,7 +14,7 @@ namespace {
 
 std::string readThrough(FileChannel& channel, const std::string& name)
 {
-    std::istream& in = channel.openForReading(name);
+    std::istream& in = channel.openForReading(FileName::typed(name, channel.fileNames()));
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     channel.close();
     return bytes;
@@ -22,7 +22,7 @@ std::string readThrough(FileChannel& channel, const std::string& name)
 
 void writeThrough(FileChannel& channel, const std::string& name, std::string_view bytes)
 {
-    channel.openForWriting(name);
+    channel.openForWriting(FileName::typed(name, channel.fileNames()));
     channel.write(bytes);
     channel.close();
 }
@@ -44,7 +44,8 @@ TEST(FileChannelNames, InUtf8ANameSpelledInCodePage437BytesIsNotFound)
     const TemporaryDirectory directory;
     writeFileBytes("M\x84rz.kif", "old");
     FileChannel channel(NameSpelling::Utf8);
-    expectFailure(FailureKind::FileNotFound, [&] { channel.openForReading("M\x84rz.kif"); });
+    expectFailure(FailureKind::FileNotFound,
+                  [&] { channel.openForReading(FileName::typed("M\x84rz.kif", NameSpelling::Utf8)); });
 }
 
 TEST(FileChannelNames, WithoutUtf8NamesPassByteForByte)

@@ -5,6 +5,8 @@
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,7 +42,7 @@ TEST_F(FileChannelReading, AHugeSparseFileIsRefusedAtOnceWithoutReadingIt)
     const long before = peakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
     const Failure failure = expectFailure(FailureKind::General, [&] {
-        std::istream& in = channel.openForReading("huge.dat");
+        std::istream& in = channel.openForReading(plainName("huge.dat"));
         const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ADD_FAILURE() << "opened; read " << all.size() << " bytes";
     });
@@ -55,7 +57,7 @@ TEST_F(FileChannelReading, AFileOfTheLimitIsReadWholeAndOneThatGrowsEndsThere)
     const std::string limit(FileChannel::ReadLimit, 'x');
     writeFileBytes("limit.dat", limit);
     {
-        std::istream& in = channel.openForReading("limit.dat");
+        std::istream& in = channel.openForReading(plainName("limit.dat"));
         // Grows after the opening checked its size.
         std::FILE* file = std::fopen("limit.dat", "ab");
         ASSERT_NE(file, nullptr);
@@ -66,7 +68,7 @@ TEST_F(FileChannelReading, AFileOfTheLimitIsReadWholeAndOneThatGrowsEndsThere)
         channel.close();
     }
     writeFileBytes("over.dat", limit + "x");
-    EXPECT_THROW(channel.openForReading("over.dat"), Failure);
+    EXPECT_THROW(channel.openForReading(plainName("over.dat")), Failure);
 }
 
 // A file that another program holds locked while it rewrites it in place is not read half
@@ -77,7 +79,8 @@ TEST_F(FileChannelReading, AFileHeldLockedForARewriteIsNotRead)
     const UniqueFd rewriter(::open("march.dat", O_WRONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(rewriter.get(), LOCK_EX), 0);
 
-    const Failure failure = expectFailure(FailureKind::General, [&] { channel.openForReading("march.dat"); });
+    const Failure failure =
+        expectFailure(FailureKind::General, [&] { channel.openForReading(plainName("march.dat")); });
 
     EXPECT_EQ(failure.reason(), "march.dat: Locked by another program");
     EXPECT_FALSE(channel.isOpen());
@@ -89,7 +92,7 @@ TEST_F(FileChannelReading, WhatIsNotARegularFileIsABadFileName)
     ASSERT_EQ(::mkdir("folder.dat", 0700), 0);
     for (const char* name : {"pipe.dat", "folder.dat"}) {
         SCOPED_TRACE(name);
-        expectFailure(FailureKind::BadFileName, [&] { channel.openForReading(name); });
+        expectFailure(FailureKind::BadFileName, [&] { channel.openForReading(plainName(name)); });
         EXPECT_FALSE(channel.isOpen());
     }
 }
@@ -106,7 +109,7 @@ TEST_F(FileChannelReading, AFifoSwappedInUnderTheNameNeverHoldsTheOpening)
         for (int opening = 0; opening < 20000; ++opening) {
             FileChannel own;
             try {
-                own.openForReading("data.dat");
+                own.openForReading(plainName("data.dat"));
             } catch (const Failure&) {
             }
         }

@@ -7,6 +7,8 @@
 #include "support/lowered_limit.h"
 #include "support/temporary_directory.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +40,7 @@ namespace fs = std::filesystem;
 void save(const std::string& name, const std::string& bytes)
 {
     FileChannel channel;
-    channel.openForWriting(name);
+    channel.openForWriting(plainName(name));
     channel.write(bytes);
     channel.close();
 }
@@ -71,7 +73,7 @@ TEST_F(SafeFileWriterTest, ALinkThatLoopsIsABadFileName)
     fs::create_symlink("b.dat", "a.dat");
     fs::create_symlink("a.dat", "b.dat");
     FileChannel channel;
-    expectFailure(FailureKind::BadFileName, [&] { channel.openForWriting("a.dat"); });
+    expectFailure(FailureKind::BadFileName, [&] { channel.openForWriting(plainName("a.dat")); });
 }
 
 TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsModeOwnerAndGroup)
@@ -487,7 +489,7 @@ TEST_F(SafeFileWriterTest, SavesOfAHardLinkedFileAtOnceNeverMixAndAReaderSeesOne
     int mixed = 0;
     for (int running = Savers; running > 0;) {
         FileChannel channel;
-        std::istream& in = channel.openForReading("april.dat");
+        std::istream& in = channel.openForReading(plainName("april.dat"));
         const std::string read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         channel.close();
         if (!isAVersion(read) && mixed++ == 0) {

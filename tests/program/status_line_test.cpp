@@ -6,6 +6,8 @@
 #include "support/stand_in_spooler.h"
 #include "support/temporary_directory.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,10 +115,10 @@ TEST(StatusLine, IsInTheNormalColourAndScrollsNothing)
 TEST(StatusLine, ALongNameIsCutSoThatTheHelpKeyAndNotSavedStillShow)
 {
     Workspace stored;
-    stored.dataFileName = std::string(100, 'n');
+    stored.dataFileName = plainName(std::string(100, 'n'));
     Workspace changed = stored;
     changed.accountName = "Jo";
-    EXPECT_EQ(fileStatus(stored, stored), stored.dataFileName);
+    EXPECT_EQ(fileStatus(stored, stored), stored.dataFileName.shown());
     EXPECT_EQ(fileStatus(changed, stored), std::string(60, 'n') + " (not saved)");
 
     HeadlessConsole headless;

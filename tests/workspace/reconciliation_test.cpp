@@ -1,6 +1,8 @@
 #include "workspace/reconciliation.h"
 #include "workspace/workspace.h"
 
+#include "support/plain_name.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -118,7 +120,7 @@ TEST(Workspace, SameFiguresIgnoresFileNameAndColours)
 {
     Workspace a;
     Workspace b;
-    b.dataFileName = "x";
+    b.dataFileName = plainName("x");
     b.colours.normal = 3;
     EXPECT_TRUE(sameFigures(a, b));
     b.items[49].text = "hidden";
