@@ -156,24 +156,29 @@ void runLoadData(AppContext& context)
             return;
         workspace.dataFileName = *name;
         loaded.dataFileName = workspace.dataFileName;
-        if (const std::optional<FileIdentity> identity =
+        if (const std::optional<DataFileRead> read =
                 readDataFileNamed(context.channel, workspace.dataFileName, loaded)) {
-            takeLoadedFile(context, loaded, *identity);
-            context.lastOutcome = "Loaded " + workspace.dataFileName.shown() + ".";
+            takeLoadedFile(context, loaded, read->identity);
+            context.lastOutcome = loadedOutcome(workspace.dataFileName.shown(), read->totalsRecomputed);
             return;
         }
         console.writeLine("Invalid file! Enter another file name.");
     }
 }
 
-std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const FileName& name, Workspace& into)
+std::optional<DataFileRead> readDataFileNamed(FileChannel& channel, const FileName& name, Workspace& into)
 {
     channel.openForReading(name);
-    std::optional<FileIdentity> identity;
+    std::optional<DataFileRead> read;
     if (readDataFile(channel, into))
-        identity = channel.identityRead();
+        read = DataFileRead{channel.identityRead(), recomputeStoredTotals(into.items)};
     channel.close();
-    return identity;
+    return read;
+}
+
+std::string loadedOutcome(std::string_view name, bool totalsRecomputed)
+{
+    return "Loaded " + std::string(name) + (totalsRecomputed ? " (its totals recomputed)." : ".");
 }
 
 void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIdentity& identity)

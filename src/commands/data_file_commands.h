@@ -12,14 +12,26 @@
 void runSaveData(AppContext& context);
 
 // Menu key 5 (with LoadRecovery in force): lists the directory, asks for a file name until it names a data file, and
-// takes the date, the name and slots 1 to 64 from it as stored. The workspace changes only when the whole file has been
-// read; a failed load leaves it as it was but for the file name.
+// takes the date, the name and slots 1 to 64 from it, the totals recomputed from the items. The workspace changes only
+// when the whole file has been read; a failed load leaves it as it was but for the file name.
 void runLoadData(AppContext& context);
 
-// Reads the named data file into the workspace given, as menu key 5 does, and closes it: the
-// identity of the file as it was while it was read when its signature is right; nothing, with the
-// workspace untouched, when it is not. Throws the Failure of a file that cannot be read whole.
-std::optional<FileIdentity> readDataFileNamed(FileChannel& channel, const FileName& name, Workspace& into);
+// A data file read whole: the file as it was while it was read, and whether a total it stored
+// differed from its items by half a cent or more.
+struct DataFileRead {
+    FileIdentity identity;
+    bool totalsRecomputed;
+};
+
+// Reads the named data file into the workspace given, as menu key 5 does, closes it and brings
+// the totals up to date with the items read (recomputeStoredTotals); nothing, with the workspace
+// untouched, when the signature is not right. Throws the Failure of a file that cannot be read
+// whole.
+std::optional<DataFileRead> readDataFileNamed(FileChannel& channel, const FileName& name, Workspace& into);
+
+// What the main screen says after a load: "Loaded NAME.", or "Loaded NAME (its totals
+// recomputed)." when the totals stored differed from their items.
+std::string loadedOutcome(std::string_view name, bool totalsRecomputed);
 
 // Takes figures read from a data file into the session: its figures as stored and its name, with
 // nothing unsaved, and the file known as it was read.

@@ -32,7 +32,9 @@ std::optional<FileIdentity> dataFileIdentity(NameSpelling fileNames, const FileN
     FileChannel channel(fileNames);
     Workspace scratch;
     try {
-        return readDataFileNamed(channel, name, scratch);
+        if (const std::optional<DataFileRead> read = readDataFileNamed(channel, name, scratch))
+            return read->identity;
+        return std::nullopt;
     } catch (const Failure&) {
         return std::nullopt;
     }

@@ -14,10 +14,10 @@ StartingFile readNamedDataFile(const std::string& name)
     // The name comes as the system spells it, and is opened and kept as it came.
     loaded.dataFileName = FileName::fromSystem(name, localeNameSpelling());
     FileChannel channel;
-    const std::optional<FileIdentity> identity = readDataFileNamed(channel, loaded.dataFileName, loaded);
-    if (!identity)
+    const std::optional<DataFileRead> read = readDataFileNamed(channel, loaded.dataFileName, loaded);
+    if (!read)
         throw Failure(FailureKind::General, "Not a data file");
-    return {loaded, *identity};
+    return {loaded, read->identity, read->totalsRecomputed};
 }
 
 std::optional<StartingFile> readStartingFile(const std::string& name)
@@ -33,5 +33,7 @@ std::optional<StartingFile> readStartingFile(const std::string& name)
 void takeStartingFile(AppContext& context, const StartingFile& file)
 {
     takeLoadedFile(context, file.figures, file.identity);
+    if (file.totalsRecomputed)
+        context.lastOutcome = loadedOutcome(file.figures.dataFileName.shown(), true);
     drawMainScreen(context);
 }

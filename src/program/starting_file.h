@@ -12,6 +12,7 @@
 struct StartingFile {
     Workspace figures;
     FileIdentity identity;
+    bool totalsRecomputed = false; // a total stored differed from its items by half a cent or more
 };
 
 // Reads a data file named on the command line as menu key 5 reads one. Throws the Failure that
@@ -23,5 +24,6 @@ StartingFile readNamedDataFile(const std::string& name);
 std::optional<StartingFile> readStartingFile(const std::string& name);
 
 // Takes a file read at start into the session as a load would: its figures and its name, with
-// nothing unsaved, the file known as it was read, and the main screen drawn again.
+// nothing unsaved, the file known as it was read, and the main screen drawn again, saying so
+// when its totals were recomputed.
 void takeStartingFile(AppContext& context, const StartingFile& file);

@@ -2,30 +2,83 @@
 
 #include <cmath>
 
+namespace {
+
+// A sum of slots, with the sum of their magnitudes: how large the rounding of the sum can be.
+struct SlotSum {
+    double total = 0;
+    double magnitude = 0;
+
+    void add(double amount)
+    {
+        total += amount;
+        magnitude += std::fabs(amount);
+    }
+    void subtract(double amount)
+    {
+        total -= amount;
+        magnitude += std::fabs(amount);
+    }
+};
+
+SlotSum depositSum(const ItemTable& items)
+{
+    SlotSum sum;
+    for (int slot = Slot::UncreditedDeposits.first; slot <= Slot::UncreditedDeposits.last; ++slot)
+        sum.add(items[slot].amount);
+    return sum;
+}
+
+SlotSum outstandingSum(const ItemTable& items)
+{
+    SlotSum sum;
+    for (int slot = Slot::OutstandingItems.first; slot <= Slot::OutstandingItems.last; ++slot)
+        sum.add(items[slot].amount);
+    return sum;
+}
+
+SlotSum checkbookSum(const ItemTable& items)
+{
+    SlotSum sum;
+    for (int slot = Slot::CheckbookBalance; slot <= Slot::CheckbookAdditions.last; ++slot)
+        sum.add(items[slot].amount);
+    for (int slot = Slot::CheckbookDeductions.first; slot <= Slot::CheckbookDeductions.last; ++slot)
+        sum.subtract(items[slot].amount);
+    return sum;
+}
+
+// Far above what rounding moves a sum of 64 amounts read from 16-digit texts, as a fraction of
+// the magnitudes summed, and far below a cent for any amount a field takes.
+constexpr double SummingNoise = 1e-13;
+constexpr double HalfACent = 0.005;
+
+// Puts the sum into the stored total unless that is the sum already but for summing noise;
+// whether the two differed by half a cent or more.
+bool takeSum(double& stored, const SlotSum& sum)
+{
+    const double noise = SummingNoise * (sum.magnitude + std::fabs(stored));
+    const double difference = std::fabs(stored - sum.total);
+    if (difference <= noise)
+        return false;
+    stored = sum.total;
+    return difference >= HalfACent - noise;
+}
+
+} // namespace
+
 double totalDeposits(const ItemTable& items)
 {
-    double total = 0;
-    for (int slot = Slot::UncreditedDeposits.first; slot <= Slot::UncreditedDeposits.last; ++slot)
-        total += items[slot].amount;
-    return total;
+    return depositSum(items).total;
 }
 
 double totalOutstanding(const ItemTable& items)
 {
-    double total = 0;
-    for (int slot = Slot::OutstandingItems.first; slot <= Slot::OutstandingItems.last; ++slot)
-        total += items[slot].amount;
-    return total;
+    return outstandingSum(items).total;
 }
 
 double adjustedCheckbookBalance(const ItemTable& items)
 {
-    double total = 0;
-    for (int slot = Slot::CheckbookBalance; slot <= Slot::CheckbookAdditions.last; ++slot)
-        total += items[slot].amount;
-    for (int slot = Slot::CheckbookDeductions.first; slot <= Slot::CheckbookDeductions.last; ++slot)
-        total -= items[slot].amount;
-    return total;
+    return checkbookSum(items).total;
 }
 
 void recomputeTotalDeposits(ItemTable& items)
@@ -41,6 +94,14 @@ void recomputeTotalOutstanding(ItemTable& items)
 void recomputeAdjustedCheckbookBalance(ItemTable& items)
 {
     items[Slot::AdjustedCheckbookBalance].amount = adjustedCheckbookBalance(items);
+}
+
+bool recomputeStoredTotals(ItemTable& items)
+{
+    const bool deposits = takeSum(items[Slot::TotalDeposits].amount, depositSum(items));
+    const bool outstanding = takeSum(items[Slot::TotalOutstanding].amount, outstandingSum(items));
+    const bool checkbook = takeSum(items[Slot::AdjustedCheckbookBalance].amount, checkbookSum(items));
+    return deposits || outstanding || checkbook;
 }
 
 ReconciliationTotals storedTotals(const ItemTable& items)

@@ -49,10 +49,17 @@ double totalDeposits(const ItemTable& items);
 double totalOutstanding(const ItemTable& items);
 double adjustedCheckbookBalance(const ItemTable& items);
 
-// The computed slots are stored values, brought up to date only by these operations (and a load).
+// The computed slots are stored values, brought up to date only by these operations.
 void recomputeTotalDeposits(ItemTable& items);
 void recomputeTotalOutstanding(ItemTable& items);
 void recomputeAdjustedCheckbookBalance(ItemTable& items);
+
+// Brings all three computed slots up to date with their items, as a load does, so that every
+// screen, the report and the check judge one set of figures. A stored total that is its items'
+// sum but for the last binary digits (summing in another order, or reading back number texts of
+// 16 digits, moves a sum that little) is kept as it is, so a file this program wrote loads as it
+// was saved. Whether one of them differed from its items by half a cent or more.
+bool recomputeStoredTotals(ItemTable& items);
 
 // Below this difference the two balances agree: the single nearest to 0.0049, widened to double.
 inline constexpr double InBalanceTolerance = static_cast<double>(0.0049F);

@@ -137,9 +137,9 @@ TEST_F(KeptWork, TheKeptFileJustLoadedIsNotNamedAgain)
     writeFileBytes("april.kif.save", dataFile);
     Workspace loaded;
     loaded.dataFileName = plainName("april.kif.save");
-    const std::optional<FileIdentity> identity = readDataFileNamed(app.context.channel, loaded.dataFileName, loaded);
-    ASSERT_TRUE(identity);
-    takeLoadedFile(app.context, loaded, *identity);
+    const std::optional<DataFileRead> read = readDataFileNamed(app.context.channel, loaded.dataFileName, loaded);
+    ASSERT_TRUE(read);
+    takeLoadedFile(app.context, loaded, read->identity);
 
     EXPECT_EQ(statusAfterStart(), "april.kif.save" + std::string(59, ' ') + "F1 Help");
 }

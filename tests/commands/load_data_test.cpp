@@ -248,24 +248,78 @@ TEST_F(LoadDataTest, TextsAtTheBoundLoadSaveAndLoadAgain)
     expectStoredFigures(session.workspace(), stored);
 }
 
-TEST_F(LoadDataTest, MainScreenWorksWithTheTotalsAsStored)
+// A file whose stored totals disagree with its items, as another program or a hand may leave
+// one: the load recomputes all three, says so, and the main screen judges the items.
+TEST_F(LoadDataTest, RecomputesStaleTotalsAndSaysSo)
 {
     Workspace stored;
     stored.items[Slot::StatementBalance].amount = 500;
     for (int slot = Slot::UncreditedDeposits.first; slot <= Slot::UncreditedDeposits.last; ++slot)
         stored.items[slot].amount = 25;
     stored.items[Slot::TotalDeposits].amount = 999;
+    stored.items[Slot::OutstandingItems.first].amount = 40;
+    stored.items[Slot::CheckbookBalance].amount = 600;
+    stored.items[Slot::CheckbookDeductions.first].amount = 40;
     stored.items[Slot::AdjustedCheckbookBalance].amount = 1499;
     writeFileBytes("totals.dat", dataFileText(stored));
     load("totals.dat");
     session.run();
 
+    const ItemTable& items = session.workspace().items;
+    EXPECT_EQ(items[Slot::TotalDeposits].amount, 100);
+    EXPECT_EQ(items[Slot::TotalOutstanding].amount, 40);
+    EXPECT_EQ(items[Slot::AdjustedCheckbookBalance].amount, 560);
     const Screen& screen = session.screen();
-    EXPECT_EQ(screenText(screen, 20, 40, 9), "  1499.00");
-    EXPECT_EQ(screenText(screen, 21, 40, 9), "  1499.00");
-    EXPECT_EQ(screenText(screen, 20, 53, 28), "Your checking account is now");
+    EXPECT_EQ(screenText(screen, 20, 40, 9), "   560.00");
+    EXPECT_EQ(screenText(screen, 21, 40, 9), "   560.00");
     EXPECT_EQ(screenText(screen, 21, 53, 11), "in balance.");
+    EXPECT_EQ(trimmedRow(screen, 24), "Loaded totals.dat (its totals recomputed)." + std::string(31, ' ') + "F1 Help");
+    EXPECT_TRUE(sameFigures(session.context.lastStored, session.workspace()));
 }
+
+// Total deposits stored against deposits of 0.10 and 0.20, whose sum is 0.30000000000000004: a
+// difference in the last binary digits keeps the stored figure, one below half a cent is
+// mended without a word, and from half a cent on the status line says so.
+struct StoredTotalCase {
+    const char* name;
+    const char* storedText;
+    double loaded;
+    const char* status;
+};
+
+void PrintTo(const StoredTotalCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+class LoadedTotalTest : public LoadDataTest, public ::testing::WithParamInterface<StoredTotalCase> {};
+
+TEST_P(LoadedTotalTest, IsRecomputedWhenItIsNotTheSumOfItsItems)
+{
+    const StoredTotalCase& c = GetParam();
+    Workspace stored;
+    stored.items[Slot::UncreditedDeposits.first].amount = 0.1;
+    stored.items[Slot::UncreditedDeposits.first + 1].amount = 0.2;
+    std::string bytes = dataFileText(stored);
+    const std::string line6 = "\"\",.2,\"\",0\r\n\"\",0,\"\",0\r\n";
+    const std::size_t at = bytes.find(line6);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, line6.size(), "\"\",.2,\"\",0\r\n\"\",0,\"\"," + std::string(c.storedText) + "\r\n");
+    writeFileBytes("deposits.dat", bytes);
+    load("deposits.dat");
+    session.run();
+
+    EXPECT_EQ(session.workspace().items[Slot::TotalDeposits].amount, c.loaded);
+    EXPECT_EQ(trimmedRow(session.screen(), 24).substr(0, 40), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Differences, LoadedTotalTest,
+    ::testing::Values(StoredTotalCase{"LastBinaryDigits", ".3", 0.3, "Loaded deposits.dat.                    "},
+                      StoredTotalCase{"BelowHalfACent", ".304", 0.1 + 0.2, "Loaded deposits.dat.                    "},
+                      StoredTotalCase{"HalfACent", ".305", 0.1 + 0.2, "Loaded deposits.dat (its totals recomput"},
+                      StoredTotalCase{"Stale", "0", 0.1 + 0.2, "Loaded deposits.dat (its totals recomput"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoadDataTest, TextsKeepEveryByteAndReachTheScreenCellsAsCodes)
 {

@@ -75,8 +75,8 @@ inline Workspace sampleFigures()
         item.text = "item " + std::to_string(slot) + (slot % 3 == 0 ? ", with comma" : "");
         item.amount = static_cast<double>(slot * 10101 - 200000) / 100.0;
     }
-    workspace.items[Slot::Unused].amount = 1.5e20;
-    workspace.items[Slot::TotalOutstanding].amount = -0.75;
-    workspace.items[Slot::AdjustedCheckbookBalance].amount = 1.0 / 3.0;
+    workspace.items[Slot::Unused].amount = 1.0 / 3.0;
+    workspace.items[Slot::CheckbookAdditions.first].amount = 1.5e20;
+    recomputeStoredTotals(workspace.items);
     return workspace;
 }

@@ -60,14 +60,18 @@ TEST_F(SaveDataTest, LineFourHoldsSlotsOneAndTwo)
 TEST_F(SaveDataTest, SlotsStandTwoToALineInSlotOrder)
 {
     session.workspace() = sampleFigures();
+    // The totals go out as they stand, whatever their items.
+    session.workspace().items[Slot::TotalOutstanding].amount = -0.75;
+    session.workspace().items[Slot::AdjustedCheckbookBalance].amount = 0.5;
     save("figures.dat");
 
     const std::string bytes = readFileBytes("figures.dat");
     EXPECT_EQ(fileLine(bytes, 2), "\"03/31/24\"");
     EXPECT_EQ(fileLine(bytes, 3), "\"Smith, \"\"Jo\"\" Ann\"");
     EXPECT_EQ(fileLine(bytes, 5), "\"item 3, with comma\",-1696.97,\"item 4\",-1595.96");
-    EXPECT_EQ(fileLine(bytes, 28), "\"item 49\",1.5D+20,\"item 50\",-.75");
-    EXPECT_EQ(fileLine(bytes, 35), "\"item 63, with comma\",4363.63,\"item 64\",.3333333333333333");
+    EXPECT_EQ(fileLine(bytes, 28), "\"item 49\",.3333333333333333,\"item 50\",-.75");
+    EXPECT_EQ(fileLine(bytes, 29), "\"item 51, with comma\",3151.51,\"item 52\",1.5D+20");
+    EXPECT_EQ(fileLine(bytes, 35), "\"item 63, with comma\",4363.63,\"item 64\",.5");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     EXPECT_EQ(fileLine(bytes, 36), "");
 }

@@ -1,5 +1,6 @@
 #include "commands/data_file_commands.h"
 #include "formats/data_file.h"
+#include "program/balance_check.h"
 #include "program/starting_file.h"
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
@@ -71,6 +72,35 @@ TEST_F(StartingFileTest, AFileRewrittenBetweenReadingAndTheSessionIsAskedAbout)
 
     EXPECT_EQ(readFileBytes("a.kif"), dataFileText(figures));
     EXPECT_EQ(app.keyboard.remaining(), 0U) << "the N answered a question";
+}
+
+// A file given at start whose stored totals disagree with its items (total deposits 0 against
+// deposits of 100, an adjusted checkbook balance of 500 against 600): the stored figures alone
+// balance, and --check, which added some items and took others as stored, said it was off by
+// $ 100.00. Read, its totals are those of its items, and the main screen and the check agree.
+TEST(StaleTotalsAtStart, AreRecomputedSoTheMainScreenAndTheCheckAgree)
+{
+    const TemporaryDirectory directory;
+    Workspace stale;
+    stale.items[Slot::StatementBalance].amount = 500;
+    stale.items[Slot::UncreditedDeposits.first].amount = 100;
+    stale.items[Slot::CheckbookBalance].amount = 600;
+    stale.items[Slot::AdjustedCheckbookBalance].amount = 500;
+    writeFileBytes("stale.kif", dataFileText(stale));
+
+    const std::optional<StartingFile> loaded = readStartingFile("stale.kif");
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->totalsRecomputed);
+    EXPECT_EQ(checkLines("stale.kif", loaded->figures, NameSpelling::Bytes), "stale.kif: in balance\n");
+    EXPECT_EQ(checkStatus(loaded->figures), 0);
+
+    HeadlessApp app;
+    takeStartingFile(app.context, *loaded);
+    const Screen& screen = app.console.screen();
+    EXPECT_EQ(screenText(screen, 20, 40, 9), "   600.00");
+    EXPECT_EQ(screenText(screen, 21, 40, 9), "   600.00");
+    EXPECT_EQ(screenText(screen, 21, 53, 11), "in balance.");
+    EXPECT_EQ(screenText(screen, 24, 1, 41), "Loaded stale.kif (its totals recomputed).");
 }
 
 } // namespace
