@@ -1,10 +1,12 @@
 // Runs the program in an 80 x 25 pseudo-terminal the way a user does, several times, beside a
-// raw echo program that gives the floor of every figure and a one-field ncurses program that
-// gives a second floor for a typed digit, and prints the performance table.
-//   terminal_bench [runs]
+// raw echo program that gives the floor of every figure, and prints the performance table; then
+// the program beside the raw echo, a one-field ncurses program and nano, in interleaved rounds,
+// an earlier build of the program among them when one is named.
+//   terminal_bench [runs [rounds [earlier-program]]]     (0 runs or rounds: that table left out)
 #include "e2e/terminal_session.h"
 #include "figure_table.h"
 #include "process_usage.h"
+#include "side_by_side.h"
 #include "terminal_measures.h"
 #include "whole_reconciliation.h"
 
@@ -45,14 +47,7 @@ struct Measurements {
 
     Samples floorStartup, floorIdleCpu, floorIdleWakeUps, floorKey, floorKeyBytes, floorCursorKey, floorCursorKeyBytes,
         floorWorksheet, floorEscape, floorPeakMemory;
-    Samples cursesFieldKey;
 };
-
-bool mainScreenShown(const TerminalSession& session)
-{
-    return session.text(1, 34, 13) == "TALLORANDIVEX" && session.text(18, 1, 15) == "7) Exit program" &&
-           session.text(21, 40, 9) == "     0.00";
-}
 
 bool worksheetShown(const TerminalSession& session)
 {
@@ -296,28 +291,6 @@ void measureFloor(Measurements& m, std::size_t worksheetBytes)
         throw std::runtime_error("the echo program did not end with status 0");
 }
 
-// A digit typed into the one-field ncurses program: what curses itself costs a key.
-void measureCursesField(Measurements& m)
-{
-    SessionOptions options;
-    options.program = CURSES_FIELD;
-    TerminalSession session(options);
-    require(
-        session, [&] { return session.character(1, 1) == U'*'; }, "the ncurses program's start");
-    for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
-        const int column = 2 + repeat;
-        m.cursesFieldKey.add(
-            timeResponse(
-                session, [&] { session.type("5"); },
-                [&] { return session.character(1, column) == U'5' && cursorAt(session, 1, column + 1); },
-                "the ncurses program's echo")
-                .milliseconds);
-    }
-    session.type("\x04");
-    if (session.waitForExit() != 0)
-        throw std::runtime_error("the ncurses program did not end with status 0");
-}
-
 std::vector<Figure> figuresOf(const Measurements& m)
 {
     Samples noFloor;
@@ -349,8 +322,6 @@ std::vector<Figure> figuresOf(const Measurements& m)
         {"Digit typed at the end of a field: bytes", "B", 0, m.digitAtEndBytes, m.floorKeyBytes, "1 B", limit(1)},
         {"Digit typed at the end of a field: latency", "ms", 3, m.digitAtEnd, m.floorKey, "<= floor + 0.1 ms",
          withinFloor(0.1)},
-        {"Digit typed at the end of a field: latency (floor: a one-field ncurses program)", "ms", 3, m.digitAtEnd,
-         m.cursesFieldKey, "<= floor + 0.03 ms", withinFloor(0.03)},
         {"Digit typed at the end of a field, colours 14 and 15 on 1 (CONFIG.DAT): bytes", "B", 0,
          m.colouredDigitAtEndBytes, m.floorKeyBytes, "1 B", limit(1)},
         {"Cursor right: bytes", "B", 0, m.cursorRightBytes, m.floorCursorKeyBytes, "", {}},
@@ -381,7 +352,7 @@ std::vector<Figure> figuresOf(const Measurements& m)
          [](double median, double) {
              return median >= UserEscapeDelay && median <= UserEscapeDelay + EscapeDelayAllowance;
          }},
-        {"Peak resident memory", "MB", 2, m.peakMemory, m.floorPeakMemory, "<= 4.5 MB", limit(4.5)},
+        {"Peak resident memory", "MB", 2, m.peakMemory, m.floorPeakMemory, "<= 4.15 MB", limit(4.15)},
     };
 }
 
@@ -391,17 +362,30 @@ int main(int argc, char** argv)
 {
     try {
         const int runs = argc > 1 ? std::stoi(argv[1]) : DefaultRuns;
-        Measurements m;
-        for (int run = 1; run <= runs; ++run) {
-            std::cerr << "terminal run " << run << " of " << runs << '\n';
-            measureProgram(m);
-            measureUserEscapeDelay(m);
-            measureColouredDigit(m);
-            measureWholeReconciliation(m);
-            measureFloor(m, static_cast<std::size_t>(m.worksheetBytes.median()));
-            measureCursesField(m);
+        SideBySideOptions sideBySide;
+        if (argc > 2)
+            sideBySide.rounds = std::stoi(argv[2]);
+        if (argc > 3)
+            sideBySide.earlierProgram = argv[3];
+        if (runs > 0) {
+            Measurements m;
+            for (int run = 1; run <= runs; ++run) {
+                std::cerr << "terminal run " << run << " of " << runs << '\n';
+                measureProgram(m);
+                measureUserEscapeDelay(m);
+                measureColouredDigit(m);
+                measureWholeReconciliation(m);
+                measureFloor(m, static_cast<std::size_t>(m.worksheetBytes.median()));
+            }
+            printFigureTable(std::cout, figuresOf(m));
+            std::cout << '\n';
         }
-        printFigureTable(std::cout, figuresOf(m));
+        if (sideBySide.rounds > 0) {
+            std::cout << "### Beside other terminal programs (" << sideBySide.rounds << " interleaved rounds of "
+                      << sideBySide.letters << " letters; median, min - max)\n\n";
+            std::cerr << "side by side: " << sideBySide.rounds << " rounds\n";
+            printSideBySide(std::cout, sideBySide);
+        }
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "terminal_bench: " << error.what() << '\n';

@@ -47,6 +47,23 @@ Response timeResponse(e2e::TerminalSession& session, const std::function<void()>
     return Response{milliseconds, static_cast<double>(session.bytesReceived() - before)};
 }
 
+double timeToFirstByte(e2e::TerminalSession& session, const std::function<void()>& action)
+{
+    awaitQuiet(session);
+    const std::uint64_t before = session.bytesReceived();
+    const BenchClock::time_point started = BenchClock::now();
+    action();
+    require(
+        session, [&] { return session.bytesReceived() != before; }, "an answer");
+    return millisecondsOf(BenchClock::now() - started);
+}
+
+bool mainScreenShown(const e2e::TerminalSession& session)
+{
+    return session.text(1, 34, 13) == "TALLORANDIVEX" && session.text(18, 1, 15) == "7) Exit program" &&
+           session.text(21, 40, 9) == "     0.00" && session.text(24, 74, 7) == "F1 Help";
+}
+
 bool cursorAt(const e2e::TerminalSession& session, int row, int column)
 {
     const e2e::CursorState cursor = session.cursor();

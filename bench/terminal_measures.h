@@ -21,11 +21,17 @@ struct Response {
 Response timeResponse(e2e::TerminalSession& session, const std::function<void()>& action,
                       const std::function<bool()>& done, const std::string& what);
 
+// Once the output has gone quiet, does the action and times it until the first byte of the answer.
+double timeToFirstByte(e2e::TerminalSession& session, const std::function<void()>& action);
+
 // Reads output until none has come for a while.
 void awaitQuiet(e2e::TerminalSession& session);
 
 // Throws, with the screen, unless the condition comes to hold.
 void require(e2e::TerminalSession& session, const std::function<bool()>& condition, const std::string& what);
+
+// The program's main screen, its status line included, as it starts with nothing loaded.
+bool mainScreenShown(const e2e::TerminalSession& session);
 
 bool cursorAt(const e2e::TerminalSession& session, int row, int column);
 
