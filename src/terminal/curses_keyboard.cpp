@@ -96,9 +96,9 @@ void CursesKeyboard::answerSignals()
 void CursesKeyboard::suspend()
 {
     links_.jobControl.suspend(links_.giveTerminalBack);
-    links_.takeTerminalAgain();
     // The size may have changed while the program was stopped; drawing resumes curses' mode.
     followTerminalSize();
+    links_.takeTerminalAgain();
 }
 
 void CursesKeyboard::followTerminalSize()

@@ -27,7 +27,7 @@ public:
         JobControl& jobControl;
         CursesDisplay& display;
         std::function<void()> giveTerminalBack;  // before the program stops
-        std::function<void()> takeTerminalAgain; // once it goes on
+        std::function<void()> takeTerminalAgain; // once it goes on and curses has resumed
     };
 
     CursesKeyboard(Links links, KeyStreamDecoder decoder, std::chrono::milliseconds escapeDelay);

@@ -21,6 +21,7 @@
 #include <langinfo.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -120,6 +121,17 @@ bool describedHere(const std::string& type)
     return false;
 }
 
+// Curses sends the description's orig_colors (xterm's OSC 104) each time it takes the terminal
+// again after a suspension, which puts back the palette the terminal started with over one the
+// user set meanwhile. The program never changes the palette, so there is nothing to put back.
+// Curses offers no way to leave the string out, and tigetstr hands out the very copy it sends
+// from, read into memory of its own from the description's file: the string is made empty there.
+void leavePaletteAlone()
+{
+    if (const std::optional<std::string_view> reset = descriptionString("oc"); reset && !reset->empty())
+        const_cast<char*>(reset->data())[0] = '\0';
+}
+
 StartedCurses openCurses(const std::string& type, std::FILE* output)
 {
     holdCursesToTerminalSize();
@@ -137,6 +149,7 @@ StartedCurses openCurses(const std::string& type, std::FILE* output)
     }
     if (!canMoveCursor())
         throw TerminalUnavailable("terminal type '" + type + "' cannot move the cursor");
+    leavePaletteAlone();
     takeOverTerminal();
     return curses;
 }
@@ -154,7 +167,7 @@ struct Terminal::Parts {
     std::optional<FatalSignalRestore> fatalSignals{std::in_place, STDIN_FILENO, STDOUT_FILENO, original};
     CursesDisplay display;
     CursesKeyboard keyboard{{STDIN_FILENO, signals, jobControl, display, [this] { giveBack(); },
-                             [this] { switchBracketedPaste(output.stream(), true); }},
+                             [this] { takeBack(); }},
                             KeyStreamDecoder(localeIsUnicode() ? KeyStreamDecoder::Encoding::Utf8
                                                                : KeyStreamDecoder::Encoding::Locale,
                                              describedKeys()),
@@ -167,6 +180,14 @@ struct Terminal::Parts {
         switchBracketedPaste(output.stream(), false);
         endwin();
         ::tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+    }
+
+    // After the suspension, once curses has resumed: the modes it sends at start and not again,
+    // keypad transmit mode (curses' endwin forgets it was on) and bracketed paste.
+    void takeBack()
+    {
+        keypad(stdscr, TRUE);
+        switchBracketedPaste(output.stream(), true);
     }
 };
 

@@ -129,11 +129,17 @@ TEST(JobControl, StoppedAndContinuedFromOutsideTheScreenIsDrawnAgainWhole)
 // A shell with job control in the pseudo-terminal; the program is started from it.
 class UnderJobControlShell : public testing::Test {
 protected:
-    static SessionOptions shellOptions()
+    explicit UnderJobControlShell(const std::string& terminalType = "xterm-256color")
+        : session{shellOptions(terminalType)}
+    {
+    }
+
+    static SessionOptions shellOptions(const std::string& terminalType)
     {
         SessionOptions options;
         options.program = "/bin/sh";
         options.environment["PS1"] = "$ ";
+        options.environment["TERM"] = terminalType;
         return options;
     }
 
@@ -182,7 +188,7 @@ protected:
         return pid;
     }
 
-    TerminalSession session{shellOptions()};
+    TerminalSession session;
     ScreenWithCursor editing;
 };
 
@@ -211,6 +217,46 @@ TEST_F(UnderJobControlShell, SigtstpFromOutsideDoesTheSame)
     expectShellWithSettingsRestored();
     expectSameScreenAfterFg();
 }
+
+// The same under a type with the strings for bracketed paste and the palette's reset (xterm-256color)
+// and one without them (screen).
+class UnderJobControlShellOfType : public UnderJobControlShell, public testing::WithParamInterface<const char*> {
+protected:
+    UnderJobControlShellOfType() : UnderJobControlShell(GetParam()) {}
+};
+
+TEST_P(UnderJobControlShellOfType, AfterFgTheTerminalIsAsAfterStartAndThePaletteIsNeverReset)
+{
+    // Keypad transmit mode, as both descriptions have it.
+    constexpr std::string_view KeypadTransmit = "\x1b[?1h\x1b=";
+    ASSERT_NE(session.received().find(KeypadTransmit), std::string::npos);
+    ASSERT_TRUE(session.bracketsPastes());
+    session.type("\x1a");
+    expectShellWithSettingsRestored();
+    EXPECT_FALSE(session.bracketsPastes());
+    const std::size_t stopped = session.received().size();
+
+    expectSameScreenAfterFg();
+    EXPECT_NE(session.received().find(KeypadTransmit, stopped), std::string::npos) << "keypad transmit mode again";
+    EXPECT_TRUE(session.bracketsPastes());
+
+    session.press(e2e::Key::Escape);
+    ASSERT_TRUE(session.waitForText(1, 34, Title)) << session.screenDump();
+    session.type("7");
+    ASSERT_TRUE(session.waitForText(12, 22, e2e::QuitPrompt)) << session.screenDump();
+    session.type("y");
+    // Once the shell prompts again, everything the program sent at its end has been read.
+    ASSERT_TRUE(session.waitUntil([&] { return session.received().ends_with("\r\n$ "); })) << session.screenDump();
+    for (const std::string_view palette : {"\x1b]104", "\x1b]4;"})
+        EXPECT_EQ(session.received().find(palette), std::string::npos) << "the palette was reset or changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, UnderJobControlShellOfType, testing::Values("xterm-256color", "screen"),
+                         [](const testing::TestParamInfo<const char*>& type) {
+                             std::string name = type.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST(TerminalSize, ALargerTerminalShowsTheScreenCentred)
 {
