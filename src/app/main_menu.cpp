@@ -7,7 +7,6 @@
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "workspace/reconciliation.h"
-#include "workspace/ways_to_balance.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -47,14 +46,17 @@ void drawVerdict(Console& console, const Reconciliation& reconciliation)
     }
 }
 
-// Rows 22 and 23: the first two ways an account that is off would balance, one a row.
-void drawWaysToBalance(Console& console, const ItemTable& items)
+// Rows 22 and 23: how an account that is off would balance, what to look for, or why there is
+// no verdict.
+void drawBalanceHints(Console& console, const ItemTable& items)
 {
     constexpr int FirstRow = 22;
-    constexpr std::size_t RowsShown = 2;
-    const std::vector<WayToBalance> ways = waysToBalance(items, storedTotals(items));
-    for (std::size_t shown = 0; shown < std::min(ways.size(), RowsShown); ++shown)
-        console.writeLineAt(FirstRow + static_cast<int>(shown), 1, wayToBalanceText(ways[shown], items));
+    int row = FirstRow;
+    for (const std::string& hint : balanceHintRows(items, storedTotals(items))) {
+        if (!hint.empty())
+            console.writeLineAt(row, 1, hint);
+        ++row;
+    }
 }
 
 } // namespace
@@ -81,7 +83,7 @@ void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu
     console.writeLineAt(21, 1, "Adjusted checkbook balance:          $");
     console.writeLineAt(21, 40, pictureText(Picture::Amount, reconciliation.adjustedCheckbookBalance));
     drawVerdict(console, reconciliation);
-    drawWaysToBalance(console, workspace.items);
+    drawBalanceHints(console, workspace.items);
     drawStatusLine(console, status);
     console.placeCursor(22, 1);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utf8.h>
@@ -70,6 +71,27 @@ std::string shownUtf8Name(std::string_view systemName)
     return shown;
 }
 
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+std::string utf8LocaleName(std::string_view systemName)
+{
+    std::string utf8;
+    std::mbstate_t state{};
+    while (!systemName.empty()) {
+        wchar_t character = 0;
+        std::size_t length = std::mbrtowc(&character, systemName.data(), systemName.size(), &state);
+        if (length == 0 || length > systemName.size()) {
+            // A NUL, a byte of no character, or a character cut short: one byte stands for it.
+            character = static_cast<wchar_t>(length == 0 ? 0 : ReplacementCharacter);
+            length = 1;
+            state = {};
+        }
+        utf8::append(static_cast<char32_t>(character), std::back_inserter(utf8));
+        systemName.remove_prefix(length);
+    }
+    return utf8;
+}
+
 } // namespace
 
 NameSpelling localeNameSpelling()
@@ -114,4 +136,13 @@ std::string shownFileName(std::string_view systemName, NameSpelling spelling)
         break;
     }
     return std::string(systemName);
+}
+
+std::string utf8FileName(std::string_view systemName, NameSpelling spelling)
+{
+    if (spelling == NameSpelling::Locale)
+        return utf8LocaleName(systemName);
+    std::string utf8;
+    utf8::replace_invalid(systemName.begin(), systemName.end(), std::back_inserter(utf8), ReplacementCharacter);
+    return utf8;
 }

@@ -24,3 +24,8 @@ std::string homePath(std::string_view systemName);
 // locale's character set, is taken character by character, "?" standing for a character the code
 // page lacks and for each byte that is no character of the spelling (Latin-1's "\xE9" in UTF-8).
 std::string shownFileName(std::string_view systemName, NameSpelling spelling);
+
+// A name as the system spells it, in UTF-8 for a program to read: a UTF-8 name, or the bytes of
+// an ASCII locale, as they are; a name in the locale's character set character by character. A
+// byte that is no part of a character becomes U+FFFD.
+std::string utf8FileName(std::string_view systemName, NameSpelling spelling);

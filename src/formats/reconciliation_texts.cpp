@@ -2,7 +2,10 @@
 
 #include "numbers/number_text.h"
 
+#include <array>
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -32,10 +35,10 @@ OppositeSection oppositeSection(int slot)
     return {"an addition", "a deduction"};
 }
 
-// How much of a sentence is said: the item's text (perhaps shortened) and, for an item on the
-// wrong side, what it is besides what it would be.
+// How much of a sentence is said: the texts of its items (perhaps shortened) and, for an item on
+// the wrong side, what it is besides what it would be.
 struct Wording {
-    std::string_view text;
+    std::array<std::string_view, 2> texts;
     bool sayWhatItIs = true;
 };
 
@@ -52,7 +55,7 @@ std::string textInBrackets(std::string_view text)
 
 std::string sentence(const WayToBalance& way, const ItemTable& items, const Wording& wording)
 {
-    const std::string_view text = wording.text;
+    const std::string_view text = wording.texts[0];
     const double amount = items[way.slot].amount;
     switch (way.kind) {
     case Kind::LeftOut:
@@ -67,9 +70,13 @@ std::string sentence(const WayToBalance& way, const ItemTable& items, const Word
     case Kind::DecimalSlid:
         return "With " + itemName(way.slot) + textInBrackets(text) + " as " + dollarsText(way.amount) + ", not " +
                dollarsText(amount) + ", it would balance.";
-    case Kind::TwoChecksCleared:
-        return "Without bank items " + std::to_string(worksheetItem(way.slot).number) + " and " +
-               std::to_string(worksheetItem(way.secondSlot).number) + " it would balance.";
+    case Kind::TwoLeftOut: {
+        const WorksheetItem first = worksheetItem(way.slot);
+        const std::string_view side = first.side == WorksheetItem::Side::Bank ? "bank" : "checkbook";
+        return "Without " + std::string(side) + " items " + std::to_string(first.number) + " " +
+               textAndAmount(text, amount) + " and " + std::to_string(worksheetItem(way.secondSlot).number) + " " +
+               textAndAmount(wording.texts[1], items[way.secondSlot].amount) + " it would balance.";
+    }
     }
     return {};
 }
@@ -77,9 +84,26 @@ std::string sentence(const WayToBalance& way, const ItemTable& items, const Word
 // The balances are typed without a text.
 std::string_view itemText(const ItemTable& items, int slot)
 {
-    if (slot == Slot::StatementBalance || slot == Slot::CheckbookBalance)
+    if (slot == 0 || slot == Slot::StatementBalance || slot == Slot::CheckbookBalance)
         return {};
     return items[slot].text;
+}
+
+// The texts shortened, the longer first, by this many characters in all, without the blanks
+// each is then cut at; false when they do not hold so many.
+bool shortened(std::array<std::string_view, 2>& texts, std::size_t excess)
+{
+    for (; excess > 0; --excess) {
+        std::string_view& longer = texts[1].size() > texts[0].size() ? texts[1] : texts[0];
+        if (longer.empty())
+            return false;
+        longer.remove_suffix(1);
+    }
+    for (std::string_view& text : texts) {
+        while (text.ends_with(' '))
+            text.remove_suffix(1);
+    }
+    return true;
 }
 
 } // namespace
@@ -110,21 +134,74 @@ std::optional<std::string> verdictSentence(const Reconciliation& reconciliation)
 
 std::string wayToBalanceText(const WayToBalance& way, const ItemTable& items, std::size_t maxLength)
 {
-    const std::string_view text = itemText(items, way.slot);
+    const std::array<std::string_view, 2> texts{itemText(items, way.slot), itemText(items, way.secondSlot)};
     // Even without its text an item on the wrong side can take more than a row: then what it is
     // goes, as its number says that.
     for (const bool sayWhatItIs : {true, false}) {
-        Wording wording{text, sayWhatItIs};
-        std::string whole = sentence(way, items, wording);
+        Wording wording{texts, sayWhatItIs};
+        const std::string whole = sentence(way, items, wording);
         if (whole.size() <= maxLength)
             return whole;
-        const std::size_t excess = whole.size() - maxLength;
-        if (excess <= text.size()) {
-            wording.text.remove_suffix(excess);
-            while (wording.text.ends_with(' '))
-                wording.text.remove_suffix(1);
+        if (shortened(wording.texts, whole.size() - maxLength))
             return sentence(way, items, wording);
-        }
     }
     return sentence(way, items, Wording{{}, false}).substr(0, maxLength);
+}
+
+std::array<std::string, 2> lookForLines(double bankMinusCheckbook)
+{
+    const std::string missing = "Look for " + dollarsText(std::fabs(bankMinusCheckbook)) + " missing: ";
+    if (bankMinusCheckbook > 0)
+        return {missing + "a check not yet on the statement,",
+                "or a credit on the statement not added to the checkbook."};
+    return {missing + "a deposit not yet on the statement,",
+            "or a charge on the statement not deducted in the checkbook."};
+}
+
+std::string noVerdictSentence(const Reconciliation& reconciliation)
+{
+    const std::string sides =
+        sidesDiffer(reconciliation) ? "differ by " + dollarsText(reconciliation.difference) : std::string("agree");
+    return "No verdict: a balance is " + dollarsText(0) + " or below. The sides " + sides + ".";
+}
+
+std::string moreWaysLine(std::size_t more)
+{
+    return "And " + std::to_string(more) + " more ways it would balance: the report lists them.";
+}
+
+std::vector<std::string> balanceHintLines(const ItemTable& items, const ReconciliationTotals& totals)
+{
+    const Reconciliation figures = reconcile(totals);
+    std::vector<std::string> lines;
+    if (verdictWithheld(figures))
+        lines.push_back(noVerdictSentence(figures));
+    else if (figures.verdict != Reconciliation::Verdict::Off)
+        return lines;
+    const std::vector<WayToBalance> ways = waysToBalance(items, totals);
+    for (const WayToBalance& way : ways)
+        lines.push_back(wayToBalanceText(way, items));
+    if (ways.empty() && figures.verdict == Reconciliation::Verdict::Off) {
+        for (std::string& line : lookForLines(bankMinusCheckbook(totals)))
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::array<std::string, 2> balanceHintRows(const ItemTable& items, const ReconciliationTotals& totals)
+{
+    constexpr std::size_t WaysInTwoRows = 2;
+    const Reconciliation figures = reconcile(totals);
+    const bool withheld = verdictWithheld(figures);
+    if (!withheld && figures.verdict != Reconciliation::Verdict::Off)
+        return {};
+    const std::vector<WayToBalance> ways = waysToBalance(items, totals);
+    const auto way = [&](std::size_t at) { return at < ways.size() ? wayToBalanceText(ways[at], items) : ""; };
+    if (withheld)
+        return {noVerdictSentence(figures), way(0)};
+    if (ways.empty())
+        return lookForLines(bankMinusCheckbook(totals));
+    if (ways.size() <= WaysInTwoRows)
+        return {way(0), way(1)};
+    return {way(0), moreWaysLine(ways.size() - 1)};
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -168,10 +169,14 @@ void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& 
     writeHeading(channel, workspace);
     writeBankSide(channel, items, shown, figures, reach);
     writeCheckbookSide(channel, items, figures, reach);
-    if (const std::optional<std::string> verdict = verdictSentence(figures)) {
+    const std::optional<std::string> verdict = verdictSentence(figures);
+    const std::vector<std::string> hints = balanceHintLines(items, shown);
+    if (verdict || !hints.empty())
         writeBlankLine(channel);
+    if (verdict)
         writeLine(channel, *verdict);
-    }
+    for (const std::string& hint : hints)
+        writeLine(channel, hint);
 }
 
 void writeReport(FileChannel& channel, const Workspace& workspace)

@@ -15,7 +15,8 @@ struct ReportReach {
 ReconciliationTotals reportTotals(const ItemTable& items);
 
 // Writes the 56-line reconciliation report to the channel, which must be open for writing, and,
-// when the figures give a verdict, a blank line and the verdict after them. The total
+// when the figures give a verdict or a reason there is none, a blank line, the verdict and each
+// hint of how it would balance after them, one a line. The total
 // outstanding and the adjusted checkbook balance are shown rebuilt from their items, the total
 // deposits as stored.
 void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach);

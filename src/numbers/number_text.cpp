@@ -88,6 +88,46 @@ std::string exponentDigits(int exponent)
     return text;
 }
 
+// The value rounded at the second decimal place: the integer digits ("0" below 1) and the two
+// decimals.
+struct Hundredths {
+    std::string integerDigits;
+    std::string decimals;
+};
+
+Hundredths roundedToHundredths(const DecimalForm& form)
+{
+    const std::string& digits = form.digits;
+    const int n = static_cast<int>(digits.size());
+    const int e = form.exponent;
+
+    // The value rounded at the second decimal place, as the digits of value x 100.
+    std::string hundredths;
+    if (digits == "0") {
+        hundredths = "0";
+    } else if (e >= -2) {
+        hundredths = digits;
+        const int zeros = e + 2;
+        hundredths.append(static_cast<std::size_t>(zeros), '0');
+    } else {
+        const int keep = n + e + 2; // below n, as e < -2
+        if (keep > 0) {
+            hundredths = digits.substr(0, static_cast<std::size_t>(keep));
+            if (digits[static_cast<std::size_t>(keep)] >= '5') {
+                incrementDigits(hundredths);
+            }
+        } else if (keep == 0) {
+            hundredths.assign(1, digits[0] >= '5' ? '1' : '0');
+        } else {
+            hundredths = "0";
+        }
+    }
+    if (hundredths.size() < 3) {
+        hundredths.insert(0, 3 - hundredths.size(), '0');
+    }
+    return {hundredths.substr(0, hundredths.size() - 2), hundredths.substr(hundredths.size() - 2)};
+}
+
 } // namespace
 
 DecimalForm decimalForm(double value, Precision precision)
@@ -161,39 +201,20 @@ std::string numberText(float value)
     return numberText(static_cast<double>(value), Precision::Single);
 }
 
+std::string centsText(double value)
+{
+    const DecimalForm form = decimalForm(value, Precision::Double);
+    const Hundredths rounded = roundedToHundredths(form);
+    const bool zero = rounded.integerDigits == "0" && rounded.decimals == "00";
+    return (form.negative && !zero ? "-" : "") + rounded.integerDigits + "." + rounded.decimals;
+}
+
 std::string pictureText(Picture picture, double value)
 {
     const DecimalForm form = decimalForm(value, Precision::Double);
     const std::string& digits = form.digits;
-    const int n = static_cast<int>(digits.size());
     const int e = form.exponent;
-
-    // The value rounded at the second decimal place, as the digits of value x 100.
-    std::string hundredths;
-    if (digits == "0") {
-        hundredths = "0";
-    } else if (e >= -2) {
-        hundredths = digits;
-        const int zeros = e + 2;
-        hundredths.append(static_cast<std::size_t>(zeros), '0');
-    } else {
-        const int keep = n + e + 2; // below n, as e < -2
-        if (keep > 0) {
-            hundredths = digits.substr(0, static_cast<std::size_t>(keep));
-            if (digits[static_cast<std::size_t>(keep)] >= '5') {
-                incrementDigits(hundredths);
-            }
-        } else if (keep == 0) {
-            hundredths.assign(1, digits[0] >= '5' ? '1' : '0');
-        } else {
-            hundredths = "0";
-        }
-    }
-    if (hundredths.size() < 3) {
-        hundredths.insert(0, 3 - hundredths.size(), '0');
-    }
-    const std::string integerDigits = hundredths.substr(0, hundredths.size() - 2);
-    const std::string decimals = hundredths.substr(hundredths.size() - 2);
+    const auto [integerDigits, decimals] = roundedToHundredths(form);
     const bool negative = form.negative; // a value rounding to zero keeps its sign
     const std::size_t k = integerDigits == "0" ? 0 : integerDigits.size();
     const std::size_t width = k + (negative ? 1 : 0);

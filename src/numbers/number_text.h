@@ -36,6 +36,10 @@ enum class Picture {
     DollarAmount, // "$ ######.##"
 };
 
+// The value rounded at the second decimal place as the pictures round it, whole and without a
+// width: "123456789012.34", "-0.05"; one that rounds to zero is "0.00".
+std::string centsText(double value);
+
 // The picture text of an amount: 9 characters (11 with "$ ") while the
 // value fits, else a "%" overflow form.
 std::string pictureText(Picture picture, double value);

@@ -3,82 +3,61 @@
 #include "codepage/readable_text.h"
 #include "formats/reconciliation_texts.h"
 #include "formats/report_writer.h"
+#include "numbers/number_text.h"
 #include "workspace/reconciliation.h"
 #include "workspace/ways_to_balance.h"
 
-#include <cstdio>
+#include <charconv>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 constexpr int NotInBalance = 3;
 
 struct BalanceCheck {
     ReconciliationTotals totals;
     Reconciliation figures;
-    std::vector<WayToBalance> ways;
+    std::vector<std::string> hints;
 };
 
 BalanceCheck balanceCheckOf(const ItemTable& items)
 {
     const ReconciliationTotals totals = reportTotals(items);
-    return {totals, reconcile(totals), waysToBalance(items, totals)};
+    return {totals, reconcile(totals), balanceHintLines(items, totals)};
 }
 
-// A text of the program (code page 437) as a JSON string: UTF-8, quotes and backslashes escaped.
-std::string jsonString(std::string_view codes)
+// A text of the program (code page 437) as a person reads it in UTF-8.
+std::string utf8Text(std::string_view codes)
 {
-    std::string json = "\"";
-    for (const char c : readableText(codes, NameSpelling::Utf8)) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < ' ') {
-            // A text made readable holds no control character; this only keeps the JSON sound.
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            json += escaped;
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
+    return readableText(codes, NameSpelling::Utf8);
 }
 
-// The amount as the report's picture gives its digits; one too large for the picture in its
-// exponent form ("12345.67D+05" as 12345.67E+05).
-std::string jsonAmount(double amount)
+// The amount rounded to the cent as the report rounds it, whatever its size: the double nearest
+// that decimal, which the JSON writer gives back as its shortest exact form.
+double jsonAmount(double amount)
 {
-    std::string number;
-    for (const char c : amountDigits(amount)) {
-        if (c == 'D')
-            number += 'E';
-        else if (c != '%' && c != ' ')
-            number += c;
-    }
-    return number;
-}
-
-std::string jsonField(std::string_view name, const std::string& value)
-{
-    return "\"" + std::string(name) + "\":" + value;
+    const std::string cents = centsText(amount);
+    double rounded = 0;
+    std::from_chars(cents.data(), cents.data() + cents.size(), rounded);
+    return rounded;
 }
 
 // The typed items of a section: those with a text or an amount.
-std::string jsonItems(const ItemTable& items, SlotRange section)
+Json jsonItems(const ItemTable& items, SlotRange section)
 {
-    std::string json = "[";
+    Json typed = Json::array();
     for (int slot = section.first; slot <= section.last; ++slot) {
         const ItemSlot& item = items[slot];
         if (item.text.empty() && item.amount == 0)
             continue;
-        if (json.size() > 1)
-            json += ",";
-        json += "{" + jsonField("item", std::to_string(worksheetItem(slot).number)) + "," +
-                jsonField("text", jsonString(item.text)) + "," + jsonField("amount", jsonAmount(item.amount)) + "}";
+        typed.push_back(
+            {{"item", worksheetItem(slot).number}, {"text", utf8Text(item.text)}, {"amount", jsonAmount(item.amount)}});
     }
-    return json + "]";
+    return typed;
 }
 
 std::string_view verdictName(Reconciliation::Verdict verdict)
@@ -94,6 +73,11 @@ std::string_view verdictName(Reconciliation::Verdict verdict)
     return "none";
 }
 
+std::string_view higherSide(const ReconciliationTotals& totals)
+{
+    return bankMinusCheckbook(totals) > 0 ? "bank" : "checkbook";
+}
+
 } // namespace
 
 std::string checkLines(std::string_view fileName, const Workspace& workspace, NameSpelling spelling)
@@ -103,44 +87,58 @@ std::string checkLines(std::string_view fileName, const Workspace& workspace, Na
     std::string lines = readable.text(shownFileName(fileName, spelling));
     switch (check.figures.verdict) {
     case Reconciliation::Verdict::InBalance:
-        return lines + ": in balance\n";
+        lines += ": in balance\n";
+        break;
     case Reconciliation::Verdict::None:
-        return lines + ": no verdict (both adjusted balances must be above zero)\n";
+        lines += ": no verdict (both adjusted balances must be above zero)\n";
+        break;
     case Reconciliation::Verdict::Off:
+        lines += ": off by " + dollarsText(check.figures.difference) + " (the " +
+                 std::string(higherSide(check.totals)) + " side is higher)\n";
         break;
     }
-    lines += ": off by " + dollarsText(check.figures.difference) + "\n";
-    for (const WayToBalance& way : check.ways)
-        lines += readable.text(wayToBalanceText(way, workspace.items)) + "\n";
+    for (const std::string& hint : check.hints)
+        lines += readable.text(hint) + "\n";
     return lines;
 }
 
 std::string checkJson(std::string_view fileName, const Workspace& workspace, NameSpelling spelling)
 {
     const ItemTable& items = workspace.items;
-    const BalanceCheck check = balanceCheckOf(items);
-    std::string ways = "[";
-    for (const WayToBalance& way : check.ways)
-        ways += (ways.size() > 1 ? "," : "") + jsonString(wayToBalanceText(way, items, std::string::npos));
-    ways += "]";
-    const std::string bank = "{" + jsonField("statementBalance", jsonAmount(check.totals.statementBalance)) + "," +
-                             jsonField("deposits", jsonItems(items, Slot::UncreditedDeposits)) + "," +
-                             jsonField("outstanding", jsonItems(items, Slot::OutstandingItems)) + "," +
-                             jsonField("totalDeposits", jsonAmount(check.totals.totalDeposits)) + "," +
-                             jsonField("totalOutstanding", jsonAmount(check.totals.totalOutstanding)) + "," +
-                             jsonField("adjustedBalance", jsonAmount(check.figures.adjustedBankBalance)) + "}";
-    const std::string checkbook = "{" + jsonField("balance", jsonAmount(items[Slot::CheckbookBalance].amount)) + "," +
-                                  jsonField("additions", jsonItems(items, Slot::CheckbookAdditions)) + "," +
-                                  jsonField("deductions", jsonItems(items, Slot::CheckbookDeductions)) + "," +
-                                  jsonField("adjustedBalance", jsonAmount(check.figures.adjustedCheckbookBalance)) +
-                                  "}";
-    return "{" + jsonField("file", jsonString(shownFileName(fileName, spelling))) + "," +
-           jsonField("account", jsonString(workspace.accountName)) + "," +
-           jsonField("date", jsonString(workspace.statementDate)) + "," + jsonField("bank", bank) + "," +
-           jsonField("checkbook", checkbook) + "," +
-           jsonField("verdict", "\"" + std::string(verdictName(check.figures.verdict)) + "\"") + "," +
-           jsonField("difference", jsonAmount(check.figures.difference)) + "," + jsonField("waysToBalance", ways) +
-           "}\n";
+    const ReconciliationTotals totals = reportTotals(items);
+    const Reconciliation figures = reconcile(totals);
+    Json ways = Json::array();
+    for (const WayToBalance& way : waysToBalance(items, totals))
+        ways.push_back(utf8Text(wayToBalanceText(way, items, std::string::npos)));
+    Json lookFor = Json::array();
+    if (figures.verdict == Reconciliation::Verdict::Off && ways.empty()) {
+        for (const std::string& line : lookForLines(bankMinusCheckbook(totals)))
+            lookFor.push_back(line);
+    }
+    const Json said = {
+        {"file", utf8FileName(fileName, spelling)},
+        {"account", utf8Text(workspace.accountName)},
+        {"date", utf8Text(workspace.statementDate)},
+        {"bank",
+         {{"statementBalance", jsonAmount(totals.statementBalance)},
+          {"deposits", jsonItems(items, Slot::UncreditedDeposits)},
+          {"outstanding", jsonItems(items, Slot::OutstandingItems)},
+          {"totalDeposits", jsonAmount(totals.totalDeposits)},
+          {"totalOutstanding", jsonAmount(totals.totalOutstanding)},
+          {"adjustedBalance", jsonAmount(figures.adjustedBankBalance)}}},
+        {"checkbook",
+         {{"balance", jsonAmount(items[Slot::CheckbookBalance].amount)},
+          {"additions", jsonItems(items, Slot::CheckbookAdditions)},
+          {"deductions", jsonItems(items, Slot::CheckbookDeductions)},
+          {"adjustedBalance", jsonAmount(figures.adjustedCheckbookBalance)}}},
+        {"verdict", verdictName(figures.verdict)},
+        {"difference", jsonAmount(figures.difference)},
+        {"bankMinusCheckbook", jsonAmount(bankMinusCheckbook(totals))},
+        {"waysToBalance", ways},
+        {"lookFor", lookFor},
+    };
+    // Every text is UTF-8 already; the replacement only keeps the JSON sound should one not be.
+    return said.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 int checkStatus(const Workspace& workspace)

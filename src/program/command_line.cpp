@@ -3,12 +3,13 @@
 #include "program/menu_commands.h"
 
 #include <getopt.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr option LongOptions[] = {
-    {"report", required_argument, nullptr, 'r'}, {"check", required_argument, nullptr, 'c'},
+    {"report", required_argument, nullptr, 'r'}, {"check", optional_argument, nullptr, 'c'},
     {"json", no_argument, nullptr, 'j'},         {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},      {nullptr, 0, nullptr, 0},
 };
@@ -41,21 +42,29 @@ CommandLine parseCommandLine(int argc, char* argv[])
     bool help = false;
     bool version = false;
     std::optional<std::string> reportFile;
-    std::optional<std::string> checkFile;
+    bool check = false;
     bool json = false;
+    // In the order given: the leading "-" of the option letters has getopt_long hand over each
+    // argument that is not an option where it stands, as option 1.
+    std::vector<std::string> files;
 
     optind = 0; // 0 rather than 1: getopt starts afresh, whatever an earlier call left behind
     opterr = 0;
     for (;;) {
-        const int option = getopt_long(argc, arguments.data(), ":hV", LongOptions, nullptr);
+        const int option = getopt_long(argc, arguments.data(), "-:hV", LongOptions, nullptr);
         if (option == -1)
             break;
         switch (option) {
+        case 1:
+            files.emplace_back(optarg);
+            break;
         case 'r':
             reportFile = optarg;
             break;
         case 'c':
-            checkFile = optarg;
+            check = true;
+            if (optarg != nullptr)
+                files.emplace_back(optarg);
             break;
         case 'j':
             json = true;
@@ -72,29 +81,33 @@ CommandLine parseCommandLine(int argc, char* argv[])
             return usageError("unrecognized option '" + refusedOption(arguments.data()) + "'");
         }
     }
-
-    const std::vector<std::string> files(arguments.begin() + optind, arguments.begin() + argc);
-    const std::size_t filesAllowed = reportFile || checkFile ? 0 : 1;
-    if (files.size() > filesAllowed)
-        return usageError("unexpected argument " + files[filesAllowed]);
+    // What follows "--".
+    files.insert(files.end(), arguments.begin() + optind, arguments.begin() + argc);
 
     CommandLine wanted;
     if (help)
         wanted.action = CommandLine::Action::Help;
     else if (version)
         wanted.action = CommandLine::Action::Version;
-    else if (reportFile && checkFile)
+    else if (reportFile && check)
         return usageError("--report and --check cannot be given together");
-    else if (json && !checkFile)
+    else if (json && !check)
         return usageError("option '--json' goes with --check");
-    else if (reportFile) {
+    else if (check) {
+        if (files.empty())
+            return usageError("option '--check' needs a FILE");
+        wanted.action = CommandLine::Action::Check;
+        wanted.checkFiles = std::move(files);
+        wanted.json = json;
+        return wanted;
+    }
+    const std::size_t filesAllowed = reportFile ? 0 : 1;
+    if (files.size() > filesAllowed)
+        return usageError("unexpected argument " + files[filesAllowed]);
+    if (reportFile) {
         wanted.action = CommandLine::Action::Report;
         wanted.file = reportFile;
-    } else if (checkFile) {
-        wanted.action = CommandLine::Action::Check;
-        wanted.file = checkFile;
-        wanted.json = json;
-    } else if (!files.empty())
+    } else if (!files.empty() && wanted.action == CommandLine::Action::Session)
         wanted.file = files.front();
     return wanted;
 }
@@ -107,19 +120,23 @@ std::string usageText()
                     std::string(command.help) + "\n";
     return "Usage: tallorandivex [FILE]\n"
            "       tallorandivex --report FILE\n"
-           "       tallorandivex --check FILE [--json]\n"
+           "       tallorandivex --check [--json] [--] FILE...\n"
            "Reconcile a checking account with its bank statement, full screen, in this terminal.\n"
            "\n"
            "  FILE            start with this data file loaded, as menu key 5 loads it\n"
            "  --report FILE   write the report of the data file FILE to standard output\n"
-           "  --check FILE    say whether the data file FILE is in balance, and if it is off\n"
-           "                  every way it would balance, one a line\n"
-           "  --json          with --check: say it as one JSON object\n"
+           "  --check FILE... say whether each data file FILE is in balance; if it is off, which\n"
+           "                  side is higher and every way it would balance, or what to look\n"
+           "                  for, one a line\n"
+           "  --json          with --check: say it as one JSON object a file, one a line\n"
+           "  --              ends the options: every argument after it is a FILE\n"
            "  -h, --help      show this help and end\n"
            "  -V, --version   show the version and end\n"
            "\n"
            "Exit status: 0 done (for --check: in balance), 1 a failure or a session ended by a\n"
-           "hang-up or a signal, 2 a usage error, 3 for --check: off or no verdict.\n"
+           "hang-up or a signal, 2 a usage error, 3 for --check: off or no verdict. A --check of\n"
+           "several files ends with the worst: 1 if one could not be read, else 3 if one is off\n"
+           "or has no verdict, else 0.\n"
            "\n"
            "Keys of the main menu:\n" +
            menuKeys +

@@ -31,8 +31,7 @@ std::string reportOf(const Workspace& workspace)
     return report;
 }
 
-// Writes every byte to standard output and closes it, so that an error the system reports only
-// at the close is seen too; the error number of a failure, 0 when all went out.
+// Writes every byte to standard output; the error number of a failure, 0 when all went out.
 int writeStandardOutput(std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -44,18 +43,58 @@ int writeStandardOutput(std::string_view bytes)
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    return 0;
+}
+
+// Closes standard output, so that an error the system reports only at the close is seen too.
+int closeStandardOutput()
+{
     if (::close(STDOUT_FILENO) != 0 && errno != EINTR)
         return errno;
     return 0;
 }
 
-int writeOrSay(std::string_view bytes)
+// 1 and a line on standard error for a failed write or close, else 0.
+int saidOrFailed(int error)
 {
-    if (const int error = writeStandardOutput(bytes)) {
+    if (error != 0) {
         std::cerr << "tallorandivex: standard output: " << std::strerror(error) << '\n';
         return 1;
     }
     return 0;
+}
+
+int writeOrSay(std::string_view bytes)
+{
+    const int error = writeStandardOutput(bytes);
+    const int closed = closeStandardOutput();
+    return saidOrFailed(error != 0 ? error : closed);
+}
+
+// Each file's result in turn as soon as it is known; the worst status: 1 when a file could not be
+// read or the output not written, else 3 when one is off or gives no verdict, else 0.
+int checkFiles(const CommandLine& commandLine)
+{
+    const NameSpelling spelling = localeNameSpelling();
+    int worst = 0;
+    for (const std::string& name : commandLine.checkFiles) {
+        const std::optional<StartingFile> loaded = readStartingFile(name);
+        if (!loaded) {
+            worst = 1;
+            continue;
+        }
+        const Workspace& figures = loaded->figures;
+        const std::string said =
+            commandLine.json ? checkJson(name, figures, spelling) : checkLines(name, figures, spelling);
+        if (const int error = writeStandardOutput(said)) {
+            closeStandardOutput();
+            return saidOrFailed(error);
+        }
+        if (worst == 0)
+            worst = checkStatus(figures);
+    }
+    const int closed = saidOrFailed(closeStandardOutput());
+    return closed != 0 ? closed : worst;
 }
 
 } // namespace
@@ -75,18 +114,8 @@ int runStandaloneAction(const CommandLine& commandLine)
         const std::optional<StartingFile> loaded = readStartingFile(*commandLine.file);
         return loaded ? writeOrSay(reportOf(loaded->figures)) : 1;
     }
-    case CommandLine::Action::Check: {
-        const std::optional<StartingFile> loaded = readStartingFile(*commandLine.file);
-        if (!loaded)
-            return 1;
-        const Workspace& figures = loaded->figures;
-        const std::string& name = *commandLine.file;
-        const NameSpelling spelling = localeNameSpelling();
-        const std::string said =
-            commandLine.json ? checkJson(name, figures, spelling) : checkLines(name, figures, spelling);
-        const int written = writeOrSay(said);
-        return written != 0 ? written : checkStatus(figures);
-    }
+    case CommandLine::Action::Check:
+        return checkFiles(commandLine);
     case CommandLine::Action::UsageError:
     case CommandLine::Action::Session:
         break;

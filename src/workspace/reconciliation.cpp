@@ -122,6 +122,25 @@ Reconciliation reconcile(const ReconciliationTotals& totals)
     return {bank, checkbook, difference, verdict};
 }
 
+double bankMinusCheckbook(const ReconciliationTotals& totals)
+{
+    // The difference's own sum, negated, so that its magnitude is the difference exactly.
+    return -(((totals.adjustedCheckbookBalance - totals.statementBalance) - totals.totalDeposits) +
+             totals.totalOutstanding);
+}
+
+bool sidesDiffer(const Reconciliation& reconciliation)
+{
+    return !(reconciliation.difference < InBalanceTolerance);
+}
+
+bool verdictWithheld(const Reconciliation& reconciliation)
+{
+    const auto showsZero = [](double balance) { return std::fabs(balance) < InBalanceTolerance; };
+    return reconciliation.verdict == Reconciliation::Verdict::None &&
+           !(showsZero(reconciliation.adjustedBankBalance) && showsZero(reconciliation.adjustedCheckbookBalance));
+}
+
 Reconciliation reconcile(const ItemTable& items)
 {
     return reconcile(storedTotals(items));

@@ -90,5 +90,14 @@ struct Reconciliation {
 };
 
 Reconciliation reconcile(const ReconciliationTotals& totals);
+
+// The adjusted bank balance less the adjusted checkbook balance: the difference with the sign of
+// the side that is higher, positive for the bank side.
+double bankMinusCheckbook(const ReconciliationTotals& totals);
+
+// The two sides differ by the tolerance or more, whether or not there is a verdict.
+bool sidesDiffer(const Reconciliation& reconciliation);
+// A balance is zero or below, and not both are 0.00: the withheld verdict has a reason to give.
+bool verdictWithheld(const Reconciliation& reconciliation);
 // From the stored slots 1, 6, 50 and 64 alone.
 Reconciliation reconcile(const ItemTable& items);

@@ -155,15 +155,15 @@ public:
         }
     }
 
-    void tryTwoChecksCleared()
+    void tryTwoLeftOut(SlotRange section)
     {
-        for (int first = Slot::OutstandingItems.first; first <= Slot::OutstandingItems.last; ++first) {
+        for (int first = section.first; first <= section.last; ++first) {
             if (items_[first].amount == 0)
                 continue;
             const ReconciliationTotals withoutFirst = withAmount(totals_, items_, first, 0);
-            for (int second = first + 1; second <= Slot::OutstandingItems.last; ++second) {
+            for (int second = first + 1; second <= section.last; ++second) {
                 if (items_[second].amount != 0)
-                    offer({Kind::TwoChecksCleared, first, second}, withAmount(withoutFirst, items_, second, 0));
+                    offer({Kind::TwoLeftOut, first, second}, withAmount(withoutFirst, items_, second, 0));
             }
         }
     }
@@ -204,13 +204,15 @@ WorksheetItem worksheetItem(int slot)
 
 std::vector<WayToBalance> waysToBalance(const ItemTable& items, const ReconciliationTotals& totals)
 {
-    if (reconcile(totals).verdict != Reconciliation::Verdict::Off)
+    if (!sidesDiffer(reconcile(totals)))
         return {};
     WayFinder finder(items, totals);
     finder.tryLeftOut();
     finder.tryOppositeSections();
     finder.tryAmounts(Kind::DigitsSwapped, digitsSwapped);
     finder.tryAmounts(Kind::DecimalSlid, decimalSlid);
-    finder.tryTwoChecksCleared();
+    for (const SlotRange section :
+         {Slot::UncreditedDeposits, Slot::OutstandingItems, Slot::CheckbookAdditions, Slot::CheckbookDeductions})
+        finder.tryTwoLeftOut(section);
     return std::move(finder).ways();
 }

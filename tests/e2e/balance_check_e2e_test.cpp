@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,9 +73,17 @@ protected:
         return e2e::runProgram(e2e::defaultProgram().string(), options);
     }
 
+    const std::filesystem::path& directory() const { return directory_.path(); }
+
 private:
     TemporaryDirectory directory_{TemporaryDirectory::Use::Apart};
 };
+
+constexpr const char* MarchSaid = "march.kif: in balance\n";
+constexpr const char* AprilSaid = "april.kif: off by $ 412.00 (the checkbook side is higher)\n"
+                                  "Without bank item 7 (1042, $ 412.00) it would balance.\n";
+constexpr const char* MaySaid = "may.kif: no verdict (both adjusted balances must be above zero)\n"
+                                "No verdict: a balance is $ 0.00 or below. The sides differ by $ 100.00.\n";
 
 TEST_F(BalanceCheck, SaysWhetherAFileIsInBalanceAndEndsWithItsStatus)
 {
@@ -81,11 +93,9 @@ TEST_F(BalanceCheck, SaysWhetherAFileIsInBalanceAndEndsWithItsStatus)
         const char* output;
     };
     const Case cases[] = {
-        {{"--check", "march.kif"}, 0, "march.kif: in balance\n"},
-        {{"--check=april.kif"},
-         3,
-         "april.kif: off by $ 412.00\nWithout bank item 7 (1042, $ 412.00) it would balance.\n"},
-        {{"--check", "may.kif"}, 3, "may.kif: no verdict (both adjusted balances must be above zero)\n"},
+        {{"--check", "march.kif"}, 0, MarchSaid},
+        {{"--check=april.kif"}, 3, AprilSaid},
+        {{"--check", "may.kif"}, 3, MaySaid},
     };
     for (const Case& c : cases) {
         const ProgramRun run = check(c.arguments);
@@ -93,6 +103,87 @@ TEST_F(BalanceCheck, SaysWhetherAFileIsInBalanceAndEndsWithItsStatus)
         EXPECT_EQ(run.output, c.output);
         EXPECT_EQ(run.errors, "") << c.output;
     }
+}
+
+TEST_F(BalanceCheck, SeveralFilesAreSaidInTurnAndTheStatusIsTheWorst)
+{
+    struct Case {
+        std::vector<std::string> files;
+        int status;
+        std::string output;
+        std::string errors;
+    };
+    const std::string notFound = "tallorandivex: june.kif: File not found\n";
+    const Case cases[] = {
+        {{"march.kif", "march.kif", "march.kif"}, 0, std::string(MarchSaid) + MarchSaid + MarchSaid, ""},
+        {{"april.kif", "april.kif", "april.kif"}, 3, std::string(AprilSaid) + AprilSaid + AprilSaid, ""},
+        {{"may.kif", "may.kif", "may.kif"}, 3, std::string(MaySaid) + MaySaid + MaySaid, ""},
+        {{"june.kif", "june.kif", "june.kif"}, 1, "", notFound + notFound + notFound},
+        {{"march.kif", "april.kif", "may.kif"}, 3, std::string(MarchSaid) + AprilSaid + MaySaid, ""},
+        {{"may.kif", "march.kif"}, 3, std::string(MaySaid) + MarchSaid, ""},
+        {{"april.kif", "june.kif", "march.kif"}, 1, std::string(AprilSaid) + MarchSaid, notFound},
+        {{"march.kif", "june.kif"}, 1, MarchSaid, notFound},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--check"};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const ProgramRun run = check(arguments);
+        const std::string shown = testing::PrintToString(c.files);
+        EXPECT_EQ(run.status, c.status) << shown;
+        EXPECT_EQ(run.output, c.output) << shown;
+        EXPECT_EQ(run.errors, c.errors) << shown;
+
+        arguments.push_back("--json");
+        const ProgramRun json = check(arguments);
+        EXPECT_EQ(json.status, c.status) << shown;
+        std::vector<std::string> files;
+        std::istringstream lines(json.output);
+        for (std::string line; std::getline(lines, line);)
+            files.push_back(nlohmann::json::parse(line)["file"]);
+        std::vector<std::string> readable;
+        std::copy_if(c.files.begin(), c.files.end(), std::back_inserter(readable),
+                     [](const std::string& file) { return file != "june.kif"; });
+        EXPECT_EQ(files, readable) << "one object a line, in turn: " << json.output;
+    }
+}
+
+TEST_F(BalanceCheck, OptionsAndFilesInAnyOrder)
+{
+    const std::string json = check({"--check", "april.kif", "--json"}).output;
+    ASSERT_FALSE(json.empty());
+    const std::vector<std::string> orders[] = {
+        {"--check", "--json", "april.kif"},       {"--json", "--check", "april.kif"},
+        {"april.kif", "--check", "--json"},       {"--check=april.kif", "--json"},
+        {"--check", "--json", "--", "april.kif"},
+    };
+    for (const std::vector<std::string>& arguments : orders) {
+        const ProgramRun run = check(arguments);
+        EXPECT_EQ(run.status, 3) << testing::PrintToString(arguments) << run.errors;
+        EXPECT_EQ(run.output, json) << testing::PrintToString(arguments);
+    }
+    EXPECT_EQ(check({"april.kif", "--check"}).output, AprilSaid);
+}
+
+TEST_F(BalanceCheck, DoubleDashEndsTheOptions)
+{
+    writeFileBytes(directory() / "--json", e2e::sampleDataFile());
+    writeFileBytes(directory() / "-x.kif", offByTheCheckThatCleared());
+    ProgramRun run = check({"--check", "--", "--json"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, "--json: in balance\n");
+    run = check({"--check", "--json", "--", "-x.kif", "--json"});
+    EXPECT_EQ(run.status, 3) << run.errors;
+    std::istringstream lines(run.output);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["file"], "-x.kif");
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["file"], "--json");
+    EXPECT_FALSE(std::getline(lines, line));
+
+    run = check({"--check", "--json"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), "tallorandivex: option '--check' needs a FILE");
 }
 
 TEST_F(BalanceCheck, AFileThatCannotBeReadEndsWithStatusOneAsForTheReport)
@@ -131,8 +222,9 @@ TEST_F(BalanceCheck, JsonHoldsTheFiguresTheReportPrints)
 
     EXPECT_EQ(said["verdict"], "off");
     EXPECT_EQ(said["difference"], 412.00);
+    EXPECT_EQ(said["bankMinusCheckbook"], -412.00) << "the checkbook side is higher";
     EXPECT_EQ(said["waysToBalance"], (nlohmann::json{"Without bank item 7 (1042, $ 412.00) it would balance."}));
-    EXPECT_NE(run.output.find("\"difference\":412.00"), std::string::npos) << "two decimals: " << run.output;
+    EXPECT_EQ(said["lookFor"], nlohmann::json::array());
 }
 
 TEST_F(BalanceCheck, JsonNamesEachVerdict)
@@ -146,6 +238,35 @@ TEST_F(BalanceCheck, JsonNamesEachVerdict)
         EXPECT_EQ(said["verdict"], verdict) << file;
         EXPECT_EQ(said["waysToBalance"].size(), std::string_view(verdict) == "off" ? 1u : 0u) << file;
     }
+    const nlohmann::json may = nlohmann::json::parse(check({"--json", "--check", "may.kif"}).output);
+    EXPECT_EQ(may["difference"], 100.00) << "a withheld verdict gives its difference as one that is off";
+    EXPECT_EQ(may["bankMinusCheckbook"], -100.00);
+}
+
+TEST_F(BalanceCheck, JsonGivesAnyFileNameAsGivenAndAmountsToTheCentAtAnySize)
+{
+    const std::pair<std::string, std::string> names[] = {
+        {"\xE2\x82\xACuro-\xC5\x81\xC3\xB3\x64\xC5\xBA.kif", "\xE2\x82\xACuro-\xC5\x81\xC3\xB3\x64\xC5\xBA.kif"},
+        {"say \"hi\" \\ there.kif", "say \"hi\" \\ there.kif"},
+        {"bell\x07 escape\x1B[2J tab\t.kif", "bell\x07 escape\x1B[2J tab\t.kif"},
+        {"caf\xE9 \xFF\xC3.kif", "caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD.kif"},
+    };
+    for (const auto& [name, file] : names) {
+        writeFileBytes(directory() / name, offByTheCheckThatCleared());
+        const ProgramRun run = check({"--check", "--json", name});
+        EXPECT_EQ(run.status, 3) << run.errors;
+        ASSERT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_EQ(nlohmann::json::parse(run.output)["file"], file) << run.output;
+    }
+
+    writeFileBytes(directory() / "large.kif",
+                   dataFile({{1, {"", "123456789012.34"}}, {51, {"", "123456789012.34"}}, {58, {"", "0.1"}}}));
+    const ProgramRun run = check({"--check", "--json", "large.kif"});
+    EXPECT_NE(run.output.find("\"statementBalance\":123456789012.34,"), std::string::npos) << run.output;
+    const nlohmann::json said = nlohmann::json::parse(run.output);
+    EXPECT_EQ(said["checkbook"]["adjustedBalance"], 123456789012.24);
+    EXPECT_EQ(said["difference"], 0.10);
+    EXPECT_EQ(said["bankMinusCheckbook"], 0.10);
 }
 
 } // namespace

@@ -124,9 +124,11 @@ TEST(Report, ToAFileHoldsTheFiftySixLines)
     user.type("report.txt\r");
     EXPECT_EQ(user.session.text(6, 1, 25), "1) Balance Bank Statement") << user.session.screenDump();
 
-    // A text, as the command line's report is: no verdict without a checkbook balance.
+    // A text, as the command line's report is: no verdict without a checkbook balance, and why.
     const std::string report = readFileBytes(user.session.directory() / "report.txt");
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 56);
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 58);
+    EXPECT_TRUE(report.ends_with("\n \nNo verdict: a balance is $ 0.00 or below. The sides differ by $ 1000.00.\n"))
+        << report;
     EXPECT_EQ(report.find('\r'), std::string::npos);
     EXPECT_EQ(report.back(), '\n');
     EXPECT_NE(report.find("Jo Smith"), std::string::npos);

@@ -130,8 +130,9 @@ TEST(ReportLayout, FullWorkspaceMatchesTheGoldenReport)
     EXPECT_EQ(reportBytes(workspace), joinedLines(golden));
 }
 
-// After line 56, the verdict the main screen shows once the report has rebuilt its totals.
-TEST(ReportLayout, LastLinesSayWhetherTheAccountBalances)
+// After line 56, the verdict the main screen shows once the report has rebuilt its totals, and
+// every hint of how the account would balance.
+TEST(ReportLayout, LastLinesSayWhetherTheAccountBalancesAndHowItWould)
 {
     struct Case {
         const char* name;
@@ -139,24 +140,38 @@ TEST(ReportLayout, LastLinesSayWhetherTheAccountBalances)
         double statementBalance;
         std::vector<std::string> lastLines;
     };
-    const std::string underline = laidOut({{70, "========="}});
     const Case cases[] = {
-        {"in balance", 800.00, 1523.47, {underline, " ", "Your checking account is in balance."}},
-        {"0.004 apart", 800.004, 1523.47, {underline, " ", "Your checking account is in balance."}},
-        {"off", 818.00, 1523.47, {underline, " ", "Your checking account is off by $ 18.00."}},
-        {"off by less than a dollar", 799.50, 1523.47, {underline, " ", "Your checking account is off by $ 0.50."}},
-        {"no verdict", 800.00, 700.00, {laidOut({{1, "Adjusted checkbook balance:"}, {68, "$    786.22"}}), underline}},
+        {"in balance", 800.00, 1523.47, {" ", "Your checking account is in balance."}},
+        {"0.004 apart", 800.004, 1523.47, {" ", "Your checking account is in balance."}},
+        {"off, every way",
+         818.00,
+         1523.47,
+         {" ", "Your checking account is off by $ 18.00.",
+          "With bank item 7 (102) as $ 102.25, not $ 120.25, it would balance."}},
+        {"off, no way: what to look for",
+         799.50,
+         1523.47,
+         {" ", "Your checking account is off by $ 0.50.", "Look for $ 0.50 missing: a check not yet on the statement,",
+          "or a credit on the statement not added to the checkbook."}},
+        {"no verdict, the sides differ",
+         800.00,
+         700.00,
+         {" ", "No verdict: a balance is $ 0.00 or below. The sides differ by $ 823.47."}},
+        {"no verdict: 8.00 typed for a checkbook balance of 800.00",
+         8.00,
+         1523.47,
+         {" ", "No verdict: a balance is $ 0.00 or below. The sides differ by $ 792.00.",
+          "With checkbook item 1 as $ 800.00, not $ 8.00, it would balance."}},
     };
     for (const Case& c : cases) {
         Workspace workspace = fullWorkspace();
         workspace.items[Slot::CheckbookBalance].amount = c.checkbookBalance;
         workspace.items[Slot::StatementBalance].amount = c.statementBalance;
         const std::vector<std::string> lines = reportLines(reportBytes(workspace));
-        EXPECT_EQ(lines.size(), 56 + (c.lastLines.size() == 3 ? 2U : 0U)) << c.name;
-        ASSERT_GE(lines.size(), c.lastLines.size()) << c.name;
-        const std::vector<std::string> last(lines.end() - static_cast<std::ptrdiff_t>(c.lastLines.size()), lines.end());
-        EXPECT_EQ(last, c.lastLines) << c.name;
+        ASSERT_GE(lines.size(), 56U) << c.name;
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 56, lines.end()), c.lastLines) << c.name;
     }
+    EXPECT_EQ(reportLines(reportBytes(Workspace{})).size(), 56U) << "a fresh workspace: nothing after line 56";
 }
 
 struct CentredCase {
@@ -201,7 +216,7 @@ TEST(ReportLayout, TenCharacterCheckNumberKeepsItsAmountInPlace)
 
     const std::vector<std::string> lines = reportLines(reportBytes(workspace));
 
-    ASSERT_EQ(lines.size(), 56U);
+    ASSERT_EQ(lines.size(), 58U) << "with a blank line and the reason there is no verdict";
     EXPECT_EQ(lineOf(lines, 17), laidOut({{1, "No."},
                                           {5, "1234567890"},
                                           {15, "    12.50"},
@@ -218,7 +233,7 @@ TEST(ReportLayout, LongerCheckNumberPushesTheRestOfItsRowOntoANewLine)
 
     const std::vector<std::string> lines = reportLines(reportBytes(workspace));
 
-    ASSERT_EQ(lines.size(), 57U);
+    ASSERT_EQ(lines.size(), 59U) << "with a blank line and the reason there is no verdict";
     EXPECT_EQ(lineOf(lines, 17), "No. 12345678901");
     EXPECT_EQ(lineOf(lines, 18),
               laidOut({{15, "    12.50"}, {27, "No."}, {41, "     0.00"}, {53, "No."}, {67, "     0.00"}}));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,10 +44,6 @@ TEST(CommandLineParsing, ActionsAndTheirFile)
         {{"march.kif", "-h"}, Action::Help, std::nullopt},
         {{"-V"}, Action::Version, std::nullopt},
         {{"-Vh"}, Action::Help, std::nullopt},
-        {{"--check", "march.kif"}, Action::Check, "march.kif"},
-        {{"--check=march.kif"}, Action::Check, "march.kif"},
-        {{"--json", "--check", "march.kif"}, Action::Check, "march.kif"},
-        {{"--check", "march.kif", "--json"}, Action::Check, "march.kif"},
         {{"--check", "march.kif", "--help"}, Action::Help, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -56,8 +51,38 @@ TEST(CommandLineParsing, ActionsAndTheirFile)
         const std::string shown = testing::PrintToString(c.arguments);
         EXPECT_EQ(line.action, c.action) << shown << ": " << line.error;
         EXPECT_EQ(line.file, c.file) << shown;
-        const bool json = std::find(c.arguments.begin(), c.arguments.end(), "--json") != c.arguments.end();
-        EXPECT_EQ(line.json, json && c.action == Action::Check) << shown;
+        EXPECT_FALSE(line.json) << shown;
+    }
+}
+
+TEST(CommandLineParsing, CheckTakesEveryFileInOrderWithJsonAnywhere)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> files;
+        bool json;
+    };
+    const Case cases[] = {
+        {{"--check", "march.kif"}, {"march.kif"}, false},
+        {{"--check=march.kif"}, {"march.kif"}, false},
+        {{"march.kif", "--check"}, {"march.kif"}, false},
+        {{"--json", "--check", "march.kif"}, {"march.kif"}, true},
+        {{"--check", "march.kif", "--json"}, {"march.kif"}, true},
+        {{"--check", "--json", "march.kif"}, {"march.kif"}, true},
+        {{"--check", "march.kif", "april.kif", "may.kif"}, {"march.kif", "april.kif", "may.kif"}, false},
+        {{"march.kif", "--check=april.kif", "may.kif"}, {"march.kif", "april.kif", "may.kif"}, false},
+        {{"--check", "--", "--json"}, {"--json"}, false},
+        {{"--check", "--json", "--", "-x.kif", "--help"}, {"-x.kif", "--help"}, true},
+        {{"--check", "a.kif", "--", "b.kif"}, {"a.kif", "b.kif"}, false},
+        {{"--check", "-"}, {"-"}, false},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parsed(c.arguments);
+        const std::string shown = testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.action, Action::Check) << shown << ": " << line.error;
+        EXPECT_EQ(line.checkFiles, c.files) << shown;
+        EXPECT_EQ(line.json, c.json) << shown;
+        EXPECT_EQ(line.file, std::nullopt) << shown;
     }
 }
 
@@ -79,7 +104,8 @@ TEST(CommandLineParsing, UsageErrorsSayWhatWasWrong)
         {{"--report", "a.kif", "b.kif"}, "unexpected argument b.kif"},
         {{"a.kif", "--report", "b.kif"}, "unexpected argument a.kif"},
         {{"--check"}, "option '--check' needs a FILE"},
-        {{"--check", "a.kif", "b.kif"}, "unexpected argument b.kif"},
+        {{"--check", "--json"}, "option '--check' needs a FILE"},
+        {{"--json", "--check", "--"}, "option '--check' needs a FILE"},
         {{"--json", "a.kif"}, "option '--json' goes with --check"},
         {{"--json", "--report", "a.kif"}, "option '--json' goes with --check"},
         {{"--report", "a.kif", "--check", "b.kif"}, "--report and --check cannot be given together"},

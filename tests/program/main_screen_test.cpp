@@ -142,21 +142,19 @@ TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeSayHowAnAccountThatIsOffWouldBalan
     EXPECT_EQ(trimmedRow(screen(), 23), "");
 }
 
-TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
+TEST_F(MainScreen, TwoWaysAreShownAndMoreAreCounted)
 {
-    // Off by 50.00, which four ways would mend.
+    // Off by 50.00, which a check and an addition of 50.00 would each mend.
     ItemTable& items = app.items();
     typeItems(items, {{Slot::StatementBalance, {"", 1000.00}},
                       {7, {"101", 50.00}},
-                      {8, {"102", 25.00}},
-                      {9, {"103", 20.00}},
-                      {10, {"104", 30.00}},
-                      {Slot::CheckbookBalance, {"", 875.00}},
+                      {8, {"102", 20.00}},
+                      {Slot::CheckbookBalance, {"", 930.00}},
                       {52, {"Interest", 50.00}}});
     draw();
     EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 6 (101, $ 50.00) it would balance.");
     EXPECT_EQ(trimmedRow(screen(), 23), "Without checkbook item 2 (Interest, $ 50.00) it would balance.");
-    EXPECT_EQ(trimmedRow(screen(), 24), StatusRow) << "no third way";
+    EXPECT_EQ(trimmedRow(screen(), 24), StatusRow);
 
     items[52].text = "Transfer from the savings account at 3rd"; // as long as a text is typed
     draw();
@@ -165,6 +163,65 @@ TEST_F(MainScreen, OnlyTheFirstTwoWaysAreShown)
         << "the text shortened to fit the row, without the blank it was cut at";
     EXPECT_EQ(trimmedRow(screen(), 24), StatusRow);
     EXPECT_EQ(trimmedRow(screen(), 1).substr(33), "TALLORANDIVEX") << "nothing scrolled";
+
+    // Three more checks of 25.00 and two of 20.00 and 30.00: nine ways in all.
+    typeItems(items, {{8, {"102", 25.00}},
+                      {9, {"103", 20.00}},
+                      {10, {"104", 30.00}},
+                      {11, {"105", 25.00}},
+                      {12, {"106", 25.00}},
+                      {Slot::CheckbookBalance, {"", 825.00}}});
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 21).substr(52), "by. $    50.00");
+    EXPECT_EQ(trimmedRow(screen(), 22), "Without bank item 6 (101, $ 50.00) it would balance.");
+    EXPECT_EQ(trimmedRow(screen(), 23), "And 8 more ways it would balance: the report lists them.");
+    EXPECT_EQ(trimmedRow(screen(), 24), StatusRow);
+}
+
+TEST_F(MainScreen, WithNoWayRowsTwentyTwoAndTwentyThreeSayWhatToLookFor)
+{
+    // A check of 12.00 not listed as outstanding: the bank side is higher.
+    typeItems(app.items(), {{Slot::StatementBalance, {"", 1000.00}}, {Slot::CheckbookBalance, {"", 988.00}}});
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 22), "Look for $ 12.00 missing: a check not yet on the statement,");
+    EXPECT_EQ(trimmedRow(screen(), 23), "or a credit on the statement not added to the checkbook.");
+
+    // An unrecorded service charge of 12.00: the checkbook side is higher.
+    typeItems(app.items(), {{Slot::StatementBalance, {"", 988.00}}, {Slot::CheckbookBalance, {"", 1000.00}}});
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 22), "Look for $ 12.00 missing: a deposit not yet on the statement,");
+    EXPECT_EQ(trimmedRow(screen(), 23), "or a charge on the statement not deducted in the checkbook.");
+}
+
+TEST_F(MainScreen, WithoutAVerdictRowTwentyTwoSaysWhy)
+{
+    struct Case {
+        const char* name;
+        double statementBalance;
+        double check;
+        double checkbookBalance;
+        const char* row22;
+        const char* row23;
+    };
+    const Case cases[] = {
+        {"a check of 45.99 typed as 4599.00", 3657.12, 4599.00, 3611.13,
+         "No verdict: a balance is $ 0.00 or below. The sides differ by $ 4553.01.",
+         "With bank item 6 (1041) as $ 45.99, not $ 4599.00, it would balance."},
+        {"no way", 0.00, 5.00, 100.00, "No verdict: a balance is $ 0.00 or below. The sides differ by $ 105.00.", ""},
+        {"two equal sides below zero", -5.00, 0.00, -5.00, "No verdict: a balance is $ 0.00 or below. The sides agree.",
+         ""},
+    };
+    for (const Case& c : cases) {
+        app.workspace() = Workspace{};
+        typeItems(app.items(), {{Slot::StatementBalance, {"", c.statementBalance}},
+                                {7, {"1041", c.check}},
+                                {Slot::CheckbookBalance, {"", c.checkbookBalance}}});
+        draw();
+        EXPECT_EQ(trimmedRow(screen(), 20).size(), 48u) << c.name << ": no verdict from column 53";
+        EXPECT_EQ(trimmedRow(screen(), 21).size(), 48u) << c.name;
+        EXPECT_EQ(trimmedRow(screen(), 22), c.row22) << c.name;
+        EXPECT_EQ(trimmedRow(screen(), 23), c.row23) << c.name;
+    }
 }
 
 // The rows the README and the manual page show.
@@ -183,7 +240,7 @@ TEST_F(MainScreen, TheDocumentedAccountThatIsOff)
     EXPECT_EQ(trimmedRow(screen(), 23), "");
 }
 
-TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeStayBlankUnlessTheAccountIsOff)
+TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeStayBlankInBalanceAndAtZero)
 {
     struct Case {
         const char* name;
@@ -193,7 +250,6 @@ TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeStayBlankUnlessTheAccountIsOff)
     const Case cases[] = {
         {"in balance", 1001.85, 1500.00},
         {"0.004 apart", 1001.854, 1500.00},
-        {"no verdict, though an item equals the difference", 413.00, 1.00},
     };
     for (const Case& c : cases) {
         typeOffAccount(app.items(), c.checkbookBalance);
@@ -202,6 +258,10 @@ TEST_F(MainScreen, RowsTwentyTwoAndTwentyThreeStayBlankUnlessTheAccountIsOff)
         EXPECT_EQ(trimmedRow(screen(), 22), "") << c.name;
         EXPECT_EQ(trimmedRow(screen(), 23), "") << c.name;
     }
+    app.workspace() = Workspace{};
+    draw();
+    EXPECT_EQ(trimmedRow(screen(), 22), "") << "a fresh start";
+    EXPECT_EQ(trimmedRow(screen(), 23), "");
 }
 
 } // namespace
