@@ -139,7 +139,7 @@ std::string wayToBalanceText(const WayToBalance& way, const ItemTable& items, st
     // goes, as its number says that.
     for (const bool sayWhatItIs : {true, false}) {
         Wording wording{texts, sayWhatItIs};
-        const std::string whole = sentence(way, items, wording);
+        std::string whole = sentence(way, items, wording);
         if (whole.size() <= maxLength)
             return whole;
         if (shortened(wording.texts, whole.size() - maxLength))
