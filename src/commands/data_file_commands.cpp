@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,22 +74,31 @@ std::optional<FileIdentity> replacedFile(const FileChannel& channel, const FileN
     return identity;
 }
 
-bool confirmReplacingAnyFile(AppContext& context, const FileName& name)
-{
-    return !replacedFile(context.channel, name) || askOnClearedScreen(context.console, replaceQuestion(name));
-}
+namespace {
 
-bool confirmReplacing(AppContext& context, const FileName& name)
+bool mayReplace(AppContext& context, const FileName& name, Replacing replacing, const std::optional<FileIdentity>& now)
 {
-    const std::optional<FileIdentity> now = replacedFile(context.channel, name);
     if (!now)
         return true;
-    if (!namesStoredFile(context, name, *now))
+    if (replacing == Replacing::AnyFile || !namesStoredFile(context, name, *now))
         return askOnClearedScreen(context.console, replaceQuestion(name));
     if (*now == context.storedFile->identity)
         return true;
     // Rewritten since: another copy of the program, or another program, saved there.
     return askAt(context.console, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
+}
+
+} // namespace
+
+bool openAgreedReplacement(AppContext& context, const FileName& name, Replacing replacing, FileChannel::Content content)
+{
+    for (;;) {
+        const std::optional<FileIdentity> now = replacedFile(context.channel, name);
+        if (!mayReplace(context, name, replacing, now))
+            return false;
+        if (context.channel.openForReplacing(name, now, content))
+            return true;
+    }
 }
 
 bool askOnClearedScreen(Console& console, std::string_view question)
@@ -125,10 +135,14 @@ void runSaveData(AppContext& context)
     Console& console = context.console;
     Workspace& workspace = context.workspace;
     const std::optional<FileName> name = readFileName(console, SavePrompt, workspace.dataFileName);
-    if (!name || !confirmReplacing(context, *name))
+    if (!name)
         return;
-    workspace.dataFileName = *name;
-    context.channel.openForWriting(workspace.dataFileName);
+    // A save that fails keeps the name typed; one not agreed to, the name it had.
+    FileName previous = std::exchange(workspace.dataFileName, *name);
+    if (!openAgreedReplacement(context, *name, Replacing::TheStoredFile)) {
+        workspace.dataFileName = std::move(previous);
+        return;
+    }
     writeDataFile(context.channel, workspace);
     context.channel.close();
     // The printer's device name prints the data file: a copy on paper, nothing stored.

@@ -44,13 +44,22 @@ void rememberStoredFile(AppContext& context);
 // leads to no file, or to a directory.
 std::optional<FileIdentity> replacedFile(const FileChannel& channel, const FileName& name);
 
-// Before a save replaces a file of the name: true at once when there is none, or it is the file
-// last loaded or saved and unchanged on disk; else the answer to the question whether to replace
-// it ("NAME already exists", or that it has changed since it was loaded).
-bool confirmReplacing(AppContext& context, const FileName& name);
-// Before a report replaces a file of the name, whichever file it is: true at once when there is
-// none, else the answer to "NAME already exists. Replace it? (Y/N)".
-bool confirmReplacingAnyFile(AppContext& context, const FileName& name);
+// Whether a save or a report may replace the file the name leads to now (nothing: no file).
+enum class Replacing {
+    // A save: true at once when there is none, or it is the file last loaded or saved and
+    // unchanged on disk; else the answer to the question whether to replace it ("NAME already
+    // exists", or that it has changed since it was loaded).
+    TheStoredFile,
+    // A report, whichever file it is: true at once when there is none, else the answer to "NAME
+    // already exists. Replace it? (Y/N)".
+    AnyFile,
+};
+// Opens the named file for writing once the user has agreed to replace what the name leads to,
+// as the kind of replacing asks, the file it replaces held locked from the check until it has
+// been replaced: a file put in its place in between is asked about again. False when not to be
+// replaced, nothing open.
+bool openAgreedReplacement(AppContext& context, const FileName& name, Replacing replacing,
+                           FileChannel::Content content = FileChannel::Content::Codes);
 
 // A question alone on a cleared screen, centred on row 12; keys typed before it do not answer it.
 // Whether it was answered Y (N and Esc say no).

@@ -20,16 +20,21 @@ void drawDestinationMenu(Console& console)
     console.writeLineAt(5, 1, "3) Return to main menu");
 }
 
-// The printer, or a file named at the prompt; the name is used as typed, so "LPT1:" prints.
-// Nothing when the prompt is left with Esc, or a file of the name is not to be replaced.
-std::optional<FileName> chosenDestination(AppContext& context, Key choice)
+// The printer, or a file named at the prompt, opened on the channel; the name is used as typed,
+// so "LPT1:" prints. Nothing when the prompt is left with Esc, or a file of the name is not to be
+// replaced.
+std::optional<FileName> openedDestination(AppContext& context, Key choice)
 {
-    if (choice == Key::character('1'))
-        return FileName::fromSystem(FileChannel::PrinterDevice, NameSpelling::Bytes);
+    constexpr FileChannel::Content Text = FileChannel::Content::Text;
+    if (choice == Key::character('1')) {
+        const FileName printer = FileName::fromSystem(FileChannel::PrinterDevice, NameSpelling::Bytes);
+        context.channel.openForWriting(printer, Text);
+        return printer;
+    }
     Console& console = context.console;
     console.placeCursor(7, 1);
     std::optional<FileName> name = readFileName(console, "Enter file name to save report to. ", {});
-    if (name && !confirmReplacingAnyFile(context, *name))
+    if (name && !openAgreedReplacement(context, *name, Replacing::AnyFile, Text))
         return std::nullopt;
     return name;
 }
@@ -77,10 +82,9 @@ void runPrintReport(AppContext& context)
     const Key choice = console.waitForAnswer("123\x1b", ReportMenu);
     if (choice == Key::character('3') || choice == Key::Esc)
         return;
-    const std::optional<FileName> destination = chosenDestination(context, choice);
+    const std::optional<FileName> destination = openedDestination(context, choice);
     if (!destination)
         return;
-    context.channel.openForWriting(*destination, FileChannel::Content::Text);
     writeReportStoringItsTotals(context.channel, context.workspace);
     context.channel.close();
     context.lastOutcome = destination->bytes() == FileChannel::PrinterDevice

@@ -82,7 +82,31 @@ void FileChannel::openForWriting(const FileName& name, Content content)
         open(openPrinter(printJobWatch_), NameSpelling::Utf8);
         return;
     }
-    openForWriting(onFile(name.shown(), [&] { return std::make_unique<SafeFileWriter>(name.path()); }), content);
+    openFile(name, writerFor(name), content);
+}
+
+bool FileChannel::openForReplacing(const FileName& name, const std::optional<FileIdentity>& replaced, Content content)
+{
+    requireClosed();
+    if (name.bytes() == PrinterDevice) {
+        openForWriting(name, content);
+        return true;
+    }
+    std::unique_ptr<SafeFileWriter> writer = writerFor(name);
+    if (writer->replaced() != replaced)
+        return false;
+    openFile(name, std::move(writer), content);
+    return true;
+}
+
+std::unique_ptr<SafeFileWriter> FileChannel::writerFor(const FileName& name)
+{
+    return onFile(name.shown(), [&] { return std::make_unique<SafeFileWriter>(name.path()); });
+}
+
+void FileChannel::openFile(const FileName& name, std::unique_ptr<SafeFileWriter> writer, Content content)
+{
+    openForWriting(std::move(writer), content);
     fileName_ = name.shown();
 }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+class SafeFileWriter;
+
 // The program's one file channel: at most one file is open on it at a time, for reading or for
 // writing. Every operating-system error becomes a Failure, placed within the file's name as
 // shown. A file is opened by its name's bytes.
@@ -45,6 +47,11 @@ public:
 
     // Creates or replaces a file, or starts a print job for the device name "LPT1:".
     void openForWriting(const FileName& name, Content content = Content::Codes);
+    // openForWriting only while the name leads to the file given (nothing: to no file), which is
+    // held locked from here until it has been replaced, so that no other program replaces it in
+    // between. False, with nothing open, when the name leads to another file now.
+    bool openForReplacing(const FileName& name, const std::optional<FileIdentity>& replaced,
+                          Content content = Content::Codes);
     // The time limit and interruption of every later print job.
     void watchPrintJobs(const PrintJobWatch& watch) { printJobWatch_ = watch; }
     // Takes over a sink opened elsewhere (for tests and special destinations).
@@ -71,6 +78,8 @@ public:
 
 private:
     void requireClosed() const;
+    static std::unique_ptr<SafeFileWriter> writerFor(const FileName& name);
+    void openFile(const FileName& name, std::unique_ptr<SafeFileWriter> writer, Content content);
     void open(std::unique_ptr<OutputSink> sink, std::optional<NameSpelling> textSpelling);
     // Every byte written passes here, so it is kept inline in write's loops, and the rare break
     // of a line past the printer's width (for a sink that ends long lines) out of it.

@@ -144,24 +144,47 @@ std::string linkCopyBeside(UnnamedFile& copy, const std::string& path)
     throwErrno("link", EEXIST);
 }
 
-// Writes the bytes over the file's own, in place, under an exclusive lock from the first byte to
-// the sync, and makes them durable. The file is opened and locked and room for the bytes taken
-// before the complete copy is put beside it, so a file that cannot be rewritten, a full disk or a
-// file-size limit fails with the file untouched and nothing left beside it. Once the file has
-// been touched, a failure leaves the copy.
-void rewriteInPlace(const std::string& path, std::string_view bytes, UnnamedFile& copy)
+// The file the name leads to now, opened for writing and locked exclusively, so that no other
+// program reads or replaces it until the lock goes with the descriptor; its state as locked in
+// the status. Nothing when there is no file of the name. A file put in its place while the lock
+// was awaited is the one opened and locked instead, so the name leads to the file locked.
+UniqueFd lockedFileOf(const std::string& path, struct stat& status)
 {
-    const UniqueFd file(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file)
-        throwErrno("open");
-    lockFile(file.get(), LOCK_EX);
+    constexpr int MostAttempts = 16; // each one a file put in place while the lock was awaited
+    for (int attempt = 0; attempt < MostAttempts; ++attempt) {
+        UniqueFd file(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!file) {
+            if (errno == ENOENT)
+                return file;
+            throw failureFromErrno(errno);
+        }
+        if (::fstat(file.get(), &status) != 0)
+            throw failureFromErrno(errno);
+        if (!S_ISREG(status.st_mode))
+            throw notARegularFile(status.st_mode);
+        lockFile(file.get(), LOCK_EX);
+        struct stat named {};
+        if (::fstat(file.get(), &status) != 0)
+            throw failureFromErrno(errno);
+        if (::stat(path.c_str(), &named) == 0 && named.st_dev == status.st_dev && named.st_ino == status.st_ino)
+            return file;
+    }
+    throw Failure(FailureKind::General, "File locked", "Locked by another program");
+}
+
+// Writes the bytes over the file's own, in place (the file held open and locked since the writer
+// started), and makes them durable. Room for the bytes is taken before the complete copy is put
+// beside it, so a full disk or a file-size limit fails with the file untouched and nothing left
+// beside it. Once the file has been touched, a failure leaves the copy.
+void rewriteInPlace(int file, const std::string& path, std::string_view bytes, UnnamedFile& copy)
+{
     const auto size = static_cast<off_t>(bytes.size());
-    if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP)
+    if (size > 0 && ::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP)
         throwErrno("fallocate");
     const std::string copyName = linkCopyBeside(copy, path);
     for (off_t offset = 0; offset < size;) {
         const ssize_t written =
-            ::pwrite(file.get(), bytes.data() + offset, bytes.size() - static_cast<std::size_t>(offset), offset);
+            ::pwrite(file, bytes.data() + offset, bytes.size() - static_cast<std::size_t>(offset), offset);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -169,9 +192,9 @@ void rewriteInPlace(const std::string& path, std::string_view bytes, UnnamedFile
         }
         offset += written;
     }
-    if (::ftruncate(file.get(), size) != 0)
+    if (::ftruncate(file, size) != 0)
         throwErrno("ftruncate");
-    if (::fsync(file.get()) != 0)
+    if (::fsync(file) != 0)
         throwErrno("fsync");
     ::unlink(copyName.c_str());
 }
@@ -193,13 +216,17 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
             throw notARegularFile(existing.st_mode);
         if (::access(target_.c_str(), W_OK) != 0)
             throw failureFromErrno(errno);
+        replaced_ = lockedFileOf(target_, existing);
+    } else if (errno != ENOENT) {
+        throw failureFromErrno(errno);
+    }
+    if (replaced_) {
         mode = static_cast<unsigned>(existing.st_mode) & 07777U;
         owner_ = Owner{existing.st_uid, existing.st_gid};
+        replacedIdentity_ = identityFrom(existing);
         rewritesInPlace_ = existing.st_nlink > 1;
-    } else if (errno == ENOENT) {
-        mode = modeForNewFiles();
     } else {
-        throw failureFromErrno(errno);
+        mode = modeForNewFiles();
     }
 
     if (isRemovedDirectory(directoryOf(target_)))
@@ -250,7 +277,7 @@ void SafeFileWriter::commit()
         if (rewritesInPlace_) {
             // Another name of the file would keep the old figures were the name given a new file,
             // or the file would no longer be its owner's.
-            rewriteInPlace(target_, written_, *file);
+            rewriteInPlace(replaced_.get(), target_, written_, *file);
         } else if (owner_ || !file->linkAs(target_)) {
             // A name nobody has yet is taken without a moment under a temporary name.
             file->replace(target_);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "files/file_identity.h"
 #include "files/output_sink.h"
+#include "files/unique_fd.h"
 #include "files/unnamed_file.h"
 
 #include <memory>
@@ -21,7 +23,10 @@
 // owner a new file cannot be given, is rewritten in place instead, under an exclusive lock, so
 // that every name shows the new bytes and the file stays its owner's, with a complete copy
 // beside it until it holds them; in a sticky directory anyone may write to, only a file of the
-// user's own or of the directory's owner is rewritten so (any other is refused).
+// user's own or of the directory's owner is rewritten so (any other is refused). The file replaced
+// is held locked exclusively from the start until it has been replaced, and it is the file the
+// name leads to while it is locked: another program's write waits for this one, and finds the
+// file it replaces changed.
 class SafeFileWriter : public OutputSink {
 public:
     explicit SafeFileWriter(const std::string& name);
@@ -37,6 +42,9 @@ public:
     void write(std::string_view bytes) override;
     void commit() override;
 
+    // The file this writer replaces, as it stands locked; nothing when the name leads to no file.
+    const std::optional<FileIdentity>& replaced() const { return replacedIdentity_; }
+
 private:
     struct Owner {
         uid_t user;
@@ -45,6 +53,8 @@ private:
 
     std::string target_;         // the name with every symbolic link followed
     std::optional<Owner> owner_; // of the file being replaced
+    UniqueFd replaced_;          // the file being replaced, locked until it is
+    std::optional<FileIdentity> replacedIdentity_;
     std::unique_ptr<UnnamedFile> file_;
     bool rewritesInPlace_ = false; // the file has other names, or an owner a new file cannot have
     std::string written_;          // what a rewrite in place writes

@@ -7,9 +7,8 @@
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
 #include "support/lowered_limit.h"
-#include "support/temporary_directory.h"
-
 #include "support/plain_name.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,8 @@
 #include "formats/data_file.h"
 #include "support/file_bytes.h"
 #include "support/headless_app.h"
-#include "support/temporary_directory.h"
-
 #include "support/plain_name.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -62,6 +62,36 @@ TEST(NothingLost, TwoProgramsHungUpTogetherKeepBothFiles)
     EXPECT_EQ(balances, (std::vector<std::string>{"\"\",1111.11,\"\",0\r\n", "\"\",2222.22,\"\",0\r\n"}));
 }
 
+// Two copies save the file both loaded at the same moment: the second to take the file finds it
+// changed and asks, so neither set of figures is lost without a question.
+TEST(NothingLost, TwoCopiesSavingOneFileAtOnceAreNeverBothSaved)
+{
+    SharedDirectory shared;
+    std::ofstream(shared.path() / "m.kif", std::ios::binary) << e2e::sampleDataFile();
+    SessionOptions options = inDirectory(shared.path());
+    options.arguments = {"m.kif"};
+    TerminalSession first(options);
+    TerminalSession second(options);
+    for (TerminalSession* copy : {&first, &second}) {
+        typeUnsavedWork(*copy, copy == &first ? "1111.11" : "2222.22");
+        copy->press(e2e::Key::Escape);
+        e2e::waitIdle(*copy);
+        e2e::typeAndWait(*copy, "4");
+    }
+    first.type("\r");
+    second.type("\r");
+    e2e::waitIdle(first);
+    e2e::waitIdle(second);
+
+    const bool firstSaved = first.screenContains("Saved m.kif.");
+    const bool secondSaved = second.screenContains("Saved m.kif.");
+    EXPECT_FALSE(firstSaved && secondSaved) << first.screenDump() << second.screenDump();
+    EXPECT_TRUE(firstSaved || secondSaved) << first.screenDump() << second.screenDump();
+    TerminalSession& asked = firstSaved ? second : first;
+    EXPECT_TRUE(asked.screenContains("The file has changed since it was loaded. Replace it? (Y/N)"))
+        << asked.screenDump();
+}
+
 // Made with truncate: a gigabyte that takes no room on disk.
 void makeSparseGigabyte(const fs::path& file, const std::string& start)
 {

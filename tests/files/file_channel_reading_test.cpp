@@ -3,9 +3,8 @@
 #include "files/unique_fd.h"
 #include "support/expect_failure.h"
 #include "support/file_bytes.h"
-#include "support/temporary_directory.h"
-
 #include "support/plain_name.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,8 @@
 #include "support/few_free_descriptors.h"
 #include "support/file_bytes.h"
 #include "support/lowered_limit.h"
-#include "support/temporary_directory.h"
-
 #include "support/plain_name.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -389,7 +388,7 @@ TEST_F(SafeFileWriterTest, ShortOfDescriptorsASaveInPlaceIsASave)
         }
         EXPECT_EQ(readFileBytes(name), failed ? "earlier" : "later") << free << " free";
     }
-    EXPECT_EQ(readFileBytes("march1.dat"), "later") << "one descriptor is enough";
+    EXPECT_EQ(readFileBytes("march2.dat"), "later") << "two are enough: the file replaced, locked, and the new one";
 }
 
 // While another program holds a lock on it (reading it, say), a file with several names is not
@@ -452,6 +451,52 @@ TEST_F(SafeFileWriterTest, AHardLinkedFileThatCannotBeOpenedForTheRewriteLeavesN
 
     EXPECT_EQ(readFileBytes("march.dat"), "earlier");
     EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"april.dat", "march.dat"}));
+}
+
+// The question whether to replace a file and its replacement are one step: a file put in place of
+// the one checked, before it is locked, is not replaced.
+TEST_F(SafeFileWriterTest, AFilePutInPlaceOfTheOneCheckedIsNotReplaced)
+{
+    writeFileBytes("m.dat", "loaded");
+    FileChannel channel;
+    const std::optional<FileIdentity> checked = channel.identityOf(plainName("m.dat"));
+    ASSERT_TRUE(checked);
+    save("m.dat", "the other copy's");
+    EXPECT_FALSE(channel.openForReplacing(plainName("m.dat"), checked));
+    EXPECT_FALSE(channel.isOpen());
+
+    save("new.dat", "made meanwhile");
+    EXPECT_FALSE(channel.openForReplacing(plainName("new.dat"), std::nullopt)) << "no file was there when checked";
+    EXPECT_EQ(readFileBytes("m.dat"), "the other copy's");
+    EXPECT_EQ(readFileBytes("new.dat"), "made meanwhile");
+    EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"m.dat", "new.dat"}));
+}
+
+// Two saves of one file at once: the second waits for the first to put its file in place, then
+// finds the file changed. The same for a file with two names, rewritten in place.
+TEST_F(SafeFileWriterTest, ASaveWaitingForAnotherFindsTheFileItCheckedChanged)
+{
+    for (const bool hardLinked : {false, true}) {
+        writeFileBytes("m.dat", "loaded");
+        if (hardLinked)
+            fs::create_hard_link("m.dat", "other-name.dat");
+        const std::optional<FileIdentity> checked = FileChannel().identityOf(plainName("m.dat"));
+        FileChannel first;
+        ASSERT_TRUE(first.openForReplacing(plainName("m.dat"), checked));
+        first.write("first copy's figures");
+        bool secondOpened = true;
+        std::thread second([&] {
+            FileChannel channel;
+            secondOpened = channel.openForReplacing(plainName("m.dat"), checked);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        first.close();
+        second.join();
+        EXPECT_FALSE(secondOpened) << (hardLinked ? "in place" : "renamed");
+        EXPECT_EQ(readFileBytes("m.dat"), "first copy's figures");
+        fs::remove("m.dat");
+        fs::remove("other-name.dat");
+    }
 }
 
 // Eight programs save one file with two names at once, over and over, while a ninth reads it:

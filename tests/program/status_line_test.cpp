@@ -3,10 +3,9 @@
 #include "program/menu_commands.h"
 #include "support/file_bytes.h"
 #include "support/headless_console.h"
+#include "support/plain_name.h"
 #include "support/stand_in_spooler.h"
 #include "support/temporary_directory.h"
-
-#include "support/plain_name.h"
 
 #include <gtest/gtest.h>
 

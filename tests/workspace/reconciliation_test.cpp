@@ -1,7 +1,6 @@
+#include "support/plain_name.h"
 #include "workspace/reconciliation.h"
 #include "workspace/workspace.h"
-
-#include "support/plain_name.h"
 
 #include <gtest/gtest.h>
 
