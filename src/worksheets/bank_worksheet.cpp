@@ -44,16 +44,20 @@ void drawBankWorksheet(Console& console, const Workspace& workspace)
     for (int item = BankItem::FirstDeposit; item <= BankItem::LastDeposit; ++item)
         drawItem(console, groupOf(item), depositLook(groupOf(item), item), items[groupOf(item).slot]);
 
-    console.useColourRole(ColourRole::Highlighted);
-    console.writeLineAt(7, 1, "Total deposits: $");
-    writeAmountAt(console, 7, 18, items[Slot::TotalDeposits].amount);
-
     console.useColourRole(ColourRole::Normal);
     console.writeLineAt(8, 1, "Less outstanding checks/withdrawals:");
     for (int item = BankItem::FirstOutstanding; item <= BankItem::Last; ++item)
         drawItem(console, groupOf(item), outstandingLook(groupOf(item), item), items[groupOf(item).slot]);
 
+    drawBankTotals(console, workspace);
+}
+
+void drawBankTotals(Console& console, const Workspace& workspace)
+{
+    const ItemTable& items = workspace.items;
     console.useColourRole(ColourRole::Highlighted);
+    console.writeLineAt(7, 1, "Total deposits: $");
+    writeAmountAt(console, 7, 18, items[Slot::TotalDeposits].amount);
     console.writeLineAt(23, 1, "Total outstanding checks/withdrawals $");
     writeAmountAt(console, 23, 40, items[Slot::TotalOutstanding].amount);
     console.writeLineAt(23, 51, "Adjusted balance $");
@@ -63,7 +67,11 @@ void drawBankWorksheet(Console& console, const Workspace& workspace)
 
 WorksheetDescription bankWorksheet()
 {
-    return {bankFieldGroups(), {recomputeTotalDeposits, recomputeTotalOutstanding}, drawBankWorksheet, false};
+    return {bankFieldGroups(),
+            {recomputeTotalDeposits, recomputeTotalOutstanding},
+            drawBankWorksheet,
+            drawBankTotals,
+            false};
 }
 
 void runBankWorksheet(AppContext& context)

@@ -12,3 +12,5 @@ void runBankWorksheet(AppContext& context);
 WorksheetDescription bankWorksheet();
 // Draws the bank statement worksheet with the totals as stored.
 void drawBankWorksheet(Console& console, const Workspace& workspace);
+// Draws its rows 7 and 23 alone: the totals as stored and the adjusted balance.
+void drawBankTotals(Console& console, const Workspace& workspace);

@@ -33,15 +33,21 @@ void drawCheckbookWorksheet(Console& console, const Workspace& workspace)
     console.writeLineAt(13, 1, "Less:");
     drawEntries(CheckbookItem::FirstDeduction, CheckbookItem::Last);
 
+    drawCheckbookTotal(console, workspace);
+}
+
+void drawCheckbookTotal(Console& console, const Workspace& workspace)
+{
     console.useColourRole(ColourRole::Highlighted);
     console.writeLineAt(22, 1, "Adjusted checkbook balance: $");
-    writeAmountAt(console, 22, 31, items[Slot::AdjustedCheckbookBalance].amount);
+    writeAmountAt(console, 22, 31, workspace.items[Slot::AdjustedCheckbookBalance].amount);
     console.useColourRole(ColourRole::Normal);
 }
 
 WorksheetDescription checkbookWorksheet()
 {
-    return {checkbookFieldGroups(), {recomputeAdjustedCheckbookBalance}, drawCheckbookWorksheet, true};
+    return {
+        checkbookFieldGroups(), {recomputeAdjustedCheckbookBalance}, drawCheckbookWorksheet, drawCheckbookTotal, true};
 }
 
 void runCheckbookWorksheet(AppContext& context)

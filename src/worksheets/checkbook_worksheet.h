@@ -11,3 +11,5 @@ void runCheckbookWorksheet(AppContext& context);
 WorksheetDescription checkbookWorksheet();
 // Draws the checkbook worksheet with the adjusted balance as stored.
 void drawCheckbookWorksheet(Console& console, const Workspace& workspace);
+// Draws its row 22 alone: the adjusted balance as stored.
+void drawCheckbookTotal(Console& console, const Workspace& workspace);

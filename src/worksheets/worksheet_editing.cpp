@@ -56,7 +56,8 @@ constexpr KeyLine WorksheetPromptKeys[] = {
 constexpr ScreenPlace WorksheetPrompt{PlaceKind::WorksheetPrompt, "A worksheet", WorksheetPromptKeys};
 
 // Every field of the chain in turn, Up and Shift-Tab going back one, until the last is confirmed
-// or Esc ends the walk; the fields confirmed before Esc keep their values.
+// or Esc ends the walk; the fields confirmed before Esc keep their values. The totals are
+// brought up to date and drawn again as each amount is confirmed.
 void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
     Console& console = context.console;
@@ -82,6 +83,10 @@ void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDes
                          : editAmountField(console, editor, *field.group, slot.amount, turn);
         if (exit == FieldExit::Left)
             return;
+        if (!field.isText) {
+            recomputeTotals(context.workspace.items, worksheet);
+            worksheet.drawTotals(console, context.workspace);
+        }
         if (exit == FieldExit::ConfirmedBack)
             --index;
         else

@@ -59,10 +59,11 @@ const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, std::span
 
 // What tells one worksheet from the other to the prompt-and-mode loop.
 struct WorksheetDescription {
-    std::vector<FieldGroup> groups;           // in chain order; item n is groups[n - 1]
-    std::vector<void (*)(ItemTable&)> totals; // the stored totals it shows, recomputed before each drawing
-    void (*draw)(Console&, const Workspace&); // shows the totals as stored
-    bool inputEndsWorksheet;                  // whether walking the whole chain leaves the loop
+    std::vector<FieldGroup> groups;                 // in chain order; item n is groups[n - 1]
+    std::vector<void (*)(ItemTable&)> totals;       // the stored totals it shows, recomputed before each drawing
+    void (*draw)(Console&, const Workspace&);       // shows the totals as stored
+    void (*drawTotals)(Console&, const Workspace&); // the rows of the totals alone, as stored
+    bool inputEndsWorksheet;                        // whether walking the whole chain leaves the loop
 };
 
 // Brings the worksheet's stored totals up to date.

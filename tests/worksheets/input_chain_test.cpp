@@ -141,4 +141,56 @@ TEST(InputChain, CheckbookEscAtThePromptLeavesForTheMainScreen)
     EXPECT_EQ(app.keyboard.remaining(), 0U);
 }
 
+// The totals and the adjusted balance are drawn again as each amount of the walk is confirmed:
+// a statement balance of 500 and deposits of 10, 20 and 30, each total read just after its
+// amount, the cursor already in the field that follows.
+TEST(InputChain, BankTotalsFollowEachDepositConfirmed)
+{
+    const std::vector<std::string> totals = {"    10.00", "    30.00", "    60.00"};
+    const std::vector<std::string> adjusted = {"   510.00", "   530.00", "   560.00"};
+    for (std::size_t deposits = 1; deposits <= totals.size(); ++deposits) {
+        SCOPED_TRACE(testing::Message() << deposits << " deposits");
+        HeadlessApp app;
+        openBankWorksheet(app.keyboard);
+        app.keyboard.type("I");
+        retypeField(app.keyboard, "500");
+        for (std::size_t deposit = 1; deposit <= deposits; ++deposit) {
+            pressEnter(app.keyboard); // its text
+            retypeField(app.keyboard, std::to_string(10 * deposit));
+        }
+        EXPECT_THROW(app.runCommand(runBankWorksheet), KeyScriptExhausted);
+
+        const Screen& screen = app.console.screen();
+        EXPECT_EQ(screenText(screen, 7, 1, 26), "Total deposits: $" + totals[deposits - 1]);
+        EXPECT_EQ(screen.cell(7, 18).foreground, 15) << "highlighted";
+        EXPECT_EQ(screenText(screen, 23, 70, 9), adjusted[deposits - 1]);
+        EXPECT_EQ(screenText(screen, 7, 18, 9), pictureText(Picture::Amount, app.items()[Slot::TotalDeposits].amount));
+    }
+}
+
+TEST(InputChain, BankTotalOutstandingAndCheckbookBalanceFollowEachAmount)
+{
+    {
+        HeadlessApp app;
+        app.items()[Slot::StatementBalance].amount = 500;
+        openBankWorksheet(app.keyboard);
+        app.keyboard.type("I");
+        passFields(app.keyboard, 1 + 2 * 4 + 1); // the balance, the deposits, item 6's text
+        retypeField(app.keyboard, "45.99");
+        EXPECT_THROW(app.runCommand(runBankWorksheet), KeyScriptExhausted);
+        EXPECT_EQ(screenText(app.console.screen(), 23, 40, 9), "    45.99");
+        EXPECT_EQ(screenText(app.console.screen(), 23, 70, 9), "   454.01");
+    }
+    {
+        HeadlessApp app;
+        app.keyboard.type("I");
+        retypeField(app.keyboard, "-100");
+        pressEnter(app.keyboard); // item 2's text
+        retypeField(app.keyboard, "2.5");
+        EXPECT_THROW(app.runCommand(runCheckbookWorksheet), KeyScriptExhausted);
+        EXPECT_EQ(screenText(app.console.screen(), 22, 1, 39), "Adjusted checkbook balance: $    -97.50");
+        EXPECT_EQ(app.console.screen().cell(22, 31).foreground, 15) << "highlighted";
+    }
+}
+
 } // namespace
