@@ -127,6 +127,8 @@ void CursesDisplay::useNormalColours(int foreground, int background)
         return;
     normalForeground_ = foreground;
     normalBackground_ = background;
+    // Which cells are shown in reverse video follows the normal background.
+    drawnValid_ = false;
     if (!has_colors())
         return;
     setPairZero();
@@ -212,6 +214,10 @@ void CursesDisplay::drawScreen(const Screen& screen)
 {
     cchar_t row[Screen::Columns];
     const int rows = std::min(LINES, Screen::Rows);
+    // Where colours are not shown, a cell on another background than the normal one (a selected
+    // value, drawn in the normal colours reversed) is shown in reverse video, so that it still
+    // stands out.
+    const bool coloursShown = has_colors() && !terminalColoursBold_;
     for (int r = 1; r <= rows; ++r) {
         const Row shown = shownRow(screen, r, rows);
         const Cell* cells = shown.data();
@@ -238,6 +244,8 @@ void CursesDisplay::drawScreen(const Screen& screen)
                 attributes |= A_BOLD;
             if (colours.blink)
                 attributes |= A_BLINK;
+            if (!coloursShown && cell.background % BackgroundCount != normalBackground_ % BackgroundCount)
+                attributes |= A_REVERSE;
             const wchar_t text[] = {glyph.character, L'\0'};
             setcchar(&row[c - first], text, attributes, pairFor(colours), nullptr);
         }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 
@@ -105,6 +106,52 @@ INSTANTIATE_TEST_SUITE_P(Types, PasteUnderTerminalType, testing::Values("screen"
                              std::erase(name, '-');
                              return name;
                          });
+
+// Where colours are not in use the selected value is shown in reverse, and typing ends it; with
+// colours it is the screen's colour on the normal one, as the terminal draws it.
+struct SelectionShown {
+    const char* name;
+    const char* term;
+    bool noColour; // NO_COLOR set
+    bool reversed;
+};
+
+void PrintTo(const SelectionShown& shown, std::ostream* out)
+{
+    *out << "TERM=" << shown.term << (shown.noColour ? " NO_COLOR=1" : "");
+}
+
+class SelectionUnder : public testing::TestWithParam<SelectionShown> {};
+
+TEST_P(SelectionUnder, TheValueAFieldStartsWithIsSeenSelected)
+{
+    SessionOptions options = underTerminalType(GetParam().term);
+    if (GetParam().noColour)
+        options.environment["NO_COLOR"] = "1";
+    e2e::UserAtTerminal user(options);
+    ASSERT_NO_FATAL_FAILURE(e2e::openBankWorksheet(user.session));
+    user.type("e1\r");
+    // The statement balance's field, from column 38, starts with 0.00 selected.
+    ASSERT_EQ(user.session.text(3, 38, 9), "0.00     ") << user.session.screenDump();
+    for (int column = 38; column <= 41; ++column)
+        EXPECT_EQ(user.session.reversed(3, column), GetParam().reversed) << "column " << column;
+    for (int column = 42; column <= 46; ++column)
+        EXPECT_FALSE(user.session.reversed(3, column)) << "column " << column;
+    if (!GetParam().reversed) {
+        EXPECT_EQ(user.session.colours(3, 38).foreground, 0);
+        EXPECT_EQ(user.session.colours(3, 38).background, 7);
+    }
+    user.type("5");
+    EXPECT_EQ(user.session.text(3, 38, 9), "5        ") << user.session.screenDump();
+    EXPECT_FALSE(user.session.reversed(3, 38));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, SelectionUnder,
+                         testing::Values(SelectionShown{"NoColour", "xterm-256color", true, true},
+                                         SelectionShown{"Vt100", "vt100", false, true},
+                                         SelectionShown{"Vt220", "vt220", false, true},
+                                         SelectionShown{"Colours", "xterm-256color", false, false}),
+                         [](const testing::TestParamInfo<SelectionShown>& shown) { return shown.param.name; });
 
 // ansi's Insert key sends ESC [ L, which only its description names.
 TEST(DescribedKeys, InsertUnderAnsiShowsInsert)
