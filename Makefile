@@ -1,6 +1,6 @@
 # The README's commands. Each installs what it is missing first, and no more than it needs:
-# `make run` only the compiler, CMake, Ninja, pkg-config, ncursesw and utfcpp. Plain `make` only
-# builds and never installs anything.
+# `make run` only the compiler, CMake, Ninja, pkg-config, ncursesw, utfcpp and nlohmann's JSON.
+# Plain `make` only builds and never installs anything.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)

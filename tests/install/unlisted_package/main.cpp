@@ -1,0 +1,6 @@
+#include <ncurses.h>
+
+int main()
+{
+    return curses_version() == nullptr ? 1 : 0;
+}
