@@ -147,6 +147,12 @@ void Console::showHelp(const ScreenPlace& place)
     for (const KeyLine& line : place.keys)
         writeKeyLine(line);
     writeKeyLine(HelpKeyLine);
+    ++row; // a blank row between the keys and the notes
+    for (const std::string_view note : place.notes) {
+        if (row > LastHelpRow)
+            break;
+        writeLineAt(row++, HelpKeysColumn, note);
+    }
     // Written without a line end, which would scroll the screen from the last row.
     screen_.placeCursor(HelpReturnRow, 1, false);
     screen_.write(HelpReturnText);

@@ -32,6 +32,16 @@ struct ScreenPlace {
     PlaceKind kind;
     std::string_view title;
     std::span<const KeyLine> keys;
+    // Lines shown below the keys: what to type there, and what belongs where.
+    std::span<const std::string_view> notes = {};
+
+    // The same place with these notes.
+    constexpr ScreenPlace withNotes(std::span<const std::string_view> placeNotes) const
+    {
+        ScreenPlace place = *this;
+        place.notes = placeNotes;
+        return place;
+    }
 
     // A field or a prompt takes a paste as typed text; every other place drops it.
     constexpr bool takesText() const

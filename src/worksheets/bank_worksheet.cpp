@@ -23,6 +23,14 @@ ItemLook outstandingLook(const FieldGroup& group, int item)
     return {itemLabel(item), group.text->column - 4, std::nullopt};
 }
 
+constexpr std::string_view BankNotes[] = {
+    AmountNote,
+    MinusNote,
+    KeptMinusNote,
+    "Deposits not credited (items 2 to 5): deposits the bank has not credited yet.",
+    "Outstanding (items 6 to 47): checks and withdrawals not yet on the statement.",
+};
+
 } // namespace
 
 void drawBankWorksheet(Console& console, const Workspace& workspace)
@@ -71,7 +79,8 @@ WorksheetDescription bankWorksheet()
             {recomputeTotalDeposits, recomputeTotalOutstanding},
             drawBankWorksheet,
             drawBankTotals,
-            false};
+            false,
+            BankNotes};
 }
 
 void runBankWorksheet(AppContext& context)

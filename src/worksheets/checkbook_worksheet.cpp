@@ -6,6 +6,16 @@
 #include "worksheets/worksheet_editing.h"
 #include "workspace/reconciliation.h"
 
+namespace {
+
+constexpr std::string_view CheckbookNotes[] = {
+    AmountNote,          MinusNote,
+    KeptMinusNote,       "Add to checkbook (items 2 to 7): additions such as interest and other credits",
+    "on the statement.", "Less (items 8 to 13): deductions such as service charges and returned checks.",
+};
+
+} // namespace
+
 void drawCheckbookWorksheet(Console& console, const Workspace& workspace)
 {
     const ItemTable& items = workspace.items;
@@ -47,7 +57,8 @@ void drawCheckbookTotal(Console& console, const Workspace& workspace)
 WorksheetDescription checkbookWorksheet()
 {
     return {
-        checkbookFieldGroups(), {recomputeAdjustedCheckbookBalance}, drawCheckbookWorksheet, drawCheckbookTotal, true};
+        checkbookFieldGroups(), {recomputeAdjustedCheckbookBalance}, drawCheckbookWorksheet, drawCheckbookTotal, true,
+        CheckbookNotes};
 }
 
 void runCheckbookWorksheet(AppContext& context)

@@ -78,9 +78,10 @@ void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDes
         const WalkedField& field = fields[index];
         ItemSlot& slot = context.workspace.items[field.group->slot];
         const FieldTurn turn{true, index == 0};
-        const FieldExit exit =
-            field.isText ? editTextField(console, editor, *field.group->text, slot.text, WalkedTextField, turn)
-                         : editAmountField(console, editor, *field.group, slot.amount, turn);
+        const FieldExit exit = field.isText
+                                   ? editTextField(console, editor, *field.group->text, slot.text,
+                                                   WalkedTextField.withNotes(worksheet.help), turn)
+                                   : editAmountField(console, editor, *field.group, slot.amount, worksheet.help, turn);
         if (exit == FieldExit::Left)
             return;
         if (!field.isText) {
@@ -106,34 +107,39 @@ FieldExit editTextField(Console& console, FieldEditor& editor, const FieldPlace&
     return editor.lastExit();
 }
 
-FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldGroup& group, double& value, FieldTurn turn)
+FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldGroup& group, double& value,
+                          std::span<const std::string_view> help, FieldTurn turn)
 {
     const std::string_view allowed = group.balance || value < 0 ? SignedAmountCharacters : AmountCharacters;
+    const ScreenPlace where = (turn.walked ? WalkedAmountField : AmountField).withNotes(help);
     if (const std::optional<std::string> typed =
-            editedText(console, editor, group.amount, allowed, turn.walked ? WalkedAmountField : AmountField, turn,
-                       FieldContent::Amount))
+            editedText(console, editor, group.amount, allowed, where, turn, FieldContent::Amount))
         value = numericValue(*typed);
     return editor.lastExit();
 }
 
-void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& group, ItemTable& items)
+void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& group, ItemTable& items,
+                    std::span<const std::string_view> help)
 {
     ItemSlot& slot = items[group.slot];
     const ItemSlot before = slot;
-    if ((group.text && editTextField(console, editor, *group.text, slot.text, ItemTextField) == FieldExit::Left) ||
-        editAmountField(console, editor, group, slot.amount) == FieldExit::Left)
+    if ((group.text &&
+         editTextField(console, editor, *group.text, slot.text, ItemTextField.withNotes(help)) == FieldExit::Left) ||
+        editAmountField(console, editor, group, slot.amount, help) == FieldExit::Left)
         slot = before;
 }
 
-const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups)
+const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
     Console& console = context.console;
+    const std::span<const FieldGroup> groups = worksheet.groups;
+    const ScreenPlace where = ItemSelector.withNotes(worksheet.help);
     for (;;) {
         console.useColourRole(ColourRole::Highlighted);
         blankRow(console, ItemRow);
         console.writeLineAt(ItemRow, 1, "Enter item to edit:");
         const std::string typed =
-            editor.editField(console, {ItemRow, ItemColumn, ItemWidth, Digits, FieldStart::Empty, ItemSelector});
+            editor.editField(console, {ItemRow, ItemColumn, ItemWidth, Digits, FieldStart::Empty, where});
         console.useColourRole(ColourRole::Normal);
         if (editor.lastExit() == FieldExit::Left)
             return nullptr;
@@ -162,14 +168,14 @@ void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetD
         showWorksheet(context, worksheet);
         console.useColourRole(ColourRole::Highlighted);
         console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
-        const Key mode = console.waitForAnswer("EeIi\x1b", WorksheetPrompt);
+        const Key mode = console.waitForAnswer("EeIi\x1b", WorksheetPrompt.withNotes(worksheet.help));
         if (mode == Key::Esc) {
             console.useColourRole(ColourRole::Normal);
             return;
         }
         if (mode == Key::character('E')) {
-            if (const FieldGroup* group = selectItem(context, editor, worksheet.groups))
-                editFieldGroup(console, editor, *group, context.workspace.items);
+            if (const FieldGroup* group = selectItem(context, editor, worksheet))
+                editFieldGroup(console, editor, *group, context.workspace.items, worksheet.help);
             continue;
         }
         editWholeChain(context, editor, worksheet);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How a worksheet is edited: the fields of its items, the question for an item to edit, and the
@@ -46,16 +47,19 @@ struct FieldGroup {
 // minus first for a balance, or for an amount that is below zero already (which its field shows
 // and keeps); a replaced value is the number typed.
 FieldExit editAmountField(Console& console, FieldEditor& editor, const FieldGroup& group, double& value,
-                          FieldTurn turn = {});
+                          std::span<const std::string_view> help, FieldTurn turn = {});
+
+// The first lines of each worksheet's help notes: what an amount takes.
+inline constexpr std::string_view AmountNote =
+    "An amount is digits and one decimal point, with two decimals at most: 1234.56.";
+inline constexpr std::string_view MinusNote =
+    "The balance (item 1) takes a minus first when the account is overdrawn, and";
+inline constexpr std::string_view KeptMinusNote = "an amount already below zero keeps its minus.";
 
 // Edits the text field (if any), then the amount field, storing each into the group's slot; Esc
-// in either leaves the slot as it was before.
-void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& group, ItemTable& items);
-
-// Asks on row 2 for an item number until one of 1 to the number of groups is typed, and
-// returns that item's group (item n is groups[n - 1]); nothing after Esc. The question stays on
-// row 2, highlighted, and the normal colour is set on return.
-const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, std::span<const FieldGroup> groups);
+// in either leaves the slot as it was before. help: the notes of the fields' help.
+void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& group, ItemTable& items,
+                    std::span<const std::string_view> help);
 
 // What tells one worksheet from the other to the prompt-and-mode loop.
 struct WorksheetDescription {
@@ -64,7 +68,13 @@ struct WorksheetDescription {
     void (*draw)(Console&, const Workspace&);       // shows the totals as stored
     void (*drawTotals)(Console&, const Workspace&); // the rows of the totals alone, as stored
     bool inputEndsWorksheet;                        // whether walking the whole chain leaves the loop
+    std::span<const std::string_view> help;         // the notes of the help of its prompt and fields
 };
+
+// Asks on row 2 for an item number until one of the worksheet's items is typed, and returns
+// that item's group (item n is groups[n - 1]); nothing after Esc. The question stays on row 2,
+// highlighted, and the normal colour is set on return.
+const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet);
 
 // Brings the worksheet's stored totals up to date.
 void recomputeTotals(ItemTable& items, const WorksheetDescription& worksheet);

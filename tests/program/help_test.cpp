@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +128,43 @@ TEST(Help, F1AtEveryPlaceShowsItsKeysAndAnyKeyGivesBackExactlyWhatWasThere)
         EXPECT_EQ(withHelp.context.workspace.colours, without.context.workspace.colours) << where;
         EXPECT_EQ(withHelp.context.workspace.items, without.context.workspace.items) << where;
         EXPECT_EQ(withHelp.context.exitStatus, without.context.exitStatus) << where;
+    }
+}
+
+// Below its keys, the help of a worksheet, and of each of its fields, says what an amount takes
+// and what each of its sections holds.
+struct WorksheetHelp {
+    const char* where;
+    const char* reach;
+    const char* section; // the first words of a line naming a section of that worksheet
+};
+
+TEST(Help, AWorksheetAndEachOfItsFieldsSayWhatToType)
+{
+    const WorksheetHelp places[] = {
+        {"the bank worksheet's prompt", "112/31\rJo\ry", "Outstanding (items 6 to 47): checks and withdrawals"},
+        {"choosing a bank item", "112/31\rJo\rye", "Deposits not credited (items 2 to 5): deposits the bank"},
+        {"a bank amount walked", "112/31\rJo\ryi", "Deposits not credited (items 2 to 5): deposits the bank"},
+        {"a checkbook text", "2e3\r", "Add to checkbook (items 2 to 7): additions such as interest"},
+        {"a checkbook amount", "2e9\r\r", "Less (items 8 to 13): deductions such as service charges"},
+        {"a checkbook text walked", "2i\r", "Less (items 8 to 13): deductions such as service charges"},
+    };
+    for (const WorksheetHelp& place : places) {
+        std::vector<Key> keys = keysOf(place.reach);
+        keys.push_back(Key::F1);
+        const ProgramRun run(keys);
+        const Screen& help = run.console.screen();
+        std::vector<std::string> rows;
+        for (int row = 3; row <= 22; ++row)
+            rows.push_back(trimmedRow(help, row));
+        const auto shows = [&](std::string_view start) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [&](const std::string& row) { return row.starts_with("  " + std::string(start)); });
+        };
+        EXPECT_TRUE(shows("An amount is digits and one decimal point, with two decimals at most")) << place.where;
+        EXPECT_TRUE(shows("The balance (item 1) takes a minus first when the account is overdrawn")) << place.where;
+        EXPECT_TRUE(shows(place.section)) << place.where;
+        EXPECT_EQ(trimmedRow(help, 24), "Press any key to return.") << place.where;
     }
 }
 
