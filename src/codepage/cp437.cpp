@@ -57,6 +57,34 @@ constexpr FallbackEntry Fallbacks[] = {
     {242, {'z', true}}, {243, {'y', true}}, {248, {'f', true}}, {249, {'~', true}}, {250, {'~', true}},
     {255, {' ', false}},
 };
+// The code page's letters that Unicode also writes as a base letter and one combining mark, each
+// with its canonical decomposition: all 31 of them, so that no library of the whole of Unicode's
+// composition is needed for the few the code page can hold.
+constexpr char32_t Grave = 0x300;
+constexpr char32_t Acute = 0x301;
+constexpr char32_t Circumflex = 0x302;
+constexpr char32_t Tilde = 0x303;
+constexpr char32_t Diaeresis = 0x308;
+constexpr char32_t RingAbove = 0x30A;
+constexpr char32_t Cedilla = 0x327;
+
+struct Composition {
+    char32_t base;
+    char32_t mark;
+    std::uint8_t code;
+};
+
+// clang-format off
+constexpr Composition Compositions[] = {
+    {U'C', Cedilla, 0x80},    {U'u', Diaeresis, 0x81},  {U'e', Acute, 0x82},      {U'a', Circumflex, 0x83},
+    {U'a', Diaeresis, 0x84},  {U'a', Grave, 0x85},      {U'a', RingAbove, 0x86},  {U'c', Cedilla, 0x87},
+    {U'e', Circumflex, 0x88}, {U'e', Diaeresis, 0x89},  {U'e', Grave, 0x8A},      {U'i', Diaeresis, 0x8B},
+    {U'i', Circumflex, 0x8C}, {U'i', Grave, 0x8D},      {U'A', Diaeresis, 0x8E},  {U'A', RingAbove, 0x8F},
+    {U'E', Acute, 0x90},      {U'o', Circumflex, 0x93}, {U'o', Diaeresis, 0x94},  {U'o', Grave, 0x95},
+    {U'u', Circumflex, 0x96}, {U'u', Grave, 0x97},      {U'y', Diaeresis, 0x98},  {U'O', Diaeresis, 0x99},
+    {U'U', Diaeresis, 0x9A},  {U'a', Acute, 0xA0},      {U'i', Acute, 0xA1},      {U'o', Acute, 0xA2},
+    {U'u', Acute, 0xA3},      {U'n', Tilde, 0xA4},      {U'N', Tilde, 0xA5},
+};
 // clang-format on
 
 constexpr std::uint8_t FirstPrintable = 32;
@@ -77,6 +105,17 @@ std::optional<std::uint8_t> cp437Code(char32_t character)
     for (int code = FirstUpper; code < static_cast<int>(Glyphs.size()); ++code) {
         if (Glyphs[static_cast<std::size_t>(code)] == character)
             return static_cast<std::uint8_t>(code);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint8_t> cp437ComposedCode(char32_t base, char32_t mark)
+{
+    if (mark < Grave || mark > Cedilla)
+        return std::nullopt;
+    for (const Composition& composition : Compositions) {
+        if (composition.base == base && composition.mark == mark)
+            return composition.code;
     }
     return std::nullopt;
 }

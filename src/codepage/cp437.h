@@ -16,6 +16,10 @@ std::string utf8Text(std::string_view codes);
 // and codes 128-255. Characters outside the character set have none.
 std::optional<std::uint8_t> cp437Code(char32_t character);
 
+// The code of the letter a base letter and a combining mark make together, where the code page
+// has it: e and U+0301 (combining acute) make 0x82, é. Text from some systems sends letters so.
+std::optional<std::uint8_t> cp437ComposedCode(char32_t base, char32_t mark);
+
 // How a code is drawn where the terminal's character set is not Unicode: a printable ASCII
 // character, or a letter of the VT100 line-drawing set (lineDrawing true).
 struct FallbackGlyph {

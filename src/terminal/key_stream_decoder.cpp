@@ -352,14 +352,26 @@ void KeyStreamDecoder::deliverCharacter(char32_t character, std::deque<Key>& key
         drop();
         return;
     }
-    deliver(keyOfCharacter(character), keys);
+    // The keys are taken from the front only: the last one is still the letter added last.
+    if (lastCharacter_ != 0 && !keys.empty() && !alt_) {
+        if (const auto code = cp437ComposedCode(lastCharacter_, character)) {
+            keys.back() = Key::character(*code);
+            lastCharacter_ = 0;
+            return;
+        }
+    }
+    if (deliver(keyOfCharacter(character), keys))
+        lastCharacter_ = character;
 }
 
-void KeyStreamDecoder::deliver(Key key, std::deque<Key>& keys)
+bool KeyStreamDecoder::deliver(Key key, std::deque<Key>& keys)
 {
-    if (!key.isNone() && !alt_)
+    const bool added = !key.isNone() && !alt_;
+    if (added)
         keys.push_back(key);
     alt_ = false;
+    lastCharacter_ = 0;
+    return added;
 }
 
 // The sequence read, in the parts it was read in, is one the description names.
@@ -385,4 +397,5 @@ void KeyStreamDecoder::drop()
 {
     state_ = State::Ground;
     alt_ = false;
+    lastCharacter_ = 0;
 }

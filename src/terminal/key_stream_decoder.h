@@ -29,7 +29,9 @@ struct DescribedKey {
 // any other is dropped whole, never handed on as loose characters. Esc followed at once by a key
 // is that key with Alt, which the program does not read: both are dropped. Characters come in the
 // locale's encoding and become code page 437 character keys; a byte or character that cannot be
-// read, or that the code page lacks, is Key::Unrepresentable, which no field takes.
+// read, or that the code page lacks, is Key::Unrepresentable, which no field takes. A combining
+// mark after a letter still waiting in the keys makes it the code page's letter with that mark
+// (e and U+0301 are é) where the code page has one; elsewhere the mark is a character it lacks.
 //
 // The decoder cannot tell a lone Esc from the start of a sequence: while holdsPartialKey() is
 // true the caller waits for more bytes a short time and calls endOfInput() if none came.
@@ -76,7 +78,7 @@ private:
     void takeInLocaleCharacter(unsigned char byte, std::deque<Key>& keys);
     void startSequence(State state);
     void collect(std::string& into, unsigned char byte);
-    void deliver(Key key, std::deque<Key>& keys);
+    bool deliver(Key key, std::deque<Key>& keys); // whether the key was added
     void deliverCharacter(char32_t character, std::deque<Key>& keys);
     void drop();
     void refuse(std::deque<Key>& keys);
@@ -94,4 +96,5 @@ private:
     char32_t codePoint_ = 0;
     char32_t smallestCodePoint_ = 0; // below it the UTF-8 form was not the shortest
     std::mbstate_t localeState_{};   // of the character in the locale's set being read
+    char32_t lastCharacter_ = 0;     // of the key added last, if a character; a mark may join it
 };

@@ -86,6 +86,29 @@ TEST(AccentedText, ACharacterTheCodePageLacksIsRefusedWithABeep)
     EXPECT_EQ(user.session.text(3, 32, 4), "Jo! ") << user.session.screenDump();
 }
 
+// Text from a system that sends letters decomposed, typed or pasted: e and a combining acute are
+// the code page's é; a mark the code page has no letter for beeps, as any character it lacks.
+TEST(AccentedText, ALetterAndACombiningMarkAreStoredAsTheOneLetter)
+{
+    User user;
+    user.type("1");
+    user.type("12/31/2026\r");
+    const int bellsBefore = user.session.bells();
+    user.type("Jose\u0301 Mu\u0308ller");
+    EXPECT_EQ(user.session.bells(), bellsBefore);
+    user.session.paste(" Rin\u0303e\u0328");
+    user.idle();
+    EXPECT_EQ(user.session.bells(), bellsBefore + 1);
+    EXPECT_EQ(user.session.text(3, 32, 16), "José Müller Riñe") << user.session.screenDump();
+    user.type("\ry");
+    user.session.press(Key::Escape);
+    user.idle();
+    user.type("4");
+    user.type("kept.kif\r");
+    EXPECT_EQ(readFileBytes(user.file("kept.kif")).substr(21, 18), "\"Jos\x82 M\x81ller Ri\xA4"
+                                                                   "e\"");
+}
+
 // Under an 8-bit locale the terminal sends and shows the locale's bytes: é is 0xE9 both ways, and
 // the program holds it as code page 437's 0x82.
 TEST(AccentedText, InAnIsoLatin1LocaleANameIsTypedAndShownInItsCharacterSet)

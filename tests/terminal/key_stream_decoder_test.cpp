@@ -266,6 +266,55 @@ TEST(KeyStreamDecoder, Utf8CharactersBecomeCodePage437Keys)
     }
 }
 
+// Text from systems that send letters decomposed: a base letter followed by combining marks.
+TEST(KeyStreamDecoder, ALetterAndACombiningMarkBecomeTheCodePagesLetter)
+{
+    struct ComposedCase {
+        const char* bytes;
+        std::vector<Key> keys;
+    };
+    // clang-format off
+    const ComposedCase cases[] = {
+        {"e\xCC\x81", {Key::character(0x82)}},                           // e, acute: e acute
+        {"E\xCC\x81" "b", {Key::character(0x90), Key::character('b')}},  // E acute, then b
+        {"n\xCC\x83", {Key::character(0xA4)}},                           // n tilde
+        {"A\xCC\x8A", {Key::character(0x8F)}},                           // A ring
+        {"C\xCC\xA7", {Key::character(0x80)}},                           // C cedilla
+        {"y\xCC\x88", {Key::character(0x98)}},                           // y diaeresis
+        {"u\xCC\x88u\xCC\x88", {Key::character(0x81), Key::character(0x81)}},
+        // A mark the code page has no letter for beeps, and the letter stays.
+        {"e\xCC\xA8", {Key::character('e'), Key::Unrepresentable}},     // e ogonek
+        {"x\xCC\x81", {Key::character('x'), Key::Unrepresentable}},     // x acute
+        {"\xC3\xA9\xCC\x81", {Key::character(0x82), Key::Unrepresentable}}, // a second accent on e acute
+        {"a\xCC\x88\xCC\x81", {Key::character(0x84), Key::Unrepresentable}}, // a second mark
+        {"\xCC\x81", {Key::Unrepresentable}},                            // a mark with nothing before it
+        {"\x1b[A\xCC\x81", {Key::Up, Key::Unrepresentable}},            // or a key without a character
+        {"\x1b" "e\xCC\x81", {Key::Unrepresentable}},                  // Alt took the e
+    };
+    // clang-format on
+    for (const ComposedCase& composed : cases) {
+        EXPECT_EQ(decoded(composed.bytes), composed.keys) << printable(composed.bytes);
+        EXPECT_EQ(decodedByteByByte(composed.bytes), composed.keys) << "byte by byte: " << printable(composed.bytes);
+    }
+}
+
+// The mark joins the letter as long as the letter still waits to be taken; once it has been taken,
+// it is a character the code page lacks.
+TEST(KeyStreamDecoder, AMarkJoinsTheLetterOnlyWhileTheLetterWaits)
+{
+    KeyStreamDecoder decoder(Encoding::Utf8);
+    std::deque<Key> keys;
+    decoder.feed("e", keys);
+    decoder.feed("\xCC\x81", keys);
+    EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), std::vector<Key>{Key::character(0x82)});
+
+    keys.clear();
+    decoder.feed("e", keys);
+    keys.clear();
+    decoder.feed("\xCC\x81", keys);
+    EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), std::vector<Key>{Key::Unrepresentable});
+}
+
 // Sets a locale for the character type for as long as it lives, or says it is not there.
 class CharacterLocale {
 public:
