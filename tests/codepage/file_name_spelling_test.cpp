@@ -197,3 +197,28 @@ TEST(HomeDirectory, ANameStartingWithTildeSlashIsInHome)
 }
 
 } // namespace
+
+TEST(FileNameSpelling, InUtf8ForAProgramToReadANameKeepsEveryCharacter)
+{
+    struct Case {
+        const char* system;
+        NameSpelling spelling;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"\xE2\x82\xACuro-\xC5\x81\xC3\xB3\x64\xC5\xBA.kif", NameSpelling::Utf8,
+         "\xE2\x82\xACuro-\xC5\x81\xC3\xB3\x64\xC5\xBA.kif"},
+        {"say \"x\"\x1B\x07.kif", NameSpelling::Utf8, "say \"x\"\x1B\x07.kif"},
+        {"caf\xE9 \xC3.kif", NameSpelling::Utf8, "caf\xEF\xBF\xBD \xEF\xBF\xBD.kif"},
+        {"caf\xC3\xA9\xE9.kif", NameSpelling::Bytes, "caf\xC3\xA9\xEF\xBF\xBD.kif"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8FileName(c.system, c.spelling), c.utf8) << c.system;
+
+    if (!localeInstalled(Latin1Locale))
+        GTEST_SKIP() << "the locale en_US.ISO-8859-1 is not installed and localedef could not make it";
+    const LocaleInForce latin1(Latin1Locale.name.c_str());
+    ASSERT_TRUE(latin1.available());
+    EXPECT_EQ(utf8FileName("caf\xE9 \xA4\x80.kif", NameSpelling::Locale), "caf\xC3\xA9 \xC2\xA4\xC2\x80.kif")
+        << "every byte of ISO-8859-1 is a character, a C1 control included";
+}
