@@ -1,6 +1,7 @@
 #include "commands/emergency_save.h"
 
 #include "failure/failure.h"
+#include "files/crash_copy.h"
 #include "files/file_channel.h"
 #include "files/os_failure.h"
 #include "files/unnamed_file.h"
@@ -86,4 +87,22 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
         reasons += (reasons.empty() ? "" : "; ") + place.directory + place.name + ": " + reason;
     }
     throw Failure(FailureKind::General, reasons);
+}
+
+void CrashCopyKeeper::keepInStep(const AppContext& context)
+{
+    const Workspace& workspace = context.workspace;
+    if (sameFigures(workspace, context.lastStored)) {
+        if (kept_)
+            keepNothingForACrash();
+        kept_.reset();
+        return;
+    }
+    if (kept_ && sameFigures(*kept_, workspace) && kept_->dataFileName == workspace.dataFileName)
+        return;
+    std::vector<CrashCopyPlace> places;
+    for (const Place& place : placesFor(workspace.dataFileName.bytes()))
+        places.push_back({place.directory + place.name, place.directory + place.name});
+    keepForACrash(dataFileText(workspace), places);
+    kept_ = workspace;
 }

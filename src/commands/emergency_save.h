@@ -19,3 +19,15 @@ std::string emergencyFileName(const std::string& dataFileName);
 // at the same moment. The file is created with mode 0600 whatever the umask. When no place can
 // take it, throws a Failure whose text says why for each.
 std::optional<std::string> saveUnsavedWork(const AppContext& context);
+
+// Keeps what a crash writes (keepForACrash) in step with the figures: the data file text of the
+// figures not yet saved or loaded, for the places saveUnsavedWork tries, or nothing when every
+// figure is saved. Called after every change, it works only when the figures or their file's
+// name have changed since it last did.
+class CrashCopyKeeper {
+public:
+    void keepInStep(const AppContext& context);
+
+private:
+    std::optional<Workspace> kept_; // the figures the copy ready holds, with their file's name
+};

@@ -2,6 +2,7 @@
 
 #include "app/quit.h"
 #include "app/start_up.h"
+#include "commands/emergency_save.h"
 #include "commands/kept_work.h"
 #include "files/wait_interruption.h"
 #include "program/menu_commands.h"
@@ -47,6 +48,22 @@ private:
     SessionSignals& signals_;
 };
 
+// While this lives, a crash keeps the work as it stands when the program takes its next key.
+class KeptForACrash {
+public:
+    explicit KeptForACrash(AppContext& context) : console_(context.console)
+    {
+        console_.beforeEachKey([this, &context] { keeper_.keepInStep(context); });
+    }
+    ~KeptForACrash() { console_.beforeEachKey({}); }
+    KeptForACrash(const KeptForACrash&) = delete;
+    KeptForACrash& operator=(const KeptForACrash&) = delete;
+
+private:
+    Console& console_;
+    CrashCopyKeeper keeper_;
+};
+
 std::string keepWorkWhateverHappens(const AppContext& context)
 {
     try {
@@ -61,6 +78,7 @@ std::string keepWorkWhateverHappens(const AppContext& context)
 int runSession(Terminal& terminal, AppContext& context, const std::optional<StartingFile>& startingFile)
 {
     WatchedPrintJobs watched(context.channel, terminal.signals());
+    const KeptForACrash keptForACrash(context);
     std::string whatEnded;
     try {
         startUp(context);

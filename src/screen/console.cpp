@@ -73,6 +73,8 @@ Key Console::nextKey()
 
 Key Console::typedKey()
 {
+    if (beforeEachKey_)
+        beforeEachKey_();
     if (const Key key = keyboard_.pollKey(); !key.isNone())
         return key;
     present();

@@ -1,5 +1,6 @@
 #include "terminal/fatal_signal_restore.h"
 
+#include "files/crash_copy.h"
 #include "terminal/bracketed_paste.h"
 
 #include <algorithm>
@@ -85,7 +86,9 @@ void giveTerminalBack() noexcept
 
 extern "C" void restoreAndDie(int signal)
 {
+    writeCrashCopy();
     giveTerminalBack();
+    tellOfCrashCopy(STDERR_FILENO);
     // SA_RESETHAND has put back the default action and SA_NODEFER leaves the signal unblocked,
     // so the process ends here, of the same signal.
     ::raise(signal);
@@ -93,7 +96,9 @@ extern "C" void restoreAndDie(int signal)
 
 [[noreturn]] void restoreAndTerminate()
 {
+    writeCrashCopy();
     giveTerminalBack();
+    tellOfCrashCopy(STDERR_FILENO);
     // The runtime's own handler names the exception on the restored terminal, then aborts.
     if (terminateBefore != nullptr)
         terminateBefore();

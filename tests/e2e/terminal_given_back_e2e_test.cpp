@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using e2e::Key;
 using e2e::SessionOptions;
@@ -105,6 +106,26 @@ TEST(FatalSignal, StackOverflowGivesTheTerminalBackAndEndsOfSigsegv)
     expectTerminalAsItWas(session);
 }
 
+// In a worksheet, the figure just confirmed is kept, and a second crash copy takes a name of its own.
+TEST(FatalSignal, InAWorksheetKeepsTheFiguresConfirmedUnderAFreeName)
+{
+    const NoCoreDumps noCore;
+    SessionOptions options;
+    options.files.emplace_back("TALLORANDIVEX.save", "earlier");
+    TerminalSession session(options);
+    startAtMainMenuHoldingTheTerminal(session);
+    ASSERT_NO_FATAL_FAILURE(e2e::typeUnsavedWork(session));
+
+    session.sendSignal(SIGSEGV);
+
+    EXPECT_EQ(session.waitForExit(), SignalExitBase + SIGSEGV);
+    EXPECT_EQ(readFileBytes(session.directory() / "TALLORANDIVEX.save"), "earlier");
+    EXPECT_TRUE(readFileBytes(session.directory() / "TALLORANDIVEX.save.1")
+                    .starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
+    EXPECT_NE(session.received().find("tallorandivex: unsaved work saved to TALLORANDIVEX.save.1\r\n"),
+              std::string::npos);
+}
+
 // Under a type whose description has no strings for bracketed paste (screen), the program still
 // switches it on, and every way out switches it off again.
 struct WayOut {
@@ -181,6 +202,24 @@ void expectWorkKept(const TerminalSession& session)
                     .starts_with("\"KIF\"\r\n\"12/31\"\r\n\"Jo\"\r\n\"\",1234.56,\"\",0\r\n"));
 }
 
+// A crash keeps the work a hang-up keeps, where a hang-up would first put it, as it stood at the
+// last key the program took.
+TEST_P(FatalSignalFromOutside, KeepsTheUnsavedWork)
+{
+    const NoCoreDumps noCore;
+    TerminalSession session;
+    startWithUnsavedWork(session);
+
+    session.sendSignal(GetParam().signal);
+
+    EXPECT_EQ(session.waitForExit(), SignalExitBase + GetParam().signal);
+    expectTerminalAsItWas(session);
+    expectWorkKept(session);
+    struct stat status {};
+    ASSERT_EQ(::stat((session.directory() / "TALLORANDIVEX.save").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777U, 0600U);
+}
+
 class FailureNoCommandCaught : public testing::TestWithParam<EscapingFailure> {};
 
 TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
@@ -201,14 +240,14 @@ TEST_P(FailureNoCommandCaught, KeepsTheWorkAndGivesTheTerminalBack)
         EXPECT_FALSE(std::filesystem::exists(session.directory() / "TALLORANDIVEX.save"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FailureNoCommandCaught,
-    testing::Values(EscapingFailure{"Exception", "8", 1, "tallorandivex: internal error: probe failure", true},
-                    EscapingFailure{"OutOfMemory", "9", 1, "tallorandivex: out of memory", true},
-                    // Nothing can be kept safely once the runtime gives up; the terminal still comes back.
-                    EscapingFailure{"Terminate", "0", SignalExitBase + SIGABRT,
-                                    "terminate called without an active exception", false}),
-    [](const testing::TestParamInfo<EscapingFailure>& failure) { return failure.param.name; });
+INSTANTIATE_TEST_SUITE_P(Failures, FailureNoCommandCaught,
+                         testing::Values(EscapingFailure{"Exception", "8", 1,
+                                                         "tallorandivex: internal error: probe failure", true},
+                                         EscapingFailure{"OutOfMemory", "9", 1, "tallorandivex: out of memory", true},
+                                         // The runtime gives up: the copy kept ready for a crash is written.
+                                         EscapingFailure{"Terminate", "0", SignalExitBase + SIGABRT,
+                                                         "terminate called without an active exception", true}),
+                         [](const testing::TestParamInfo<EscapingFailure>& failure) { return failure.param.name; });
 
 // A file, printer or console failure of a command that puts no recovery in force, before any
 // other command has: its message and a key, then the program ends as at a hang-up.
