@@ -90,7 +90,8 @@ void loadDataFileFromDisk(benchmark::State& state)
     for (auto _ : state) {
         FileChannel channel;
         Workspace workspace;
-        benchmark::DoNotOptimize(readDataFile(channel.openForReading(name), workspace));
+        benchmark::DoNotOptimize(
+            readDataFile(channel.openForReading(FileName::fromSystem(name, NameSpelling::Bytes)), workspace));
         channel.close();
     }
 }
