@@ -22,8 +22,8 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context);
 
 // Keeps what a crash writes (keepForACrash) in step with the figures: the data file text of the
 // figures not yet saved or loaded, for the places saveUnsavedWork tries, or nothing when every
-// figure is saved. Called after every change, it works only when the figures or their file's
-// name have changed since it last did.
+// figure is saved. Called whenever the program waits for a key, it works only when the figures
+// or their file's name have changed since it last did.
 class CrashCopyKeeper {
 public:
     void keepInStep(const AppContext& context);

@@ -48,14 +48,14 @@ private:
     SessionSignals& signals_;
 };
 
-// While this lives, a crash keeps the work as it stands when the program takes its next key.
+// While this lives, a crash keeps the work as it stood when the program last waited for a key.
 class KeptForACrash {
 public:
     explicit KeptForACrash(AppContext& context) : console_(context.console)
     {
-        console_.beforeEachKey([this, &context] { keeper_.keepInStep(context); });
+        console_.beforeWaiting([this, &context] { keeper_.keepInStep(context); });
     }
-    ~KeptForACrash() { console_.beforeEachKey({}); }
+    ~KeptForACrash() { console_.beforeWaiting({}); }
     KeptForACrash(const KeptForACrash&) = delete;
     KeptForACrash& operator=(const KeptForACrash&) = delete;
 

@@ -73,10 +73,10 @@ Key Console::nextKey()
 
 Key Console::typedKey()
 {
-    if (beforeEachKey_)
-        beforeEachKey_();
     if (const Key key = keyboard_.pollKey(); !key.isNone())
         return key;
+    if (beforeWaiting_)
+        beforeWaiting_();
     present();
     return keyboard_.waitKey();
 }

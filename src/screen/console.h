@@ -100,8 +100,8 @@ public:
     // whole with a beep everywhere else: it is never a command.
     Key waitKey(const ScreenPlace& place);
     void present() { display_.present(screen_); }
-    // Runs before each key is taken from the keyboard, when all the last key did has been done.
-    void beforeEachKey(std::function<void()> hook) { beforeEachKey_ = std::move(hook); }
+    // Runs whenever the program is about to wait for a key, all the keys typed ahead taken.
+    void beforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
     // While a paste is typed in, the beeps of the keys it holds make one beep at its end.
     void beep();
 
@@ -137,7 +137,7 @@ private:
     Display& display_;
     Keyboard& keyboard_;
     NameSpelling fileNames_;
-    std::function<void()> beforeEachKey_;
+    std::function<void()> beforeWaiting_;
     ColourRoles roles_;
     std::deque<Key> pasted_;     // the keys of a paste, still to be typed in
     bool typingPaste_ = false;   // from its first key until the last has been taken
