@@ -104,6 +104,46 @@ TEST(SaveReason, OntoAFileWhoseAttributesCannotBeKept)
     EXPECT_EQ(fileNamesIn(directory.path()), std::vector<std::string>{"march.kif"});
 }
 
+SessionOptions withFailingFileSync(const fs::path& directory, const char* which)
+{
+    SessionOptions options;
+    options.directory = directory;
+    options.environment["LD_PRELOAD"] = FAILING_FILE_SYNC;
+    options.environment["TALLORANDIVEX_FAILING_SYNC"] = which;
+    options.environment["ASAN_OPTIONS"] = "verify_asan_link_order=0"; // the preloaded library comes first
+    return options;
+}
+
+// The new file of a save cannot be synced: the save fails, the earlier file is as it was and
+// nothing is left beside it.
+TEST(SaveReason, OntoAFileWhenTheNewFileCannotBeSynced)
+{
+    TemporaryDirectory directory(TemporaryDirectory::Use::Apart, "tallorandivex-sync");
+    writeFileBytes(directory.path() / "march.kif", "earlier");
+    TerminalSession session(withFailingFileSync(directory.path(), "new"));
+
+    saveAndExpectReason(session, "march.kif", "march.kif: Input/output error");
+
+    EXPECT_EQ(readFileBytes(directory.path() / "march.kif"), "earlier");
+    EXPECT_EQ(fileNamesIn(directory.path()), std::vector<std::string>{"march.kif"});
+}
+
+// A file with two names rewritten in place that cannot be synced: the save fails and the complete
+// copy stays beside it.
+TEST(SaveReason, OntoAHardLinkedFileThatCannotBeSyncedOnceRewritten)
+{
+    TemporaryDirectory directory(TemporaryDirectory::Use::Apart, "tallorandivex-sync");
+    writeFileBytes(directory.path() / "march.kif", "earlier");
+    fs::create_hard_link(directory.path() / "march.kif", directory.path() / "april.kif");
+    TerminalSession session(withFailingFileSync(directory.path(), "linked"));
+
+    saveAndExpectReason(session, "march.kif", "march.kif: Input/output error");
+
+    EXPECT_EQ(fileNamesIn(directory.path()),
+              (std::vector<std::string>{"april.kif", "march.kif", "march.kif.tallorandivex-new"}));
+    EXPECT_EQ(readFileBytes(directory.path() / "march.kif.tallorandivex-new").size(), 367U) << "the copy is whole";
+}
+
 // A save cut short while it rewrites a file with two names in place leaves the complete copy
 // beside it, readable by the user alone: the file's ACL, which the copy lacks, may keep the
 // figures from others that its mode alone would let in.

@@ -203,7 +203,7 @@ void expectWorkKept(const TerminalSession& session)
 }
 
 // A crash keeps the work a hang-up keeps, where a hang-up would first put it, as it stood at the
-// last key the program took.
+// moment the program last waited for a key.
 TEST_P(FatalSignalFromOutside, KeepsTheUnsavedWork)
 {
     const NoCoreDumps noCore;

@@ -55,3 +55,27 @@ TEST_F(LinePrompt, TakesNoMoreThanAPathsBytes)
 }
 
 } // namespace
+
+namespace {
+
+// A paste is typed in up to a bound, however long it is, so that it never grows memory: the
+// keys past it are left out, with one beep.
+TEST(PasteBound, APasteTypesInAtMostAPathsCharacters)
+{
+    HeadlessConsole headless;
+    headless.keyboard.add(Key::PasteStart);
+    headless.keyboard.type(std::string(PATH_MAX + 100, 'a'));
+    headless.keyboard.add(Key::PasteEnd);
+    constexpr ScreenPlace TakesText{PlaceKind::FileNamePrompt, "Typing a file name", {}};
+
+    std::size_t typedIn = 0;
+    try {
+        for (;; ++typedIn)
+            ASSERT_EQ(headless.console.waitKey(TakesText), Key::character('a'));
+    } catch (const KeyScriptExhausted&) {
+    }
+    EXPECT_EQ(typedIn, static_cast<std::size_t>(PATH_MAX));
+    EXPECT_EQ(headless.display.beeps, 1);
+}
+
+} // namespace
