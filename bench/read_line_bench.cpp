@@ -15,7 +15,7 @@ public:
     void useTerminalColours(std::optional<int>) override {}
 };
 
-// A line pasted at a file-name prompt on the bottom row, so that it scrolls all the way: the time
+// A line pasted at a file-name prompt on the bottom row, far longer than the row shows: the time
 // grows with the characters typed, not with their square.
 void readLineOfPastedCharacters(benchmark::State& state)
 {

@@ -3,7 +3,6 @@
 #include "app/screen_colours.h"
 #include "numbers/rounding.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -55,9 +54,8 @@ void recoverFromFailure(AppContext& context, const Recovery& recovery, const Fai
     for (const RecoveryText& placed : recovery.texts(failure.kind())) {
         console.writeLineAt(placed.row, placed.column, placed.text);
     }
-    const std::string reason = failure.reason();
-    if (!reason.empty()) {
-        console.writeLineAt(ReasonRow, centredColumn(std::min<std::size_t>(reason.size(), LineColumns)), reason);
-    }
+    const std::string reason = failure.reason(LineColumns);
+    if (!reason.empty())
+        console.writeLineAt(ReasonRow, centredColumn(reason.size()), reason);
     console.waitKey(ErrorScreen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,24 @@ public:
         if (cause_.empty() || places_.empty())
             return cause_;
         return places_ + ": " + cause_;
+    }
+
+    // The reason in at most width characters: places too long for it are shortened in their
+    // middle ("march...ril.kif, line 7: number too large"), so that the start and the end of a
+    // file's name and the whole cause stay in view. Only a cause too long by itself is cut.
+    std::string reason(std::size_t width) const
+    {
+        std::string whole = reason();
+        if (whole.size() <= width)
+            return whole;
+        constexpr std::string_view Gap = "...";
+        const std::size_t beside = 2 + Gap.size() + 2; // ": ", the gap and a character each side of it
+        if (places_.empty() || cause_.size() + beside > width)
+            return whole.substr(0, width);
+        const std::size_t kept = width - cause_.size() - 2 - Gap.size();
+        const std::size_t head = kept / 2;
+        return places_.substr(0, head) + std::string(Gap) + places_.substr(places_.size() - (kept - head)) + ": " +
+               cause_;
     }
 
     // The same failure, arisen within the place: a file's name around a line of it.

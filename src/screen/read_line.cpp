@@ -2,74 +2,16 @@
 
 #include <climits>
 #include <cstddef>
-#include <deque>
 #include <optional>
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace {
-
-struct CellPosition {
-    int row;
-    int column;
-};
 
 bool isTypedCharacter(Key key)
 {
     return key.isCharacter() && key.code() >= ' ';
 }
-
-// Where the typed characters of a line were drawn, for Backspace to blank them again, in time
-// and memory that do not grow with the characters already scrolled off the top. A character
-// written past column 80 on row 24 or 25 scrolls rows 1-24 up by one, and the characters on
-// them move with it; row 25 stays where it is, and its characters, if any, come first in the
-// line. Those scrolled above row 1 come next: they are only counted.
-class EchoTrail {
-public:
-    void drawnAt(CellPosition position)
-    {
-        if (position.row > Screen::ScrollingRows)
-            onFixedRow_.push_back(position);
-        else
-            onScrollingRows_.push_back({position.row + scrolls_, position.column});
-    }
-
-    void scrolled()
-    {
-        ++scrolls_;
-        while (!onScrollingRows_.empty() && onScrollingRows_.front().row - scrolls_ < 1) {
-            onScrollingRows_.pop_front();
-            ++scrolledOff_;
-        }
-    }
-
-    // Where the last character was drawn, when it is still on the screen; it is forgotten.
-    std::optional<CellPosition> eraseLast()
-    {
-        if (!onScrollingRows_.empty()) {
-            const Placed last = onScrollingRows_.back();
-            onScrollingRows_.pop_back();
-            return CellPosition{static_cast<int>(last.row - scrolls_), last.column};
-        }
-        if (scrolledOff_ > 0) {
-            --scrolledOff_;
-            return std::nullopt;
-        }
-        const CellPosition last = onFixedRow_.back();
-        onFixedRow_.pop_back();
-        return last;
-    }
-
-private:
-    struct Placed {
-        long long row; // the row it was drawn on plus the scrolls before it
-        int column;
-    };
-
-    std::vector<CellPosition> onFixedRow_;
-    std::size_t scrolledOff_ = 0;
-    std::deque<Placed> onScrollingRows_;
-    long long scrolls_ = 0;
-};
 
 constexpr KeyLine FileNamePromptKeys[] = {
     {"A character", "Types it at the end; replaces a name shown selected"},
@@ -83,50 +25,74 @@ constexpr ScreenPlace FileNamePrompt{PlaceKind::FileNamePrompt, "Typing a file n
 // The longest name a prompt takes; further characters are refused.
 constexpr std::size_t MostLineBytes = PATH_MAX;
 
-// The line typed so far, echoed after the prompt.
-class EchoedLine {
+// The fewest columns a line is shown in after its prompt; a prompt that leaves fewer on its row
+// has the line shown on a row of its own.
+constexpr int FewestLineColumns = 2;
+
+// The line typed so far, shown in the row after the prompt: whole while it fits, else its end,
+// so that the last character typed, and the cursor just after it, stay in view. Nothing is ever
+// written past column 80, so a line of any length neither wraps nor scrolls the screen.
+class ShownLine {
 public:
-    explicit EchoedLine(Screen& screen) : screen_(screen) {}
+    // The line is shown from the print position on, in the colours then in force.
+    explicit ShownLine(Console& console)
+        : console_(console), row_(console.screen().row()), column_(console.screen().column()),
+          foreground_(console.screen().foreground()), background_(console.screen().background())
+    {
+    }
 
     const std::string& text() const { return text_; }
 
-    void type(char typed)
+    // selected: the characters shown as a value that typing replaces.
+    void type(std::string_view typed, bool selected = false)
     {
-        const bool scrolls = screen_.column() > Screen::Columns && screen_.row() >= Screen::ScrollingRows;
-        screen_.write(std::string_view(&typed, 1));
-        if (scrolls)
-            echoed_.scrolled();
-        echoed_.drawnAt({screen_.row(), screen_.column() - 1});
         text_ += typed;
+        draw(selected);
     }
 
-    void type(std::string_view text)
-    {
-        for (const char c : text)
-            type(c);
-    }
+    // Shows the text as typed, no longer selected.
+    void showPlain() { draw(false); }
 
     void eraseLast()
     {
         text_.pop_back();
-        const std::optional<CellPosition> last = echoed_.eraseLast();
-        if (!last)
-            return;
-        screen_.placeCursor(last->row, last->column);
-        screen_.write(" ");
-        screen_.placeCursor(last->row, last->column);
+        draw(false);
     }
 
     void eraseAll()
     {
-        while (!text_.empty())
-            eraseLast();
+        text_.clear();
+        draw(false);
     }
 
 private:
-    Screen& screen_;
+    // The end of the text that fits before the last column, which is kept for the cursor, and
+    // blanks over what was shown before and is no longer; the print position and the cursor just
+    // after it.
+    void draw(bool selected)
+    {
+        Screen& screen = console_.screen();
+        const auto room = static_cast<std::size_t>(Screen::Columns - column_);
+        const std::string_view shown =
+            text_.size() <= room ? std::string_view(text_) : std::string_view(text_).substr(text_.size() - room);
+        screen.placeCursor(row_, column_);
+        if (selected)
+            console_.useColourRole(ColourRole::Selected);
+        screen.write(shown);
+        screen.setColours(foreground_, background_);
+        if (shown.size() < shownLength_)
+            screen.write(std::string(shownLength_ - shown.size(), ' '));
+        shownLength_ = shown.size();
+        screen.placeCursor(row_, column_ + static_cast<int>(shown.size()));
+    }
+
+    Console& console_;
     std::string text_;
-    EchoTrail echoed_;
+    int row_;
+    int column_;
+    int foreground_;
+    int background_;
+    std::size_t shownLength_ = 0;
 };
 
 } // namespace
@@ -134,24 +100,19 @@ private:
 std::optional<std::string> Console::readLine(std::string_view prompt, const LineStart& start)
 {
     screen_.write(prompt);
+    if (screen_.column() > Screen::Columns + 1 - FewestLineColumns)
+        screen_.endLine();
     screen_.showCursor(true);
 
-    EchoedLine line(screen_);
-    const int foreground = screen_.foreground();
-    const int background = screen_.background();
+    ShownLine line(*this);
     bool selected = !start.preset.empty();
-    if (selected) {
-        useColourRole(ColourRole::Selected);
-        line.type(start.preset);
-        screen_.setColours(foreground, background);
-    }
+    if (selected)
+        line.type(start.preset, true);
     const auto endSelection = [&] {
         if (!selected)
             return;
         selected = false;
-        const std::string preset = line.text();
-        line.eraseAll();
-        line.type(preset);
+        line.showPlain();
     };
     for (;;) {
         const Key key = waitKey(FileNamePrompt);
@@ -187,8 +148,10 @@ std::optional<std::string> Console::readLine(std::string_view prompt, const Line
             }
             if (line.text().size() >= MostLineBytes)
                 beep();
-            else
-                line.type(static_cast<char>(key.code()));
+            else {
+                const char typed = static_cast<char>(key.code());
+                line.type(std::string_view(&typed, 1));
+            }
         }
     }
 

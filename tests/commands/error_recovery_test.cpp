@@ -237,4 +237,35 @@ INSTANTIATE_TEST_SUITE_P(
                                        "commands/pictures/print_error_coloured_wide_reason"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The reason row holds 80 characters: a place too long for it (a long file name) is shortened in
+// its middle, keeping its start and its end, so that the cause is read whole.
+TEST(ReasonRow, ShortensALongPlaceInItsMiddleSoTheCauseStaysInView)
+{
+    const std::string name = "/home/pat/" + std::string(70, 'x') + "/april.kif";
+    const struct {
+        Failure failure;
+        std::string shown;
+    } cases[] = {
+        {Failure(FailureKind::DiskFull, "failed", "No space left on device").within("march.kif"),
+         "march.kif: No space left on device"},
+        {Failure(FailureKind::BadFileName, "failed", "File name too long").within(name),
+         "/home/pat/" + std::string(18, 'x') + "..." + std::string(19, 'x') + "/april.kif: File name too long"},
+        {Failure(FailureKind::General, "failed", "number too large").within("line 7").within(name),
+         "/home/pat/" + std::string(19, 'x') + "..." + std::string(12, 'x') + "/april.kif, line 7: number too large"},
+        // A cause too long to leave room for a place is cut at the row's end, as one without a place.
+        {Failure(FailureKind::DeviceFault, "failed", std::string(78, 'c')).within("lp"), "lp: " + std::string(76, 'c')},
+        {Failure(FailureKind::DeviceFault, "failed", std::string(90, 'c')), std::string(80, 'c')},
+    };
+    for (const auto& c : cases) {
+        MenuSession session;
+        const std::size_t dismiss = session.key(Key::character('x'));
+        runMenuCommand(session.context, {'0', "", "", [&](AppContext& context) {
+                                             recoverFromFailure(context, SaveRecovery, c.failure);
+                                         }});
+        const std::string shown = reasonLine(session.screenAt(dismiss));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_LE(shown.size(), 80U);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "commands/menu_session.h"
 #include "support/file_bytes.h"
+#include "support/headless_app.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,45 @@ TEST_F(TwoCopiesOnOneFile, AFileRewrittenInPlaceIsAskedAbout)
                   ChangedFileQuestion)
             << change.name;
         EXPECT_EQ(readFileBytes("a.kif"), before) << change.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A name of 5,000 characters pasted at the save prompt: the prompt's row shows its end, nothing
+// else of the screen changes, and the error screen of the save shortens the name in its middle
+// so that the reason stays in view.
+TEST(LongNamePaste, ShowsItsEndAtThePromptAndTheReasonOnTheErrorScreen)
+{
+    TemporaryDirectory directory;
+    MenuSession session;
+    session.key(Key::character('4'));
+    session.key(Key::PasteStart);
+    session.type(std::string(5000, 'n'));
+    session.key(Key::PasteEnd);
+    const std::size_t entered = session.key(Key::Enter);
+    session.run();
+
+    const Screen& prompt = session.screenAt(entered);
+    const std::string_view promptText = "Enter the name of the file you are about to SAVE. ";
+    EXPECT_EQ(prompt.rowText(2),
+              std::string(promptText) + std::string(Screen::Columns - promptText.size() - 1, 'n') + " ");
+    for (int row = 3; row <= Screen::Rows; ++row)
+        EXPECT_EQ(trimmedRow(prompt, row), "") << "row " << row;
+
+    const Screen& error = session.screen();
+    EXPECT_EQ(trimmedRow(error, 12), std::string(19, ' ') + "ERROR! BAD FILE NAME OR OTHER SAVE ERROR");
+    const std::string reason = reasonLine(error);
+    EXPECT_LE(reason.size(), 80U);
+    EXPECT_TRUE(reason.starts_with("nnnn")) << reason;
+    EXPECT_NE(reason.find("n...n"), std::string::npos) << reason;
+    EXPECT_TRUE(reason.ends_with("n: File name too long")) << reason;
+    for (int row = 1; row <= Screen::Rows; ++row) {
+        if (row != ReasonRow) {
+            EXPECT_EQ(trimmedRow(error, row).find('n'), std::string::npos) << "row " << row;
+        }
     }
 }
 

@@ -179,34 +179,46 @@ INSTANTIATE_TEST_SUITE_P(
                                  0}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ReadLineTest, LongInputWrapsScrollsAndIsErasedAcrossTheWrap)
+// A line longer than the prompt's row shows its end in that row, the cursor just after it; erased
+// back, the line shows whole again. Nothing wraps, and only the line end of Enter scrolls.
+TEST(ReadLineTest, ALongLineShowsItsEndInThePromptsRow)
 {
-    HeadlessConsole headless;
-    headless.console.placeCursor(24, 1);
-    const std::size_t afterPrompt = Screen::Columns - Prompt.size();             // the rest of the prompt's row
-    headless.keyboard.type(std::string(afterPrompt + Screen::Columns + 3, 'w')); // scrolls twice
+    RecordingDisplay display;
+    WatchingKeyboard keyboard;
+    Console console(display, keyboard);
+    keyboard.watch(console.screen());
+    console.placeCursor(24, 1);
+    const auto room = Screen::Columns - Prompt.size();     // the columns after the prompt, the last for the cursor
+    const std::size_t longer = room + Screen::Columns + 3; // the w's typed before "xyz"
+    keyboard.type(std::string(longer, 'w') + "xyz");
     for (int erased = 0; erased < 4; ++erased)
-        headless.keyboard.add(Key::Backspace);
-    headless.keyboard.type("Z\r");
+        keyboard.add(Key::Backspace);
+    keyboard.type("Z");
+    for (std::size_t erased = 0; erased < longer - 5; ++erased)
+        keyboard.add(Key::Backspace);
+    keyboard.add(Key::Enter);
 
-    const std::string kept(afterPrompt + Screen::Columns - 1, 'w');
-    EXPECT_EQ(headless.console.readLine(Prompt), kept + "Z");
-    const Screen& screen = headless.console.screen();
-    EXPECT_EQ(screen.rowText(22), std::string(Prompt) + std::string(afterPrompt, 'w'));
-    EXPECT_EQ(screen.rowText(23), std::string(Screen::Columns - 1, 'w') + "Z");
-    EXPECT_EQ(trimmedRow(screen, 24), "");
+    EXPECT_EQ(console.readLine(Prompt), std::string(5, 'w'));
+    const Screen& full = keyboard.screenAt(longer + 3); // as the first Backspace comes
+
+    EXPECT_EQ(full.rowText(24), std::string(Prompt) + std::string(room - 4, 'w') + "xyz ");
+    EXPECT_EQ(full.column(), Screen::Columns);
+    EXPECT_EQ(full.row(), 24);
+    EXPECT_EQ(trimmedRow(full, 23), "");
+    const Screen& mended = keyboard.screenAt(longer + 3 + 4 + 1); // "xyz" and a w erased, Z typed
+    EXPECT_EQ(mended.rowText(24), std::string(Prompt) + std::string(room - 2, 'w') + "Z ");
+    const Screen& screen = console.screen();
+    EXPECT_EQ(trimmedRow(screen, 23), std::string(Prompt) + std::string(5, 'w'));
+    EXPECT_EQ(trimmedRow(screen, 22), "");
     EXPECT_EQ(screen.row(), 24);
     EXPECT_EQ(screen.column(), 1);
 }
 
-// A line far longer than the screen, erased whole: Backspace blanks what is still shown, drops
-// from the line what scrolled off the top, and the characters on row 25, which never scrolls,
-// come back last.
+// A line far longer than the screen, erased whole: the prompt's row shows what follows alone.
 struct ErasedWholeCase {
     const char* name;
     int promptRow;
-    int retypedRow; // where the cursor stands when the whole line is erased
-    int retypedColumn;
+    int retypedRow; // where the row of the prompt stands after Enter
 };
 
 void PrintTo(const ErasedWholeCase& testCase, std::ostream* out)
@@ -229,7 +241,7 @@ TEST_P(ReadLineErasedWholeTest, AMillionCharactersTypedAndErasedLeaveOnlyWhatFol
 
     EXPECT_EQ(headless.console.readLine(Prompt), "Z");
     const Screen& screen = headless.console.screen();
-    EXPECT_EQ(screen.readCell(GetParam().retypedRow, GetParam().retypedColumn), 'Z');
+    EXPECT_EQ(trimmedRow(screen, GetParam().retypedRow), std::string(Prompt) + "Z");
     int shownCharacters = 0;
     for (int row = 1; row <= Screen::Rows; ++row) {
         const std::string text = screen.rowText(row);
@@ -239,9 +251,7 @@ TEST_P(ReadLineErasedWholeTest, AMillionCharactersTypedAndErasedLeaveOnlyWhatFol
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadLineErasedWholeTest,
-                         ::testing::Values(ErasedWholeCase{"FromRow24TheTopLeftCellIsReached", 24, 1, 1},
-                                           ErasedWholeCase{"FromRow25ThePromptIsReached", 25, 25,
-                                                           static_cast<int>(Prompt.size()) + 1}),
+                         ::testing::Values(ErasedWholeCase{"FromRow24", 24, 23}, ErasedWholeCase{"FromRow25", 25, 25}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
