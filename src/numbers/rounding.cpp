@@ -12,10 +12,11 @@ int roundHalfEven(double value)
         throw Failure(FailureKind::Overflow, "Overflow");
     }
     // floor, the subtraction of the floor (the fractional part of a double is always exactly
-    // representable) and fmod are exact, whatever the rounding mode.
+    // representable) and halving a whole number are exact, whatever the rounding mode.
     double whole = std::floor(value);
     const double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) {
+    const double half = whole / 2.0;
+    if (fraction > 0.5 || (fraction == 0.5 && std::floor(half) != half)) {
         whole += 1.0; // exact: a value with a fractional part lies far below 2^53
     }
     if (!(whole >= static_cast<double>(INT_MIN) && whole <= static_cast<double>(INT_MAX))) {

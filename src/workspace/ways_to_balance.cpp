@@ -81,7 +81,8 @@ std::optional<std::int64_t> wholeCents(double amount)
 {
     constexpr double Hundredths = 100;
     constexpr double Slack = 1e-6;
-    const double cents = std::round(amount * Hundredths);
+    // The nearest whole number of cents; a value halfway between two is no whole number anyway.
+    const double cents = std::floor(amount * Hundredths + 0.5);
     if (!(std::fabs(amount * Hundredths - cents) < Slack) || std::fabs(cents) > static_cast<double>(MostCents))
         return std::nullopt;
     return static_cast<std::int64_t>(cents);
