@@ -214,6 +214,22 @@ TEST(ReadLineTest, ALongLineShowsItsEndInThePromptsRow)
     EXPECT_EQ(screen.column(), 1);
 }
 
+// A prompt that leaves too little of its row has the line shown on the row below it.
+TEST(ReadLineTest, APromptFillingItsRowHasTheLineBelowIt)
+{
+    HeadlessConsole headless;
+    headless.console.placeCursor(3, 1);
+    headless.keyboard.type("ab\r");
+    const std::string prompt(Screen::Columns - 1, 'p');
+
+    EXPECT_EQ(headless.console.readLine(prompt), "ab");
+    const Screen& screen = headless.console.screen();
+    EXPECT_EQ(trimmedRow(screen, 3), prompt);
+    EXPECT_EQ(trimmedRow(screen, 4), "ab");
+    EXPECT_EQ(screen.row(), 5);
+    EXPECT_EQ(screen.column(), 1);
+}
+
 // A line far longer than the screen, erased whole: the prompt's row shows what follows alone.
 struct ErasedWholeCase {
     const char* name;
