@@ -71,3 +71,8 @@ std::string readableText(std::string_view codes, NameSpelling spelling)
 {
     return ReadableCodes(spelling).text(codes);
 }
+
+std::string readableSystemName(std::string_view systemName, NameSpelling spelling)
+{
+    return readableText(shownFileName(systemName, spelling), spelling);
+}

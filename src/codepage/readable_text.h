@@ -28,3 +28,8 @@ private:
 };
 
 std::string readableText(std::string_view codes, NameSpelling spelling);
+
+// A name as the system spells it (a file's, the terminal type) as a person reads it, on standard
+// error say: as the screen shows it (shownFileName), in readable text, so no byte of it acts on
+// the terminal.
+std::string readableSystemName(std::string_view systemName, NameSpelling spelling);

@@ -1,5 +1,6 @@
 #include "commands/emergency_save.h"
 
+#include "codepage/readable_text.h"
 #include "failure/failure.h"
 #include "files/crash_copy.h"
 #include "files/file_channel.h"
@@ -23,6 +24,7 @@ struct Place {
     std::string name;
 
     std::string directoryPath() const { return directory.empty() ? "." : directory; }
+    std::string path() const { return directory + name; }
 };
 
 bool isCurrentDirectory(const std::string& directory)
@@ -54,7 +56,7 @@ std::optional<std::string> writeInPlace(const Place& place, const std::string& b
     UnnamedFile file(place.directoryPath(), CopyMode);
     file.write(bytes);
     file.finish();
-    return file.linkAsFirstFree(place.directory + place.name);
+    return file.linkAsFirstFree(place.path());
 }
 
 } // namespace
@@ -84,7 +86,8 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
             const bool gone = isRemovedDirectory(place.directoryPath());
             reason = gone ? std::string(RemovedDirectoryText) : std::strerror(error.code().value());
         }
-        reasons += (reasons.empty() ? "" : "; ") + place.directory + place.name + ": " + reason;
+        reasons += (reasons.empty() ? "" : "; ") + readableSystemName(place.path(), context.channel.fileNames()) +
+                   ": " + reason;
     }
     throw Failure(FailureKind::General, reasons);
 }
@@ -102,7 +105,7 @@ void CrashCopyKeeper::keepInStep(const AppContext& context)
         return;
     std::vector<CrashCopyPlace> places;
     for (const Place& place : placesFor(workspace.dataFileName.bytes()))
-        places.push_back({place.directory + place.name, place.directory + place.name});
+        places.push_back({place.path(), readableSystemName(place.path(), context.channel.fileNames())});
     keepForACrash(dataFileText(workspace), places);
     kept_ = workspace;
 }

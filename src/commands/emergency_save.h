@@ -17,7 +17,8 @@ std::string emergencyFileName(const std::string& dataFileName);
 // "TALLORANDIVEX.save" in $HOME (unless that is the current directory); ".1", ".2" and so on are
 // added while a name is taken. No existing file is ever replaced, even by another process saving
 // at the same moment. The file is created with mode 0600 whatever the umask. When no place can
-// take it, throws a Failure whose text says why for each.
+// take it, throws a Failure whose text says why for each, its name spelt as readableSystemName
+// spells it.
 std::optional<std::string> saveUnsavedWork(const AppContext& context);
 
 // Keeps what a crash writes (keepForACrash) in step with the figures: the data file text of the

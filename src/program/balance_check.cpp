@@ -84,7 +84,7 @@ std::string checkLines(std::string_view fileName, const Workspace& workspace, Na
 {
     const BalanceCheck check = balanceCheckOf(workspace.items);
     const ReadableCodes readable(spelling);
-    std::string lines = readable.text(shownFileName(fileName, spelling));
+    std::string lines = readableSystemName(fileName, spelling);
     switch (check.figures.verdict) {
     case Reconciliation::Verdict::InBalance:
         lines += ": in balance\n";

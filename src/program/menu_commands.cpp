@@ -2,6 +2,7 @@
 
 #include "app/error_recovery.h"
 #include "app/quit.h"
+#include "codepage/readable_text.h"
 #include "commands/colour_configuration.h"
 #include "commands/data_file_commands.h"
 #include "commands/emergency_save.h"
@@ -31,7 +32,7 @@ std::string keepUnsavedWork(const AppContext& context)
 {
     try {
         if (const std::optional<std::string> name = saveUnsavedWork(context))
-            return "tallorandivex: unsaved work saved to " + *name;
+            return "tallorandivex: unsaved work saved to " + readableSystemName(*name, context.channel.fileNames());
     } catch (const Failure& failure) {
         return std::string("tallorandivex: unsaved work could not be saved: ") + failure.what();
     }

@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "codepage/file_name_spelling.h"
+#include "codepage/readable_text.h"
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"
 #include "files/file_channel.h"
@@ -25,7 +26,8 @@ std::optional<StartingFile> readStartingFile(const std::string& name)
     try {
         return readNamedDataFile(name);
     } catch (const Failure& failure) {
-        std::cerr << "tallorandivex: " << name << ": " << failure.what() << '\n';
+        std::cerr << "tallorandivex: " << readableSystemName(name, localeNameSpelling()) << ": " << failure.what()
+                  << '\n';
         return std::nullopt;
     }
 }

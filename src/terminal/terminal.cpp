@@ -1,5 +1,7 @@
 #include "terminal/terminal.h"
 
+#include "codepage/file_name_spelling.h"
+#include "codepage/readable_text.h"
 #include "terminal/bracketed_paste.h"
 #include "terminal/curses_display.h"
 #include "terminal/curses_keyboard.h"
@@ -132,6 +134,12 @@ void leavePaletteAlone()
         const_cast<char*>(reset->data())[0] = '\0';
 }
 
+// The terminal type as standard error spells it: as the screen would show it.
+std::string readableType(const std::string& type)
+{
+    return readableSystemName(type, localeNameSpelling());
+}
+
 StartedCurses openCurses(const std::string& type, std::FILE* output)
 {
     holdCursesToTerminalSize();
@@ -139,16 +147,17 @@ StartedCurses openCurses(const std::string& type, std::FILE* output)
     std::string used = type;
     if (type != DumbType && !describedHere(type) && describedHere(SubstituteType)) {
         used = SubstituteType;
-        curses.notice = "terminal type '" + type + "' is not known here; " + SubstituteType + " was used.";
+        curses.notice =
+            "terminal type '" + readableType(type) + "' is not known here; " + SubstituteType + " was used.";
     }
     errno = 0;
     curses.screen = newCursesScreen(used.c_str(), output, stdin);
     if (!curses.screen) {
         throwWhenOutOfMemory();
-        throw TerminalUnavailable("unknown terminal type '" + type + "'");
+        throw TerminalUnavailable("unknown terminal type '" + readableType(type) + "'");
     }
     if (!canMoveCursor())
-        throw TerminalUnavailable("terminal type '" + type + "' cannot move the cursor");
+        throw TerminalUnavailable("terminal type '" + readableType(type) + "' cannot move the cursor");
     leavePaletteAlone();
     takeOverTerminal();
     return curses;
