@@ -113,7 +113,8 @@ void writeCrashCopy() noexcept
             char digits[4];
             const std::string_view added = suffixText(suffix, digits);
             std::memcpy(pathBuffer, place.path.data(), place.path.size());
-            std::memcpy(pathBuffer + place.path.size(), added.data(), added.size());
+            if (!added.empty()) // the first try adds nothing, and an empty view may hold no pointer
+                std::memcpy(pathBuffer + place.path.size(), added.data(), added.size());
             pathBuffer[place.path.size() + added.size()] = '\0';
             bool nameTaken = false;
             if (writtenUnder(pathBuffer, copy.text, nameTaken)) {
