@@ -3,6 +3,8 @@
 #include "app/main_menu.h"
 #include "commands/data_file_commands.h"
 #include "failure/failure.h"
+#include "files/bounded_file_reader.h"
+#include "formats/data_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,18 +28,19 @@ bool isKeptWorkName(std::string_view name)
     return name.size() > KeptSuffix.size() && name.ends_with(KeptSuffix);
 }
 
-// The file as it was read, its modification time among it, when it reads whole as a data file.
-std::optional<FileIdentity> dataFileIdentity(NameSpelling fileNames, const FileName& name)
+// The file as it was read, its modification time among it, when it is a private file of the
+// user's own, as the program writes kept work, no other program holds locked, and it reads whole
+// as a data file.
+std::optional<FileIdentity> keptWorkIdentity(const FileName& name)
 {
-    FileChannel channel(fileNames);
-    Workspace scratch;
     try {
-        if (const std::optional<DataFileRead> read = readDataFileNamed(channel, name, scratch))
-            return read->identity;
-        return std::nullopt;
+        BoundedFileReader file(name.path(), FileChannel::ReadLimit, BoundedFileReader::Accepted::OwnPrivateFile);
+        Workspace scratch;
+        if (readDataFile(file, scratch))
+            return file.identity();
     } catch (const Failure&) {
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 bool writtenLater(const FileIdentity& one, const FileIdentity& other)
@@ -58,7 +61,7 @@ std::optional<KeptWork> newestKeptWork(NameSpelling fileNames)
         if (!isKeptWorkName(bytes))
             continue;
         const FileName name = FileName::fromSystem(bytes, fileNames);
-        const std::optional<FileIdentity> identity = dataFileIdentity(fileNames, name);
+        const std::optional<FileIdentity> identity = keptWorkIdentity(name);
         if (identity && (!newest || writtenLater(*identity, newest->identity)))
             newest = KeptWork{name, *identity};
     }

@@ -16,7 +16,9 @@ struct KeptWork {
 };
 
 // The newest file of the current directory named NAME.save or NAME.save.N, whatever bytes NAME
-// holds, that reads as a data file; nothing when there is none.
+// holds, that is the user's own with mode 0600, as the program writes kept work, and reads as a
+// data file; a file another program holds locked is passed over at once. Nothing when there is
+// none.
 std::optional<KeptWork> newestKeptWork(NameSpelling fileNames);
 
 // When the current directory holds kept work, other than the file the session has just loaded,

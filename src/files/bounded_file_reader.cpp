@@ -63,9 +63,20 @@ std::string readFromStart(int file, const FileIdentity& before)
     return bytes;
 }
 
+void requireOwnPrivateFile(int file)
+{
+    constexpr mode_t PrivateMode = 0600;
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        throw failureFromErrno(errno);
+    if (status.st_uid != ::geteuid() || (status.st_mode & 07777) != PrivateMode)
+        throw Failure(FailureKind::General, "Not a file of your own", "Not a private file of your own");
+}
+
 } // namespace
 
-BoundedFileReader::BoundedFileReader(const std::string& name, std::size_t mostBytes) : std::istream(this)
+BoundedFileReader::BoundedFileReader(const std::string& name, std::size_t mostBytes, Accepted accepted)
+    : std::istream(this)
 {
     if (name.empty())
         throw noFileName();
@@ -75,7 +86,13 @@ BoundedFileReader::BoundedFileReader(const std::string& name, std::size_t mostBy
         throw openingFailure(name, errno);
     // The file itself is checked, not whatever the name named a moment before.
     checkedIdentity(file.get(), mostBytes);
-    lockFile(file.get(), LOCK_SH);
+    if (accepted == Accepted::OwnPrivateFile) {
+        requireOwnPrivateFile(file.get());
+        if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0)
+            throw errno == EWOULDBLOCK ? lockedByAnotherProgram() : failureFromErrno(errno);
+    } else {
+        lockFile(file.get(), LOCK_SH);
+    }
     for (int reading = 1;; ++reading) {
         const FileIdentity before = checkedIdentity(file.get(), mostBytes);
         bytes_ = readFromStart(file.get(), before);

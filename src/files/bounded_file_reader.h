@@ -14,10 +14,16 @@
 // stood at one moment. Opening never blocks, whatever has taken the name's place.
 class BoundedFileReader : private std::streambuf, public std::istream {
 public:
+    // What the reader reads: any regular file, waiting a little for a lock another program holds
+    // in its way; or only a file of the user's own that the user alone may read and write (mode
+    // 0600, as the program writes its copies of unsaved work), refused at once when another
+    // program holds it locked.
+    enum class Accepted { AnyFile, OwnPrivateFile };
+
     // Throws the Failure of a name that cannot be opened, that names anything but a regular
     // file, whose file is larger than the bound, held locked by another program or changing
-    // every time it is read.
-    BoundedFileReader(const std::string& name, std::size_t mostBytes);
+    // every time it is read, or is not what the reader accepts.
+    BoundedFileReader(const std::string& name, std::size_t mostBytes, Accepted accepted = Accepted::AnyFile);
     BoundedFileReader(const BoundedFileReader&) = delete;
     BoundedFileReader& operator=(const BoundedFileReader&) = delete;
 

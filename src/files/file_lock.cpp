@@ -31,5 +31,10 @@ void lockFile(int descriptor, int operation)
         const timespec pause{0, PauseNanoseconds};
         ::nanosleep(&pause, nullptr);
     }
-    throw Failure(FailureKind::General, "File locked", "Locked by another program");
+    throw lockedByAnotherProgram();
+}
+
+Failure lockedByAnotherProgram()
+{
+    return Failure(FailureKind::General, "Locked by another program", "Locked by another program");
 }

@@ -169,7 +169,7 @@ UniqueFd lockedFileOf(const std::string& path, struct stat& status)
         if (::stat(path.c_str(), &named) == 0 && named.st_dev == status.st_dev && named.st_ino == status.st_ino)
             return file;
     }
-    throw Failure(FailureKind::General, "File locked", "Locked by another program");
+    throw lockedByAnotherProgram();
 }
 
 // Writes the bytes over the file's own, in place (the file held open and locked since the writer

@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -28,10 +32,11 @@ Workspace keptFigures(const char* accountName)
     return workspace;
 }
 
-// A file written the given number of minutes before now.
-void writeAged(const fs::path& name, const std::string& bytes, int minutesOld)
+// A file written the given number of minutes before now, private as the program writes kept work.
+void writeAged(const fs::path& name, const std::string& bytes, int minutesOld = 0)
 {
     writeFileBytes(name, bytes);
+    fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write);
     fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::minutes(minutesOld));
 }
 
@@ -102,12 +107,12 @@ TEST_F(KeptWork, OfTwoSaveFilesTheNewestIsNamedWhateverItsNumber)
 TEST_F(KeptWork, FilesThatAreNotKeptDataFilesAreLeftOut)
 {
     writeAged("TALLORANDIVEX.save.12", dataFile, 60);
-    writeFileBytes("notes.save", "not a data file\r\n");
-    writeFileBytes("cut.save", dataFile.substr(0, dataFile.size() / 2));
-    writeFileBytes("april.kif.saved", dataFile);
-    writeFileBytes("april.kif.save.1x", dataFile);
-    writeFileBytes(".save", dataFile);
-    writeFileBytes("april.kif", dataFile);
+    writeAged("notes.save", "not a data file\r\n");
+    writeAged("cut.save", dataFile.substr(0, dataFile.size() / 2));
+    writeAged("april.kif.saved", dataFile);
+    writeAged("april.kif.save.1x", dataFile);
+    writeAged(".save", dataFile);
+    writeAged("april.kif", dataFile);
     fs::create_directory("folder.save");
 
     EXPECT_EQ(newestKeptWork(NameSpelling::Bytes).value().name.bytes(), "TALLORANDIVEX.save.12");
@@ -120,13 +125,47 @@ TEST_F(KeptWork, KeptWorkUnderAnyNameIsFoundAndShownAsTheListingShowsIt)
         {"Jos\xC3\xA9.kif.save", "Jos\x82.kif.save"}, {"lat\xE9.kif.save", "lat?.kif.save"}, // Latin-1, no UTF-8
     };
     for (const auto& [bytes, shown] : cases) {
-        writeFileBytes(bytes, dataFile);
+        writeAged(bytes, dataFile);
         const auto kept = newestKeptWork(NameSpelling::Utf8);
         ASSERT_TRUE(kept) << bytes;
         EXPECT_EQ(kept->name.bytes(), bytes);
         EXPECT_EQ(kept->name.shown(), shown);
         fs::remove(bytes);
     }
+}
+
+// Kept work is what the program writes: a file of the user's own that only the user may read and
+// write. One another user planted in a shared directory, or one others may read or change, is not
+// offered as the user's work, however new.
+TEST_F(KeptWork, OnlyAPrivateFileOfTheUsersOwnIsNamed)
+{
+    writeAged("mine.kif.save", dataFile, 60);
+    writeAged("planted.kif.save", dataFileText(keptFigures("Send 1000 to acct 666")));
+    ASSERT_EQ(::chown("planted.kif.save", 65534, 65534), 0) << "another user's";
+    writeAged("shared.kif.save", dataFile);
+    fs::permissions("shared.kif.save", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    writeAged("executable.kif.save", dataFile);
+    fs::permissions("executable.kif.save", fs::perms::owner_exec, fs::perm_options::add);
+
+    EXPECT_EQ(newestKeptWork(NameSpelling::Bytes).value().name.bytes(), "mine.kif.save");
+}
+
+// A file another program holds locked is passed over at once: the search waits on no lock, even
+// one let go a moment later.
+TEST_F(KeptWork, AFileHeldLockedIsPassedOverAtOnce)
+{
+    writeAged("old.kif.save", dataFile, 60);
+    writeAged("held.kif.save", dataFile);
+    const int held = ::open("held.kif.save", O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::thread letGo([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(held);
+    });
+
+    const auto kept = newestKeptWork(NameSpelling::Bytes);
+    letGo.join();
+    EXPECT_EQ(kept.value().name.bytes(), "old.kif.save");
 }
 
 // Started with the kept file itself (tallorandivex april.kif.save), the figures are loaded and

@@ -1,13 +1,20 @@
 // The main screen's status line and the help of F1, as a user at a terminal sees them.
+#include "e2e/sample_data_file.h"
 #include "e2e/screen_image.h"
 #include "e2e/session_steps.h"
 #include "e2e/terminal_session.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <filesystem>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
 
 using e2e::Key;
 using e2e::SessionOptions;
@@ -72,6 +79,31 @@ TEST(KeptWorkAtTheTerminal, IsNamedAtTheNextStart)
     typeAndWait(session, "TALLORANDIVEX.save\r");
     EXPECT_EQ(trimmedRow(session, 24), statusRow("Loaded TALLORANDIVEX.save.")) << session.screenDump();
     EXPECT_EQ(trimmedRow(session, 20), "Adjusted balance per bank statement: $   1234.56");
+}
+
+// Kept work that other programs hold locked is passed over at once: the main menu comes up without
+// a wait and answers an ending signal.
+TEST(KeptWorkAtTheTerminal, FilesHeldLockedDelayNothing)
+{
+    const TemporaryDirectory directory(TemporaryDirectory::Use::Apart);
+    const std::string keptBytes = e2e::sampleDataFile();
+    std::vector<int> held;
+    for (int file = 0; file < 6; ++file) {
+        const std::filesystem::path kept = directory.path() / ("l" + std::to_string(file) + ".kif.save");
+        writeFileBytes(kept, keptBytes);
+        std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        held.push_back(::open(kept.c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+    }
+    SessionOptions options;
+    options.directory = directory.path();
+    TerminalSession session(options);
+    ASSERT_NO_FATAL_FAILURE(e2e::startAtMainMenu(session));
+    EXPECT_EQ(trimmedRow(session, 24), statusRow("No file")) << session.screenDump();
+    session.sendSignal(SIGTERM);
+    EXPECT_EQ(session.waitForExit(), 1);
+    for (const int file : held)
+        ::close(file);
 }
 
 // The help covers the field while it shows, and any key gives the field back as it was: its
