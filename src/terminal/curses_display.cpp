@@ -71,20 +71,21 @@ Glyph glyphOf(std::uint8_t code)
     return {character, lineDrawing & A_ATTRIBUTES};
 }
 
-// The cells the terminal shows on its row of the screen: in a terminal of FewestRows, the last
-// one shows what row 25 holds wherever that is not blank.
-Row shownRow(const Screen& screen, int row, int terminalRows)
+// The cells the terminal shows on its row of the screen: the screen's own row, except in a
+// terminal of FewestRows, whose last row also shows what row 25 holds wherever that is not blank
+// (made in merged).
+const Cell* shownRow(const Screen& screen, int row, int terminalRows, Row& merged)
 {
-    Row cells;
-    std::copy_n(&screen.cell(row, 1), Screen::Columns, cells.begin());
-    if (terminalRows < Screen::Rows && row == FewestRows) {
-        const Cell* lastRow = &screen.cell(Screen::Rows, 1);
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            if (lastRow[c].code != ' ')
-                cells[c] = lastRow[c];
-        }
+    const Cell* cells = &screen.cell(row, 1);
+    if (terminalRows == Screen::Rows || row != FewestRows)
+        return cells;
+    std::copy_n(cells, Screen::Columns, merged.begin());
+    const Cell* lastRow = &screen.cell(Screen::Rows, 1);
+    for (std::size_t c = 0; c < merged.size(); ++c) {
+        if (lastRow[c].code != ' ')
+            merged[c] = lastRow[c];
     }
-    return cells;
+    return merged.data();
 }
 
 std::string sizeRequest(int columns, int rows)
@@ -114,8 +115,6 @@ std::vector<std::string_view> wrapped(std::string_view text, int width)
 
 CursesDisplay::CursesDisplay()
 {
-    for (std::size_t code = 0; code < glyphs_.size(); ++code)
-        glyphs_[code] = glyphOf(static_cast<std::uint8_t>(code));
     // Curses' own pair 0 is its white on black, which a direct-colour terminal takes for RGB values.
     if (has_colors())
         setPairZero();
@@ -208,8 +207,28 @@ void CursesDisplay::beep()
     ::beep();
 }
 
+// A screen uses few of the 256 codes: each code's glyph is looked up in the locale when first drawn.
+const Glyph& CursesDisplay::glyphFor(std::uint8_t code)
+{
+    std::optional<Glyph>& glyph = glyphs_[code];
+    if (!glyph)
+        glyph = glyphOf(code);
+    return *glyph;
+}
+
+// A blank in the normal colours looks as curses' erased cells do: the ones at either end of a row
+// need not be handed to curses when the terminal was erased for this drawing.
+bool CursesDisplay::normalBlankIsErased()
+{
+    const Glyph& blank = glyphFor(' ');
+    const CursesColours normal = coloursOf(normalForeground_, normalBackground_);
+    return blank.character == L' ' && blank.attributes == A_NORMAL && !normal.bold && !normal.blink &&
+           pairFor(normal) == 0;
+}
+
 // Hands curses only the cells that changed since the last drawing; doupdate then sends only
-// what differs from the terminal.
+// what differs from the terminal. The first drawing after the terminal was erased (drawn_ not
+// yet valid) hands over every cell but the erased-looking blanks at the ends of each row.
 void CursesDisplay::drawScreen(const Screen& screen)
 {
     cchar_t row[Screen::Columns];
@@ -218,9 +237,13 @@ void CursesDisplay::drawScreen(const Screen& screen)
     // value, drawn in the normal colours reversed) is shown in reverse video, so that it still
     // stands out.
     const bool coloursShown = has_colors() && !terminalColoursBold_;
+    const bool skipErasedBlanks = !drawnValid_ && normalBlankIsErased();
+    const auto erasedLooking = [&](const Cell& cell) {
+        return cell.code == ' ' && cell.background == normalBackground_;
+    };
+    Row merged;
     for (int r = 1; r <= rows; ++r) {
-        const Row shown = shownRow(screen, r, rows);
-        const Cell* cells = shown.data();
+        const Cell* cells = shownRow(screen, r, rows, merged);
         Cell* drawn = &drawn_[static_cast<std::size_t>((r - 1) * Screen::Columns)];
         int first = 0;
         int last = Screen::Columns - 1;
@@ -231,6 +254,14 @@ void CursesDisplay::drawScreen(const Screen& screen)
                 ++first;
             while (cells[last] == drawn[last])
                 --last;
+        } else if (skipErasedBlanks) {
+            std::copy_n(cells, Screen::Columns, drawn);
+            while (first <= last && erasedLooking(cells[first]))
+                ++first;
+            while (last >= first && erasedLooking(cells[last]))
+                --last;
+            if (first > last)
+                continue;
         }
         const RowForegrounds foregrounds = drawnForegrounds(cells, normalForeground_);
         for (int c = first; c <= last; ++c) {
@@ -238,7 +269,7 @@ void CursesDisplay::drawScreen(const Screen& screen)
             const Cell& cell = cells[column];
             drawn[column] = cell;
             const CursesColours colours = coloursOf(foregrounds[column], cell.background);
-            const Glyph& glyph = glyphs_[cell.code];
+            const Glyph& glyph = glyphFor(cell.code);
             attr_t attributes = glyph.attributes;
             if (colours.bold)
                 attributes |= A_BOLD;

@@ -38,13 +38,15 @@ public:
 
 private:
     void drawScreen(const Screen& screen);
+    const Glyph& glyphFor(std::uint8_t code);
+    bool normalBlankIsErased();
     void drawSizeRequest();
     void setCursorVisibility(int visibility);
     void setPairZero();
     CursesColours coloursOf(int foreground, int background) const;
     short pairFor(const CursesColours& colours);
 
-    std::array<Glyph, 256> glyphs_{};                          // of each character code
+    std::array<std::optional<Glyph>, 256> glyphs_{};           // of each character code drawn so far
     std::array<Cell, Screen::Rows * Screen::Columns> drawn_{}; // what curses was last handed
     bool drawnValid_ = false;
     const Screen* shown_ = nullptr;
