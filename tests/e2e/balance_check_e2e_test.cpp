@@ -243,6 +243,28 @@ TEST_F(BalanceCheck, JsonNamesEachVerdict)
     EXPECT_EQ(may["bankMinusCheckbook"], -100.00);
 }
 
+TEST_F(BalanceCheck, ABankSideBelowZeroSaysWhyThereIsNoVerdictAndHowItWouldBalance)
+{
+    // A check of 45.99 typed as 4599.00: the bank side is -941.88.
+    writeFileBytes(directory() / "slid.kif",
+                   dataFile(
+                       {{1, {"", "3657.12"}}, {7, {"1041", "4599"}}, {51, {"", "3611.13"}}, {64, {"", "3611.13"}}}));
+    const ProgramRun run = check({"--check", "slid.kif"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.output, "slid.kif: no verdict (both adjusted balances must be above zero)\n"
+                          "No verdict: a balance is $ 0.00 or below. The sides differ by $ 4553.01.\n"
+                          "With bank item 6 (1041) as $ 45.99, not $ 4599.00, it would balance.\n");
+    const ProgramRun json = check({"--check", "--json", "slid.kif"});
+    EXPECT_EQ(json.status, 3);
+    const nlohmann::json said = nlohmann::json::parse(json.output);
+    EXPECT_EQ(said["verdict"], "none");
+    EXPECT_EQ(said["bank"]["adjustedBalance"], -941.88);
+    EXPECT_EQ(said["difference"], 4553.01);
+    EXPECT_EQ(said["bankMinusCheckbook"], -4553.01);
+    EXPECT_EQ(said["waysToBalance"],
+              (nlohmann::json{"With bank item 6 (1041) as $ 45.99, not $ 4599.00, it would balance."}));
+}
+
 TEST_F(BalanceCheck, JsonGivesAnyFileNameAsGivenAndAmountsToTheCentAtAnySize)
 {
     const std::pair<std::string, std::string> names[] = {
