@@ -11,7 +11,10 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -22,18 +25,40 @@ bool noColourAsked()
     return noColour != nullptr && *noColour != '\0';
 }
 
+// Under a very small address-space limit the runtime may have started without the reserve it
+// throws exceptions from, and a failed allocation would then end the program with the runtime's
+// own words: the program starts only with room for what it needs first.
+bool roomToStart()
+{
+    constexpr std::size_t StartingRoom = 256 * 1024;
+    void* volatile room = std::malloc(StartingRoom);
+    const bool had = room != nullptr;
+    std::free(room);
+    return had;
+}
+
+// Said without taking memory.
+int outOfMemory()
+{
+    constexpr std::string_view Said = "tallorandivex: out of memory\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, Said.data(), Said.size());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    std::setlocale(LC_ALL, "");
-    const CommandLine commandLine = parseCommandLine(argc, argv);
-    if (commandLine.action != CommandLine::Action::Session)
-        return runStandaloneAction(commandLine);
-    std::optional<StartingFile> startingFile;
-    if (commandLine.file && !(startingFile = readStartingFile(*commandLine.file)))
-        return 1;
+    if (!roomToStart())
+        return outOfMemory();
     try {
+        std::setlocale(LC_ALL, "");
+        const CommandLine commandLine = parseCommandLine(argc, argv);
+        if (commandLine.action != CommandLine::Action::Session)
+            return runStandaloneAction(commandLine);
+        std::optional<StartingFile> startingFile;
+        if (commandLine.file && !(startingFile = readStartingFile(*commandLine.file)))
+            return 1;
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard(), localeNameSpelling());
         AppContext context(console);
@@ -43,6 +68,8 @@ int main(int argc, char* argv[])
     } catch (const TerminalUnavailable& error) {
         std::cerr << "tallorandivex: " << error.what() << '\n';
         return 1;
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
     } catch (...) {
         std::cerr << "tallorandivex: " << describeException(std::current_exception()) << '\n';
         return 1;

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <fcntl.h>
 #include <iostream>
 #include <langinfo.h>
 #include <optional>
@@ -101,13 +102,19 @@ struct StartedCurses {
     std::string notice; // empty: nothing to tell
 };
 
-// Curses says no more than that it failed; a failed allocation is told apart by errno, since a
-// description that is there but cannot be read for want of memory must not send the user looking
-// for another terminal.
-void throwWhenOutOfMemory()
+// Curses says no more than that it failed; a failed allocation is told apart by errno, and a
+// description that could not be opened for want of a descriptor by trying to open one now (curses
+// goes on to other places after the one that failed, and errno is theirs), since a description
+// that is there but cannot be read must not send the user looking for another terminal.
+void throwWhenShortOfResources()
 {
     if (errno == ENOMEM)
         throw TerminalUnavailable("out of memory");
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe < 0 && (errno == EMFILE || errno == ENFILE))
+        throw TerminalUnavailable(std::strerror(errno));
+    if (probe >= 0)
+        ::close(probe);
 }
 
 // Asked of the terminal database alone: a failed newterm keeps memory that curses never frees.
@@ -119,7 +126,7 @@ bool describedHere(const std::string& type)
         del_curterm(cur_term);
         return true;
     }
-    throwWhenOutOfMemory();
+    throwWhenShortOfResources();
     return false;
 }
 
@@ -153,7 +160,7 @@ StartedCurses openCurses(const std::string& type, std::FILE* output)
     errno = 0;
     curses.screen = newCursesScreen(used.c_str(), output, stdin);
     if (!curses.screen) {
-        throwWhenOutOfMemory();
+        throwWhenShortOfResources();
         throw TerminalUnavailable("unknown terminal type '" + readableType(type) + "'");
     }
     if (!canMoveCursor())
