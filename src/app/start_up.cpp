@@ -25,6 +25,10 @@ bool loadColourSettings(AppContext& context)
 {
     ColourSettings& colours = context.workspace.colours;
     colours = ColourSettings{};
+    // Most directories hold no CONFIG.DAT: a start there throws no exception, whose first unwinding
+    // costs time and memory.
+    if (!context.channel.identityOf(colourSettingsFile()))
+        return false;
     bool opened = false;
     try {
         std::istream& in = context.channel.openForReading(colourSettingsFile());
