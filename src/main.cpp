@@ -8,9 +8,9 @@
 #include "terminal/terminal.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -66,12 +66,12 @@ int main(int argc, char* argv[])
         context.noColourAsked = noColourAsked();
         return runSession(terminal, context, startingFile);
     } catch (const TerminalUnavailable& error) {
-        std::cerr << "tallorandivex: " << error.what() << '\n';
+        std::fputs(("tallorandivex: " + std::string(error.what()) + "\n").c_str(), stderr);
         return 1;
     } catch (const std::bad_alloc&) {
         return outOfMemory();
     } catch (...) {
-        std::cerr << "tallorandivex: " << describeException(std::current_exception()) << '\n';
+        std::fputs(("tallorandivex: " + describeException(std::current_exception()) + "\n").c_str(), stderr);
         return 1;
     }
 }

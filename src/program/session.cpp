@@ -12,7 +12,7 @@
 #include "terminal/terminal_output.h"
 
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 #include <new>
 
 namespace {
@@ -89,7 +89,8 @@ int runSession(Terminal& terminal, AppContext& context, const std::optional<Star
         if (context.exitStatus == 0) {
             const TerminalOutputDeadline deadline(LastOutputTime);
             terminal.restore();
-            std::cout << ClosingText << '\n' << std::flush;
+            std::fputs((std::string(ClosingText) + "\n").c_str(), stdout);
+            std::fflush(stdout);
             return 0;
         }
     } catch (const SessionEnded&) {
@@ -100,9 +101,9 @@ int runSession(Terminal& terminal, AppContext& context, const std::optional<Star
     const TerminalOutputDeadline deadline(LastOutputTime);
     terminal.restore();
     if (!whatEnded.empty())
-        std::cerr << whatEnded << '\n';
+        std::fputs((whatEnded + "\n").c_str(), stderr);
     if (!outcome.empty())
-        std::cerr << outcome << '\n';
+        std::fputs((outcome + "\n").c_str(), stderr);
     return 1;
 }
 

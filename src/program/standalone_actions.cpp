@@ -10,8 +10,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +58,7 @@ int closeStandardOutput()
 int saidOrFailed(int error)
 {
     if (error != 0) {
-        std::cerr << "tallorandivex: standard output: " << std::strerror(error) << '\n';
+        std::fputs(("tallorandivex: standard output: " + std::string(std::strerror(error)) + "\n").c_str(), stderr);
         return 1;
     }
     return 0;
@@ -120,6 +120,6 @@ int runStandaloneAction(const CommandLine& commandLine)
     case CommandLine::Action::Session:
         break;
     }
-    std::cerr << "tallorandivex: " << commandLine.error << '\n' << usageText();
+    std::fputs(("tallorandivex: " + commandLine.error + "\n" + usageText()).c_str(), stderr);
     return 2;
 }

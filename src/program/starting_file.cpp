@@ -7,7 +7,7 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
 
-#include <iostream>
+#include <cstdio>
 
 StartingFile readNamedDataFile(const std::string& name)
 {
@@ -26,8 +26,9 @@ std::optional<StartingFile> readStartingFile(const std::string& name)
     try {
         return readNamedDataFile(name);
     } catch (const Failure& failure) {
-        std::cerr << "tallorandivex: " << readableSystemName(name, localeNameSpelling()) << ": " << failure.what()
-                  << '\n';
+        const std::string line =
+            "tallorandivex: " + readableSystemName(name, localeNameSpelling()) + ": " + failure.what() + "\n";
+        std::fputs(line.c_str(), stderr);
         return std::nullopt;
     }
 }

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <curses.h>
 #include <fcntl.h>
-#include <iostream>
 #include <langinfo.h>
 #include <optional>
 #include <string>
@@ -248,5 +247,5 @@ void Terminal::restore()
         ::tcsetattr(STDIN_FILENO, TCSANOW, &parts_->original);
     parts_->fatalSignals.reset();
     if (!parts_->curses.notice.empty())
-        std::cerr << "tallorandivex: " << parts_->curses.notice << '\n';
+        std::fputs(("tallorandivex: " + parts_->curses.notice + "\n").c_str(), stderr);
 }
