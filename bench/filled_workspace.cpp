@@ -18,7 +18,6 @@ Workspace filledWorkspace()
     Workspace workspace;
     workspace.statementDate = "12/31/1999";
     workspace.accountName = "Alexandra Q. Montgomery-Wells";
-    workspace.dataFileName = FileName::typed("ACCOUNT.DAT", NameSpelling::Bytes);
     for (int slot = 1; slot <= Slot::LastStored; ++slot) {
         workspace.items[slot].text = slotText(slot);
         workspace.items[slot].amount = 123456.78 - 1234.01 * slot;

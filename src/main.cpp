@@ -61,10 +61,8 @@ int main(int argc, char* argv[])
             return 1;
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard(), localeNameSpelling());
-        AppContext context(console);
-        context.menu = menuCommands();
-        context.noColourAsked = noColourAsked();
-        return runSession(terminal, context, startingFile);
+        AppState state(console, menuCommands(), noColourAsked());
+        return runSession(terminal, state, startingFile);
     } catch (const TerminalUnavailable& error) {
         std::fputs(("tallorandivex: " + std::string(error.what()) + "\n").c_str(), stderr);
         return 1;

@@ -13,44 +13,39 @@ constexpr ScreenPlace ErrorScreen{PlaceKind::ErrorScreen, "An error", ErrorScree
 
 } // namespace
 
-void selectRecovery(AppContext& context, const Recovery& recovery)
+void answerFailure(AppState& state, const MenuCommand& command, const Failure& failure)
 {
-    context.recovery = &recovery;
-}
-
-void answerFailure(AppContext& context, const MenuCommand& command, const Failure& failure)
-{
-    if (context.recovery)
-        recoverFromFailure(context, *context.recovery, failure);
+    if (state.recovery())
+        recoverFromFailure(state, *state.recovery(), failure);
     else if (command.recoveryWhenNoneInForce)
-        recoverFromFailure(context, *command.recoveryWhenNoneInForce, failure);
+        recoverFromFailure(state, *command.recoveryWhenNoneInForce, failure);
     else
-        endOnFailure(context, failure);
+        endOnFailure(state, failure);
 }
 
-void endOnFailure(AppContext& context, const Failure& failure)
+void endOnFailure(AppState& state, const Failure& failure)
 {
-    Console& console = context.console;
-    context.channel.abandon();
+    Console& console = state.console();
+    state.channel().abandon();
     console.endLine();
     console.writeLine(failure.what());
     console.writeLine("Hit any key to return to system");
     console.waitKey(ErrorScreen);
-    context.exitStatus = 1;
+    state.endWith(1);
 }
 
-void recoverFromFailure(AppContext& context, const Failure& failure)
+void recoverFromFailure(AppState& state, const Failure& failure)
 {
-    if (context.recovery == nullptr)
+    if (state.recovery() == nullptr)
         throw std::logic_error("no recovery in force");
-    recoverFromFailure(context, *context.recovery, failure);
+    recoverFromFailure(state, *state.recovery(), failure);
 }
 
-void recoverFromFailure(AppContext& context, const Recovery& recovery, const Failure& failure)
+void recoverFromFailure(AppState& state, const Recovery& recovery, const Failure& failure)
 {
-    Console& console = context.console;
-    startScreen(console, context.workspace.colours);
-    context.channel.abandon();
+    Console& console = state.console();
+    startScreen(console, state.figures().colours);
+    state.channel().abandon();
     for (const RecoveryText& placed : recovery.texts(failure.kind())) {
         console.writeLineAt(placed.row, placed.column, placed.text);
     }

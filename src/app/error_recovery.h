@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "app/app_state.h"
 #include "app/menu_command.h"
 #include "failure/failure.h"
 
@@ -25,21 +25,17 @@ inline constexpr std::string_view ReturnToMenuText = "PRESS ANY KEY TO RETURN TO
 // Where a recovery screen shows the reason the system gave, centred in the normal colour.
 inline constexpr int ReasonRow = 18;
 
-// Puts a command's recovery in force. It stays in force after its command has ended, until
-// another command selects its own.
-void selectRecovery(AppContext& context, const Recovery& recovery);
-
 // Answers a failure that abandoned a command, the one rule for every command: the recovery in
 // force, else the command's own for that case, else the program ends (endOnFailure).
-void answerFailure(AppContext& context, const MenuCommand& command, const Failure& failure);
+void answerFailure(AppState& state, const MenuCommand& command, const Failure& failure);
 
 // A failure with no recovery to answer it: its message, a key, and the program is to end with
 // status 1, its unsaved figures kept as at a hang-up.
-void endOnFailure(AppContext& context, const Failure& failure);
+void endOnFailure(AppState& state, const Failure& failure);
 
 // Answers a failure that abandoned a command: clears the screen in the normal colour, frees
 // the file channel (unwritten output is dropped, an earlier file of the name stays as it was),
 // shows the recovery's texts and the failure's reason, cut at column 80, and waits for any key. The main menu loop then
 // draws the main screen and goes on at its top. The first form needs a recovery in force.
-void recoverFromFailure(AppContext& context, const Failure& failure);
-void recoverFromFailure(AppContext& context, const Recovery& recovery, const Failure& failure);
+void recoverFromFailure(AppState& state, const Failure& failure);
+void recoverFromFailure(AppState& state, const Recovery& recovery, const Failure& failure);

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -88,38 +87,39 @@ void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu
     console.placeCursor(22, 1);
 }
 
-void drawMainScreen(AppContext& context)
+void drawMainScreen(const AppState& state)
 {
-    std::string status = std::exchange(context.lastOutcome, {});
-    if (status.empty())
-        status = fileStatus(context.workspace, context.lastStored);
-    drawMainScreen(context.console, context.workspace, context.menu, status);
+    const std::string status =
+        state.outcome().empty() ? fileStatus(state.fileInUseName().shown(), state.unsaved()) : state.outcome();
+    drawMainScreen(state.console(), state.figures(), state.menu(), status);
 }
 
-void runMenuCommand(AppContext& context, const MenuCommand& command)
+void runMenuCommand(AppState& state, const MenuCommand& command)
 {
+    state.forgetOutcome();
     try {
         if (command.recovery)
-            selectRecovery(context, *command.recovery);
-        command.run(context);
+            state.selectRecovery(*command.recovery);
+        command.run(state);
     } catch (const Failure& failure) {
-        answerFailure(context, command, failure);
+        answerFailure(state, command, failure);
     }
-    if (!context.exitStatus)
-        drawMainScreen(context);
+    if (!state.exitStatus())
+        drawMainScreen(state);
 }
 
-void runMainMenu(AppContext& context)
+void runMainMenu(AppState& state)
 {
+    const MenuTable menu = state.menu();
     std::vector<KeyLine> keys;
-    for (const MenuCommand& command : context.menu)
+    for (const MenuCommand& command : menu)
         keys.push_back({std::string_view(&command.key, 1), command.help});
     const ScreenPlace mainMenu{PlaceKind::MainMenu, "The main menu", keys};
-    while (!context.exitStatus) {
-        const Key key = context.console.waitKey(mainMenu);
-        const auto command = std::find_if(context.menu.begin(), context.menu.end(),
-                                          [&](const MenuCommand& c) { return c.menuKey() == key; });
-        if (command != context.menu.end())
-            runMenuCommand(context, *command);
+    while (!state.exitStatus()) {
+        const Key key = state.console().waitKey(mainMenu);
+        const auto command =
+            std::find_if(menu.begin(), menu.end(), [&](const MenuCommand& c) { return c.menuKey() == key; });
+        if (command != menu.end())
+            runMenuCommand(state, *command);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "app/app_state.h"
 #include "app/menu_command.h"
 #include "screen/console.h"
 #include "workspace/workspace.h"
@@ -14,16 +14,16 @@
 // The home screen, drawn from the workspace as it stands, with a line for each command and the
 // status line beginning with the status text.
 void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu, std::string_view status);
-// The home screen of the context: its status line says what the last command did, taking the
-// context's lastOutcome, or else shows the data file.
-void drawMainScreen(AppContext& context);
+// The home screen of the program as it stands: its status line says what the last command did,
+// or else shows the data file in use.
+void drawMainScreen(const AppState& state);
 
-// Runs one command as the loop does: its recovery put in force, then the command; a failure
-// abandons it and is answered by the recovery in force; then the main screen is drawn unless
-// the program is to end.
-void runMenuCommand(AppContext& context, const MenuCommand& command);
+// Runs one command as the loop does: what the command before it did forgotten, its recovery put
+// in force, then the command; a failure abandons it and is answered by the recovery in force;
+// then the main screen is drawn unless the program is to end.
+void runMenuCommand(AppState& state, const MenuCommand& command);
 
-// Waits for a key on every pass and runs the command of the context's menu whose key it is;
+// Waits for a key on every pass and runs the command of the state's menu whose key it is;
 // every other key is dropped silently; the loop then goes on at its top. Returns once the
-// context holds an exit status.
-void runMainMenu(AppContext& context);
+// program is to end.
+void runMainMenu(AppState& state);

@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-struct AppContext;
+class AppState;
 struct Recovery;
 
-using Command = std::function<void(AppContext&)>;
+using Command = std::function<void(AppState&)>;
 
 // One command of the main menu, declared once: its menu line, its dispatch, its line of help
 // and the recovery it puts in force all come from this row.

@@ -7,12 +7,12 @@ constexpr ScreenPlace QuitQuestion{PlaceKind::Question, "Quitting", QuitKeys};
 
 } // namespace
 
-void confirmQuit(AppContext& context)
+void confirmQuit(AppState& state)
 {
-    Console& console = context.console;
+    Console& console = state.console();
     console.clearScreen();
     console.writeLineAt(12, 22, "Are you sure you want to quit? (Y/N)");
-    if (!sameFigures(context.workspace, context.lastStored))
+    if (state.unsaved())
         console.writeLineAt(14, 22, UnsavedWorkWarning);
     // A key typed before the question, a paste's included, never ends the program.
     console.dropTypedAhead();
@@ -20,5 +20,5 @@ void confirmQuit(AppContext& context)
         return;
     console.clearScreen();
     console.writeLineAt(12, 22, ClosingText);
-    context.exitStatus = 0;
+    state.endWith(0);
 }

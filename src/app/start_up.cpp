@@ -8,35 +8,35 @@
 #include <istream>
 #include <string>
 
-void startUp(AppContext& context)
+void startUp(AppState& state)
 {
-    Workspace& workspace = context.workspace;
-    startScreen(context.console, ColourSettings{});
+    Workspace& workspace = state.figures();
+    startScreen(state.console(), ColourSettings{});
     for (int slot = 1; slot <= Slot::LastStored; ++slot)
         workspace.items[slot] = ItemSlot{};
-    const bool coloursRead = loadColourSettings(context);
-    context.terminalColours = context.noColourAsked && !coloursRead;
-    showScreenColours(context.console, context.workspace.colours, context.terminalColours);
-    context.lastStored = workspace;
-    drawMainScreen(context);
+    const bool coloursRead = loadColourSettings(state);
+    state.useTerminalColours(state.noColourAsked() && !coloursRead);
+    showScreenColours(state.console(), workspace.colours, state.terminalColours());
+    state.takeFiguresAsStored();
+    drawMainScreen(state);
 }
 
-bool loadColourSettings(AppContext& context)
+bool loadColourSettings(AppState& state)
 {
-    ColourSettings& colours = context.workspace.colours;
+    ColourSettings& colours = state.figures().colours;
     colours = ColourSettings{};
     // Most directories hold no CONFIG.DAT: a start there throws no exception, whose first unwinding
     // costs time and memory.
-    if (!context.channel.identityOf(colourSettingsFile()))
+    if (!state.channel().identityOf(colourSettingsFile()))
         return false;
     bool opened = false;
     try {
-        std::istream& in = context.channel.openForReading(colourSettingsFile());
+        std::istream& in = state.channel().openForReading(colourSettingsFile());
         opened = true;
         readColourSettings(in, colours);
     } catch (const Failure&) {
         // What was read stands; the rest keeps its defaults.
     }
-    context.channel.abandon();
+    state.channel().abandon();
     return opened;
 }

@@ -15,10 +15,10 @@ constexpr std::string_view NotSavedText = " (not saved)";
 } // namespace
 
 // A name too long for the row is cut, so that " (not saved)" still shows.
-std::string fileStatus(const Workspace& workspace, const Workspace& lastStored)
+std::string fileStatus(std::string_view fileName, bool unsaved)
 {
-    const std::string_view name = workspace.dataFileName.empty() ? NoFileText : workspace.dataFileName.shown();
-    if (sameFigures(workspace, lastStored))
+    const std::string_view name = fileName.empty() ? NoFileText : fileName;
+    if (!unsaved)
         return std::string(name);
     return std::string(name.substr(0, TextWidth - NotSavedText.size())).append(NotSavedText);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screen/console.h"
-#include "workspace/workspace.h"
 
 #include <string>
 #include <string_view>
@@ -11,9 +10,9 @@
 
 inline constexpr int StatusLineRow = 24;
 
-// The data file's name as it was typed or given (or "No file" before there is one), followed by
-// " (not saved)" while the figures differ from those last saved or loaded.
-std::string fileStatus(const Workspace& workspace, const Workspace& lastStored);
+// The data file's name as the screen shows it (or "No file" before there is one), followed by
+// " (not saved)" while the figures are unsaved.
+std::string fileStatus(std::string_view fileName, bool unsaved);
 
 // What a command that printed says: "Report sent to the printer." and the spooler's receipt.
 std::string sentToPrinter(std::string_view what, std::string_view receipt);

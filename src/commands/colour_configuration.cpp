@@ -20,46 +20,47 @@ constexpr KeyLine SaveColoursKeys[] = {{"Y", "Keeps the colours in CONFIG.DAT"},
 constexpr ScreenPlace SaveColours{PlaceKind::Question, "Keeping the colours", SaveColoursKeys};
 
 // Changes the settings on the colour screen until Esc.
-void chooseColours(AppContext& context)
+void chooseColours(Console& console, ColourSettings& colours)
 {
     MarkerColumn marker = MarkerColumn::Normal;
-    drawColourScreen(context.console, context.workspace.colours, marker);
+    drawColourScreen(console, colours, marker);
     for (;;) {
-        const Key key = context.console.waitKey(ColourScreen);
+        const Key key = console.waitKey(ColourScreen);
         if (key == Key::Esc)
             return;
         if (key == Key::Right)
             marker = nextMarkerColumn(marker);
         else if (key == Key::Down)
-            stepMarkedColour(context.workspace.colours, marker);
+            stepMarkedColour(colours, marker);
         else
             continue;
-        drawColourScreen(context.console, context.workspace.colours, marker);
+        drawColourScreen(console, colours, marker);
     }
 }
 
 } // namespace
 
-void saveColourSettings(AppContext& context)
+void saveColourSettings(FileChannel& channel, const ColourSettings& colours)
 {
-    context.channel.openForWriting(colourSettingsFile());
-    writeColourSettings(context.channel, context.workspace.colours);
-    context.channel.close();
+    channel.openForWriting(colourSettingsFile());
+    writeColourSettings(channel, colours);
+    channel.close();
 }
 
-void runColourConfiguration(AppContext& context)
+void runColourConfiguration(AppState& state)
 {
-    Console& console = context.console;
+    Console& console = state.console();
+    ColourSettings& colours = state.figures().colours;
     // The colour screen shows its colours also to a user who asked for none.
     console.useTerminalColours(std::nullopt);
-    chooseColours(context);
-    showScreenColours(context.console, context.workspace.colours, context.terminalColours);
+    chooseColours(console, colours);
+    showScreenColours(console, colours, state.terminalColours());
 
     console.useColourRole(ColourRole::Highlighted);
     console.clearScreen();
     console.writeLineAt(12, 30, "Save changes? (Y/N)");
     if (console.confirm(SaveColours)) {
-        saveColourSettings(context);
-        context.lastOutcome = "Colours kept in " + std::string(ColourSettingsFileName) + ".";
+        saveColourSettings(state.channel(), colours);
+        state.tell("Colours kept in " + std::string(ColourSettingsFileName) + ".");
     }
 }

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -28,21 +27,21 @@ std::vector<RecoveryText> loadErrorTexts(FailureKind failure)
 
 // The opening of both commands: a cleared screen, the directory listing and an empty row below
 // it, ready for the file-name prompt.
-void startFileCommand(AppContext& context)
+void startFileCommand(Console& console)
 {
-    Console& console = context.console;
     console.clearScreen();
     listDirectory(console);
     console.endLine();
 }
 
-// Whether the name leads, however it is spelt, to the file this program last loaded or saved.
-bool namesStoredFile(const AppContext& context, const FileName& name, const FileIdentity& now)
+// Whether the name leads, however it is spelt, to the file in use as this program last loaded or
+// saved it.
+bool namesFileInUse(const AppState& state, const FileName& name, const FileIdentity& now)
 {
-    if (!context.storedFile)
+    const std::optional<DataFileInUse>& inUse = state.fileInUse();
+    if (!inUse || !inUse->identity)
         return false;
-    const StoredFile& stored = *context.storedFile;
-    return now.isSameFileAs(stored.identity) || name == stored.name || FileChannel::leadToOnePlace(name, stored.name);
+    return now.isSameFileAs(*inUse->identity) || name == inUse->name || FileChannel::leadToOnePlace(name, inUse->name);
 }
 
 constexpr std::string_view SavePrompt = "Enter the name of the file you are about to SAVE. ";
@@ -76,27 +75,27 @@ std::optional<FileIdentity> replacedFile(const FileChannel& channel, const FileN
 
 namespace {
 
-bool mayReplace(AppContext& context, const FileName& name, Replacing replacing, const std::optional<FileIdentity>& now)
+bool mayReplace(AppState& state, const FileName& name, Replacing replacing, const std::optional<FileIdentity>& now)
 {
     if (!now)
         return true;
-    if (replacing == Replacing::AnyFile || !namesStoredFile(context, name, *now))
-        return askOnClearedScreen(context.console, replaceQuestion(name));
-    if (*now == context.storedFile->identity)
+    if (replacing == Replacing::AnyFile || !namesFileInUse(state, name, *now))
+        return askOnClearedScreen(state.console(), replaceQuestion(name));
+    if (*now == *state.fileInUse()->identity)
         return true;
     // Rewritten since: another copy of the program, or another program, saved there.
-    return askAt(context.console, 20, "The file has changed since it was loaded. Replace it? (Y/N)");
+    return askAt(state.console(), 20, "The file has changed since it was loaded. Replace it? (Y/N)");
 }
 
 } // namespace
 
-bool openAgreedReplacement(AppContext& context, const FileName& name, Replacing replacing, FileChannel::Content content)
+bool openAgreedReplacement(AppState& state, const FileName& name, Replacing replacing, FileChannel::Content content)
 {
     for (;;) {
-        const std::optional<FileIdentity> now = replacedFile(context.channel, name);
-        if (!mayReplace(context, name, replacing, now))
+        const std::optional<FileIdentity> now = replacedFile(state.channel(), name);
+        if (!mayReplace(state, name, replacing, now))
             return false;
-        if (context.channel.openForReplacing(name, now, content))
+        if (state.channel().openForReplacing(name, now, content))
             return true;
     }
 }
@@ -129,51 +128,39 @@ void listDirectory(Console& console)
         console.writeLine(row);
 }
 
-void runSaveData(AppContext& context)
+void runSaveData(AppState& state)
 {
-    startFileCommand(context);
-    Console& console = context.console;
-    Workspace& workspace = context.workspace;
-    const std::optional<FileName> name = readFileName(console, SavePrompt, workspace.dataFileName);
-    if (!name)
+    Console& console = state.console();
+    startFileCommand(console);
+    const std::optional<FileName> name = readFileName(console, SavePrompt, state.fileInUseName());
+    if (!name || !openAgreedReplacement(state, *name, Replacing::TheStoredFile))
         return;
-    // A save that fails keeps the name typed; one not agreed to, the name it had.
-    FileName previous = std::exchange(workspace.dataFileName, *name);
-    if (!openAgreedReplacement(context, *name, Replacing::TheStoredFile)) {
-        workspace.dataFileName = std::move(previous);
-        return;
-    }
-    writeDataFile(context.channel, workspace);
-    context.channel.close();
+    FileChannel& channel = state.channel();
+    writeDataFile(channel, state.figures());
+    channel.close();
     // The printer's device name prints the data file: a copy on paper, nothing stored.
-    if (workspace.dataFileName.bytes() == FileChannel::PrinterDevice) {
-        context.lastOutcome = sentToPrinter("Data file", context.channel.lastReceipt());
+    if (name->bytes() == FileChannel::PrinterDevice) {
+        state.tell(sentToPrinter("Data file", channel.lastReceipt()));
         return;
     }
-    context.lastStored = workspace;
-    rememberStoredFile(context);
-    context.lastOutcome = "Saved " + workspace.dataFileName.shown() + ".";
+    state.savedAs(*name);
+    state.tell("Saved " + name->shown() + ".");
 }
 
-void runLoadData(AppContext& context)
+void runLoadData(AppState& state)
 {
-    Console& console = context.console;
-    Workspace& workspace = context.workspace;
-    if (!sameFigures(workspace, context.lastStored) &&
-        !askOnClearedScreen(console, "Your figures have not been saved. Load another file? (Y/N)"))
+    Console& console = state.console();
+    if (state.unsaved() && !askOnClearedScreen(console, "Your figures have not been saved. Load another file? (Y/N)"))
         return;
-    startFileCommand(context);
-    Workspace loaded = workspace;
+    startFileCommand(console);
+    Workspace loaded = state.figures();
     for (;;) {
         const std::optional<FileName> name = readFileName(console, LoadPrompt, {});
         if (!name)
             return;
-        workspace.dataFileName = *name;
-        loaded.dataFileName = workspace.dataFileName;
-        if (const std::optional<DataFileRead> read =
-                readDataFileNamed(context.channel, workspace.dataFileName, loaded)) {
-            takeLoadedFile(context, loaded, read->identity);
-            context.lastOutcome = loadedOutcome(workspace.dataFileName.shown(), read->totalsRecomputed);
+        if (const std::optional<DataFileRead> read = readDataFileNamed(state.channel(), *name, loaded)) {
+            state.tookLoadedFile(loaded, *name, read->identity);
+            state.tell(loadedOutcome(name->shown(), read->totalsRecomputed));
             return;
         }
         console.writeLine("Invalid file! Enter another file name.");
@@ -193,22 +180,4 @@ std::optional<DataFileRead> readDataFileNamed(FileChannel& channel, const FileNa
 std::string loadedOutcome(std::string_view name, bool totalsRecomputed)
 {
     return "Loaded " + std::string(name) + (totalsRecomputed ? " (its totals recomputed)." : ".");
-}
-
-void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIdentity& identity)
-{
-    Workspace& workspace = context.workspace;
-    takeStoredFigures(workspace, loaded);
-    workspace.dataFileName = loaded.dataFileName;
-    context.lastStored = workspace;
-    context.storedFile = StoredFile{workspace.dataFileName, identity};
-}
-
-void rememberStoredFile(AppContext& context)
-{
-    const FileName& name = context.workspace.dataFileName;
-    if (const std::optional<FileIdentity> identity = context.channel.identityOf(name))
-        context.storedFile = StoredFile{name, *identity};
-    else
-        context.storedFile.reset();
 }

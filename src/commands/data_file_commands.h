@@ -8,13 +8,13 @@
 // Menu key 4 (with SaveRecovery in force): lists the directory, asks for a file name and writes the data file under it,
 // replacing any file of that name. A file this program loaded or saved under the name that has
 // changed on disk since is replaced only when the user says so. A failed save leaves an earlier
-// file of the name untouched.
-void runSaveData(AppContext& context);
+// file of the name untouched, and the file in use as it was.
+void runSaveData(AppState& state);
 
 // Menu key 5 (with LoadRecovery in force): lists the directory, asks for a file name until it names a data file, and
 // takes the date, the name and slots 1 to 64 from it, the totals recomputed from the items. The workspace changes only
-// when the whole file has been read; a failed load leaves it as it was but for the file name.
-void runLoadData(AppContext& context);
+// and the file in use only when the whole file has been read; a failed load leaves them as they were.
+void runLoadData(AppState& state);
 
 // A data file read whole: the file as it was while it was read, and whether a total it stored
 // differed from its items by half a cent or more.
@@ -32,13 +32,6 @@ std::optional<DataFileRead> readDataFileNamed(FileChannel& channel, const FileNa
 // What the main screen says after a load: "Loaded NAME.", or "Loaded NAME (its totals
 // recomputed)." when the totals stored differed from their items.
 std::string loadedOutcome(std::string_view name, bool totalsRecomputed);
-
-// Takes figures read from a data file into the session: its figures as stored and its name, with
-// nothing unsaved, and the file known as it was read.
-void takeLoadedFile(AppContext& context, const Workspace& loaded, const FileIdentity& identity);
-
-// Remembers the file under the workspace's data file name, as it stands now, as the one last saved.
-void rememberStoredFile(AppContext& context);
 
 // The identity of the file a save or a report under the name would replace: nothing when the name
 // leads to no file, or to a directory.
@@ -58,7 +51,7 @@ enum class Replacing {
 // as the kind of replacing asks, the file it replaces held locked from the check until it has
 // been replaced: a file put in its place in between is asked about again. False when not to be
 // replaced, nothing open.
-bool openAgreedReplacement(AppContext& context, const FileName& name, Replacing replacing,
+bool openAgreedReplacement(AppState& state, const FileName& name, Replacing replacing,
                            FileChannel::Content content = FileChannel::Content::Codes);
 
 // A question alone on a cleared screen, centred on row 12; keys typed before it do not answer it.

@@ -69,14 +69,13 @@ std::string emergencyFileName(const std::string& dataFileName)
     return lastPart + ".save";
 }
 
-std::optional<std::string> saveUnsavedWork(const AppContext& context)
+std::optional<std::string> saveUnsavedWork(const AppState& state)
 {
-    const Workspace& workspace = context.workspace;
-    if (sameFigures(workspace, context.lastStored))
+    if (!state.unsaved())
         return std::nullopt;
-    const std::string bytes = dataFileText(workspace);
+    const std::string bytes = dataFileText(state.figures());
     std::string reasons;
-    for (const Place& place : placesFor(workspace.dataFileName.bytes())) {
+    for (const Place& place : placesFor(state.fileInUseName().bytes())) {
         std::string reason;
         try {
             if (std::optional<std::string> path = writeInPlace(place, bytes))
@@ -86,26 +85,27 @@ std::optional<std::string> saveUnsavedWork(const AppContext& context)
             const bool gone = isRemovedDirectory(place.directoryPath());
             reason = gone ? std::string(RemovedDirectoryText) : std::strerror(error.code().value());
         }
-        reasons += (reasons.empty() ? "" : "; ") + readableSystemName(place.path(), context.channel.fileNames()) +
+        reasons += (reasons.empty() ? "" : "; ") + readableSystemName(place.path(), state.channel().fileNames()) +
                    ": " + reason;
     }
     throw Failure(FailureKind::General, reasons);
 }
 
-void CrashCopyKeeper::keepInStep(const AppContext& context)
+void CrashCopyKeeper::keepInStep(const AppState& state)
 {
-    const Workspace& workspace = context.workspace;
-    if (sameFigures(workspace, context.lastStored)) {
-        if (kept_)
-            keepNothingForACrash();
-        kept_.reset();
+    const Workspace& figures = state.figures();
+    const FileName& fileInUse = state.fileInUseName();
+    if (seen_ && sameFigures(seen_->figures, figures) && seen_->fileInUse == fileInUse &&
+        seen_->storedText == state.storedText())
         return;
+    const bool unsaved = state.unsaved();
+    if (unsaved) {
+        std::vector<CrashCopyPlace> places;
+        for (const Place& place : placesFor(fileInUse.bytes()))
+            places.push_back({place.path(), readableSystemName(place.path(), state.channel().fileNames())});
+        keepForACrash(dataFileText(figures), places);
+    } else if (seen_ && seen_->copyKept) {
+        keepNothingForACrash();
     }
-    if (kept_ && sameFigures(*kept_, workspace) && kept_->dataFileName == workspace.dataFileName)
-        return;
-    std::vector<CrashCopyPlace> places;
-    for (const Place& place : placesFor(workspace.dataFileName.bytes()))
-        places.push_back({place.path(), readableSystemName(place.path(), context.channel.fileNames())});
-    keepForACrash(dataFileText(workspace), places);
-    kept_ = workspace;
+    seen_ = Seen{figures, fileInUse, state.storedText(), unsaved};
 }

@@ -68,11 +68,12 @@ std::optional<KeptWork> newestKeptWork(NameSpelling fileNames)
     return newest;
 }
 
-void tellOfKeptWork(AppContext& context)
+void tellOfKeptWork(AppState& state)
 {
-    const std::optional<KeptWork> kept = newestKeptWork(context.channel.fileNames());
-    if (!kept || (context.storedFile && context.storedFile->identity.isSameFileAs(kept->identity)))
+    const std::optional<KeptWork> kept = newestKeptWork(state.channel().fileNames());
+    const std::optional<DataFileInUse>& inUse = state.fileInUse();
+    if (!kept || (inUse && inUse->identity && inUse->identity->isSameFileAs(kept->identity)))
         return;
-    context.lastOutcome = "Figures kept in " + kept->name.shown() + ": load them with 5.";
-    drawMainScreen(context);
+    state.tell("Figures kept in " + kept->name.shown() + ": load them with 5.");
+    drawMainScreen(state);
 }

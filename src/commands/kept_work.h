@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "app/app_state.h"
 #include "files/file_identity.h"
 
 #include <optional>
@@ -24,4 +24,4 @@ std::optional<KeptWork> newestKeptWork(NameSpelling fileNames);
 // When the current directory holds kept work, other than the file the session has just loaded,
 // the main screen is drawn again with the status line saying where: "Figures kept in NAME.save:
 // load them with 5." Nothing is loaded.
-void tellOfKeptWork(AppContext& context);
+void tellOfKeptWork(AppState& state);

@@ -3,11 +3,11 @@
 #include "app/status_line.h"
 #include "commands/data_file_commands.h"
 #include "formats/report_writer.h"
-#include "workspace/reconciliation.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,18 +23,18 @@ void drawDestinationMenu(Console& console)
 // The printer, or a file named at the prompt, opened on the channel; the name is used as typed,
 // so "LPT1:" prints. Nothing when the prompt is left with Esc, or a file of the name is not to be
 // replaced.
-std::optional<FileName> openedDestination(AppContext& context, Key choice)
+std::optional<FileName> openedDestination(AppState& state, Key choice)
 {
     constexpr FileChannel::Content Text = FileChannel::Content::Text;
     if (choice == Key::character('1')) {
         const FileName printer = FileName::fromSystem(FileChannel::PrinterDevice, NameSpelling::Bytes);
-        context.channel.openForWriting(printer, Text);
+        state.channel().openForWriting(printer, Text);
         return printer;
     }
-    Console& console = context.console;
+    Console& console = state.console();
     console.placeCursor(7, 1);
     std::optional<FileName> name = readFileName(console, "Enter file name to save report to. ", {});
-    if (name && !openAgreedReplacement(context, *name, Replacing::AnyFile, Text))
+    if (name && !openAgreedReplacement(state, *name, Replacing::AnyFile, Text))
         return std::nullopt;
     return name;
 }
@@ -57,37 +57,19 @@ std::vector<RecoveryText> printErrorTexts(FailureKind)
 
 const Recovery PrintRecovery{printErrorTexts};
 
-void writeReportStoringItsTotals(FileChannel& channel, Workspace& workspace)
+void runPrintReport(AppState& state)
 {
-    ReportReach reach;
-    const auto storeReachedTotals = [&] {
-        if (reach.totalOutstanding)
-            recomputeTotalOutstanding(workspace.items);
-        if (reach.adjustedCheckbookBalance)
-            recomputeAdjustedCheckbookBalance(workspace.items);
-    };
-    try {
-        writeReport(channel, workspace, reach);
-    } catch (...) {
-        storeReachedTotals();
-        throw;
-    }
-    storeReachedTotals();
-}
-
-void runPrintReport(AppContext& context)
-{
-    Console& console = context.console;
+    Console& console = state.console();
     drawDestinationMenu(console);
     const Key choice = console.waitForAnswer("123\x1b", ReportMenu);
     if (choice == Key::character('3') || choice == Key::Esc)
         return;
-    const std::optional<FileName> destination = openedDestination(context, choice);
+    const std::optional<FileName> destination = openedDestination(state, choice);
     if (!destination)
         return;
-    writeReportStoringItsTotals(context.channel, context.workspace);
-    context.channel.close();
-    context.lastOutcome = destination->bytes() == FileChannel::PrinterDevice
-                              ? sentToPrinter("Report", context.channel.lastReceipt())
-                              : "Report written to " + destination->shown() + ".";
+    FileChannel& channel = state.channel();
+    writeReport(channel, std::as_const(state).figures());
+    channel.close();
+    state.tell(destination->bytes() == FileChannel::PrinterDevice ? sentToPrinter("Report", channel.lastReceipt())
+                                                                  : "Report written to " + destination->shown() + ".");
 }

@@ -106,7 +106,7 @@ void writeOutstandingRows(FileChannel& channel, const ItemTable& items)
 }
 
 void writeBankSide(FileChannel& channel, const ItemTable& items, const ReconciliationTotals& shown,
-                   const Reconciliation& figures, ReportReach& reach)
+                   const Reconciliation& figures)
 {
     writeTotalLine(channel, 1, "Balance shown on bank statement:", shown.statementBalance);
     writeBlankLine(channel);
@@ -115,7 +115,6 @@ void writeBankSide(FileChannel& channel, const ItemTable& items, const Reconcili
     writeTotalLine(channel, 10, "Total deposits:", shown.totalDeposits);
     writeBlankLine(channel);
     writeLine(channel, "Less outstanding checks/withdrawals:");
-    reach.totalOutstanding = true;
     writeOutstandingRows(channel, items);
     writeBlankLine(channel);
     writeTotalLine(channel, 10, "Total outstanding checks/withdrawals:", shown.totalOutstanding);
@@ -133,7 +132,7 @@ void writeCheckbookItems(FileChannel& channel, const ItemTable& items, SlotRange
     }
 }
 
-void writeCheckbookSide(FileChannel& channel, const ItemTable& items, const Reconciliation& figures, ReportReach& reach)
+void writeCheckbookSide(FileChannel& channel, const ItemTable& items, const Reconciliation& figures)
 {
     writeBlankLine(channel);
     writeBlankLine(channel);
@@ -145,7 +144,6 @@ void writeCheckbookSide(FileChannel& channel, const ItemTable& items, const Reco
     writeLine(channel, "Less:");
     writeCheckbookItems(channel, items, Slot::CheckbookDeductions);
     channel.write("Adjusted checkbook balance:");
-    reach.adjustedCheckbookBalance = true;
     writeAt(channel, TotalColumn, dollarText(figures.adjustedCheckbookBalance));
     channel.endLine();
     writeUnderline(channel);
@@ -161,14 +159,14 @@ ReconciliationTotals reportTotals(const ItemTable& items)
     return shown;
 }
 
-void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach)
+void writeReport(FileChannel& channel, const Workspace& workspace)
 {
     const ItemTable& items = workspace.items;
     const ReconciliationTotals shown = reportTotals(items);
     const Reconciliation figures = reconcile(shown);
     writeHeading(channel, workspace);
-    writeBankSide(channel, items, shown, figures, reach);
-    writeCheckbookSide(channel, items, figures, reach);
+    writeBankSide(channel, items, shown, figures);
+    writeCheckbookSide(channel, items, figures);
     const std::optional<std::string> verdict = verdictSentence(figures);
     const std::vector<std::string> hints = balanceHintLines(items, shown);
     if (verdict || !hints.empty())
@@ -177,10 +175,4 @@ void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& 
         writeLine(channel, *verdict);
     for (const std::string& hint : hints)
         writeLine(channel, hint);
-}
-
-void writeReport(FileChannel& channel, const Workspace& workspace)
-{
-    ReportReach reach;
-    writeReport(channel, workspace, reach);
 }

@@ -3,13 +3,6 @@
 #include "files/file_channel.h"
 #include "workspace/workspace.h"
 
-// Which of the totals a report shows rebuilt it has reached, also when a failure stopped it: the
-// total outstanding once its rows begin, the adjusted checkbook balance once its label is out.
-struct ReportReach {
-    bool totalOutstanding = false;
-    bool adjustedCheckbookBalance = false;
-};
-
 // The totals as the report shows them: the total deposits as stored, the total outstanding and
 // the adjusted checkbook balance rebuilt from their items.
 ReconciliationTotals reportTotals(const ItemTable& items);
@@ -18,7 +11,5 @@ ReconciliationTotals reportTotals(const ItemTable& items);
 // when the figures give a verdict or a reason there is none, a blank line, the verdict and each
 // hint of how it would balance after them, one a line. The total
 // outstanding and the adjusted checkbook balance are shown rebuilt from their items, the total
-// deposits as stored.
-void writeReport(FileChannel& channel, const Workspace& workspace, ReportReach& reach);
-// The same report, where no totals are stored after it.
+// deposits as stored. The figures stay as they are.
 void writeReport(FileChannel& channel, const Workspace& workspace);

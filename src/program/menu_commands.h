@@ -9,4 +9,4 @@ MenuTable menuCommands();
 
 // Keeps work not yet saved when the session is ended under it; says in one line what became of
 // it ("" when there was nothing to keep).
-std::string keepUnsavedWork(const AppContext& context);
+std::string keepUnsavedWork(const AppState& state);

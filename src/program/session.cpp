@@ -51,9 +51,9 @@ private:
 // While this lives, a crash keeps the work as it stood when the program last waited for a key.
 class KeptForACrash {
 public:
-    explicit KeptForACrash(AppContext& context) : console_(context.console)
+    explicit KeptForACrash(const AppState& state) : console_(state.console())
     {
-        console_.beforeWaiting([this, &context] { keeper_.keepInStep(context); });
+        console_.beforeWaiting([this, &state] { keeper_.keepInStep(state); });
     }
     ~KeptForACrash() { console_.beforeWaiting({}); }
     KeptForACrash(const KeptForACrash&) = delete;
@@ -64,10 +64,10 @@ private:
     CrashCopyKeeper keeper_;
 };
 
-std::string keepWorkWhateverHappens(const AppContext& context)
+std::string keepWorkWhateverHappens(const AppState& state)
 {
     try {
-        return keepUnsavedWork(context);
+        return keepUnsavedWork(state);
     } catch (...) {
         return "tallorandivex: unsaved work could not be saved: " + describeException(std::current_exception());
     }
@@ -75,18 +75,18 @@ std::string keepWorkWhateverHappens(const AppContext& context)
 
 } // namespace
 
-int runSession(Terminal& terminal, AppContext& context, const std::optional<StartingFile>& startingFile)
+int runSession(Terminal& terminal, AppState& state, const std::optional<StartingFile>& startingFile)
 {
-    WatchedPrintJobs watched(context.channel, terminal.signals());
-    const KeptForACrash keptForACrash(context);
+    WatchedPrintJobs watched(state.channel(), terminal.signals());
+    const KeptForACrash keptForACrash(state);
     std::string whatEnded;
     try {
-        startUp(context);
+        startUp(state);
         if (startingFile)
-            takeStartingFile(context, *startingFile);
-        tellOfKeptWork(context);
-        runMainMenu(context);
-        if (context.exitStatus == 0) {
+            takeStartingFile(state, *startingFile);
+        tellOfKeptWork(state);
+        runMainMenu(state);
+        if (state.exitStatus() == 0) {
             const TerminalOutputDeadline deadline(LastOutputTime);
             terminal.restore();
             std::fputs((std::string(ClosingText) + "\n").c_str(), stdout);
@@ -97,7 +97,7 @@ int runSession(Terminal& terminal, AppContext& context, const std::optional<Star
     } catch (...) {
         whatEnded = "tallorandivex: " + describeException(std::current_exception());
     }
-    const std::string outcome = keepWorkWhateverHappens(context);
+    const std::string outcome = keepWorkWhateverHappens(state);
     const TerminalOutputDeadline deadline(LastOutputTime);
     terminal.restore();
     if (!whatEnded.empty())

@@ -15,7 +15,7 @@
 // answered ends it, or an exception that no command caught comes out, the unsaved work is kept,
 // the terminal given back, what happened said
 // on standard error, and the status is 1. A print job meanwhile answers the session's signals.
-int runSession(Terminal& terminal, AppContext& context, const std::optional<StartingFile>& startingFile = std::nullopt);
+int runSession(Terminal& terminal, AppState& state, const std::optional<StartingFile>& startingFile = std::nullopt);
 
 // What an exception that ended the program was, for standard error: "out of memory",
 // "internal error: " and its text.

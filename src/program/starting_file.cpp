@@ -13,12 +13,12 @@ StartingFile readNamedDataFile(const std::string& name)
 {
     Workspace loaded;
     // The name comes as the system spells it, and is opened and kept as it came.
-    loaded.dataFileName = FileName::fromSystem(name, localeNameSpelling());
+    const FileName fileName = FileName::fromSystem(name, localeNameSpelling());
     FileChannel channel;
-    const std::optional<DataFileRead> read = readDataFileNamed(channel, loaded.dataFileName, loaded);
+    const std::optional<DataFileRead> read = readDataFileNamed(channel, fileName, loaded);
     if (!read)
         throw Failure(FailureKind::General, "Not a data file");
-    return {loaded, read->identity, read->totalsRecomputed};
+    return {loaded, fileName, read->identity, read->totalsRecomputed};
 }
 
 std::optional<StartingFile> readStartingFile(const std::string& name)
@@ -33,10 +33,10 @@ std::optional<StartingFile> readStartingFile(const std::string& name)
     }
 }
 
-void takeStartingFile(AppContext& context, const StartingFile& file)
+void takeStartingFile(AppState& state, const StartingFile& file)
 {
-    takeLoadedFile(context, file.figures, file.identity);
+    state.tookLoadedFile(file.figures, file.name, file.identity);
     if (file.totalsRecomputed)
-        context.lastOutcome = loadedOutcome(file.figures.dataFileName.shown(), true);
-    drawMainScreen(context);
+        state.tell(loadedOutcome(file.name.shown(), true));
+    drawMainScreen(state);
 }

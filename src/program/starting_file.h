@@ -1,16 +1,17 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "app/app_state.h"
 #include "files/file_identity.h"
 #include "workspace/workspace.h"
 
 #include <optional>
 #include <string>
 
-// A data file named on the command line, read whole: a fresh workspace holding its figures, whose
-// dataFileName is the name, and the file as it was while it was read.
+// A data file named on the command line, read whole: a fresh workspace holding its figures, the
+// name as it came, and the file as it was while it was read.
 struct StartingFile {
     Workspace figures;
+    FileName name;
     FileIdentity identity;
     bool totalsRecomputed = false; // a total stored differed from its items by half a cent or more
 };
@@ -26,4 +27,4 @@ std::optional<StartingFile> readStartingFile(const std::string& name);
 // Takes a file read at start into the session as a load would: its figures and its name, with
 // nothing unsaved, the file known as it was read, and the main screen drawn again, saying so
 // when its totals were recomputed.
-void takeStartingFile(AppContext& context, const StartingFile& file);
+void takeStartingFile(AppState& state, const StartingFile& file);

@@ -83,9 +83,9 @@ WorksheetDescription bankWorksheet()
             BankNotes};
 }
 
-void runBankWorksheet(AppContext& context)
+void runBankWorksheet(Console& console, Workspace& figures)
 {
     FieldEditor editor;
-    if (confirmDateAndName(context, editor))
-        runWorksheetLoop(context, editor, bankWorksheet());
+    if (confirmDateAndName(console, figures, editor))
+        runWorksheetLoop(console, figures, editor, bankWorksheet());
 }

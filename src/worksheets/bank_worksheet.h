@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/app_context.h"
 #include "screen/console.h"
 #include "worksheets/worksheet_editing.h"
 #include "workspace/workspace.h"
 
 // Menu command 1: the date and name, then the bank side of the reconciliation (slots 1 to 50).
-void runBankWorksheet(AppContext& context);
+void runBankWorksheet(Console& console, Workspace& figures);
 // The bank statement worksheet as its loop runs it: slots 6 and 50 are brought up to date
 // before each drawing.
 WorksheetDescription bankWorksheet();

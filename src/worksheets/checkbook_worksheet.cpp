@@ -61,11 +61,11 @@ WorksheetDescription checkbookWorksheet()
         CheckbookNotes};
 }
 
-void runCheckbookWorksheet(AppContext& context)
+void runCheckbookWorksheet(Console& console, Workspace& figures)
 {
     FieldEditor editor;
     const WorksheetDescription worksheet = checkbookWorksheet();
-    runWorksheetLoop(context, editor, worksheet);
+    runWorksheetLoop(console, figures, editor, worksheet);
     // Leaving brings slot 64 up to date with its items.
-    recomputeTotals(context.workspace.items, worksheet);
+    recomputeTotals(figures.items, worksheet);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/app_context.h"
 #include "screen/console.h"
 #include "worksheets/worksheet_editing.h"
 #include "workspace/workspace.h"
 
 // Menu command 2: the checkbook side of the reconciliation (slots 51 to 64).
-void runCheckbookWorksheet(AppContext& context);
+void runCheckbookWorksheet(Console& console, Workspace& figures);
 // The checkbook worksheet as its loop runs it: slot 64 is brought up to date before each drawing.
 WorksheetDescription checkbookWorksheet();
 // Draws the checkbook worksheet with the adjusted balance as stored.

@@ -31,10 +31,8 @@ constexpr ScreenPlace ConfirmDateAndName{PlaceKind::Question, "The date and the 
 
 } // namespace
 
-bool confirmDateAndName(AppContext& context, FieldEditor& editor)
+bool confirmDateAndName(Console& console, Workspace& workspace, FieldEditor& editor)
 {
-    Console& console = context.console;
-    Workspace& workspace = context.workspace;
     for (;;) {
         startScreen(console, workspace.colours);
         const std::string date = workspace.statementDate;

@@ -58,9 +58,8 @@ constexpr ScreenPlace WorksheetPrompt{PlaceKind::WorksheetPrompt, "A worksheet",
 // Every field of the chain in turn, Up and Shift-Tab going back one, until the last is confirmed
 // or Esc ends the walk; the fields confirmed before Esc keep their values. The totals are
 // brought up to date and drawn again as each amount is confirmed.
-void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
+void editWholeChain(Console& console, Workspace& figures, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
-    Console& console = context.console;
     console.useColourRole(ColourRole::Normal);
     blankRow(console, PromptRow);
     struct WalkedField {
@@ -76,7 +75,7 @@ void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDes
     std::size_t index = 0;
     while (index < fields.size()) {
         const WalkedField& field = fields[index];
-        ItemSlot& slot = context.workspace.items[field.group->slot];
+        ItemSlot& slot = figures.items[field.group->slot];
         const FieldTurn turn{true, index == 0};
         const FieldExit exit = field.isText
                                    ? editTextField(console, editor, *field.group->text, slot.text,
@@ -85,8 +84,8 @@ void editWholeChain(AppContext& context, FieldEditor& editor, const WorksheetDes
         if (exit == FieldExit::Left)
             return;
         if (!field.isText) {
-            recomputeTotals(context.workspace.items, worksheet);
-            worksheet.drawTotals(console, context.workspace);
+            recomputeTotals(figures.items, worksheet);
+            worksheet.drawTotals(console, figures);
         }
         if (exit == FieldExit::ConfirmedBack)
             --index;
@@ -129,9 +128,8 @@ void editFieldGroup(Console& console, FieldEditor& editor, const FieldGroup& gro
         slot = before;
 }
 
-const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
+const FieldGroup* selectItem(Console& console, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
-    Console& console = context.console;
     const std::span<const FieldGroup> groups = worksheet.groups;
     const ScreenPlace where = ItemSelector.withNotes(worksheet.help);
     for (;;) {
@@ -155,17 +153,16 @@ void recomputeTotals(ItemTable& items, const WorksheetDescription& worksheet)
         recompute(items);
 }
 
-void showWorksheet(AppContext& context, const WorksheetDescription& worksheet)
+void showWorksheet(Console& console, Workspace& figures, const WorksheetDescription& worksheet)
 {
-    recomputeTotals(context.workspace.items, worksheet);
-    worksheet.draw(context.console, context.workspace);
+    recomputeTotals(figures.items, worksheet);
+    worksheet.draw(console, figures);
 }
 
-void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet)
+void runWorksheetLoop(Console& console, Workspace& figures, FieldEditor& editor, const WorksheetDescription& worksheet)
 {
-    Console& console = context.console;
     for (;;) {
-        showWorksheet(context, worksheet);
+        showWorksheet(console, figures, worksheet);
         console.useColourRole(ColourRole::Highlighted);
         console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
         const Key mode = console.waitForAnswer("EeIi\x1b", WorksheetPrompt.withNotes(worksheet.help));
@@ -174,11 +171,11 @@ void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetD
             return;
         }
         if (mode == Key::character('E')) {
-            if (const FieldGroup* group = selectItem(context, editor, worksheet))
-                editFieldGroup(console, editor, *group, context.workspace.items, worksheet.help);
+            if (const FieldGroup* group = selectItem(console, editor, worksheet))
+                editFieldGroup(console, editor, *group, figures.items, worksheet.help);
             continue;
         }
-        editWholeChain(context, editor, worksheet);
+        editWholeChain(console, figures, editor, worksheet);
         if (worksheet.inputEndsWorksheet)
             return;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_context.h"
 #include "editor/field_editor.h"
 #include "screen/console.h"
 #include "workspace/reconciliation.h"
@@ -74,14 +73,14 @@ struct WorksheetDescription {
 // Asks on row 2 for an item number until one of the worksheet's items is typed, and returns
 // that item's group (item n is groups[n - 1]); nothing after Esc. The question stays on row 2,
 // highlighted, and the normal colour is set on return.
-const FieldGroup* selectItem(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet);
+const FieldGroup* selectItem(Console& console, FieldEditor& editor, const WorksheetDescription& worksheet);
 
 // Brings the worksheet's stored totals up to date.
 void recomputeTotals(ItemTable& items, const WorksheetDescription& worksheet);
 
 // Brings the worksheet's totals up to date, then draws it.
-void showWorksheet(AppContext& context, const WorksheetDescription& worksheet);
+void showWorksheet(Console& console, Workspace& figures, const WorksheetDescription& worksheet);
 
 // Draws the worksheet and asks for Edit, Input or Esc, again after every edit, until Esc (or
 // the end of the chain where that leaves). Returns with the normal colour set.
-void runWorksheetLoop(AppContext& context, FieldEditor& editor, const WorksheetDescription& worksheet);
+void runWorksheetLoop(Console& console, Workspace& figures, FieldEditor& editor, const WorksheetDescription& worksheet);

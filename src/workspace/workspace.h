@@ -1,6 +1,5 @@
 #pragma once
 
-#include "codepage/file_name.h"
 #include "workspace/reconciliation.h"
 
 #include <string>
@@ -17,7 +16,6 @@ struct ColourSettings {
 struct Workspace {
     std::string statementDate;
     std::string accountName;
-    FileName dataFileName;
     ColourSettings colours;
     ItemTable items;
 };

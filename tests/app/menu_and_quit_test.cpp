@@ -26,28 +26,30 @@ const Recovery BoomRecovery{boomTexts};
 const MenuCommand QuitOnly[] = {{'7', "Exit program", "", confirmQuit}};
 
 struct MenuAndQuit : testing::Test {
-    HeadlessApp app;
     std::vector<std::string> ran;
-    std::vector<MenuCommand> table;
+    std::vector<MenuCommand> table = commandsNotingTheirKeys();
+    HeadlessApp app{table};
 
-    MenuAndQuit()
+    std::vector<MenuCommand> commandsNotingTheirKeys()
     {
+        std::vector<MenuCommand> commands;
         for (const char key : std::string_view("123456")) {
-            table.push_back({key, key == '1' ? "Balance Bank Statement" : "", "",
-                             [this, key](AppContext&) { ran.emplace_back(1, key); }});
+            commands.push_back({key, key == '1' ? "Balance Bank Statement" : "", "",
+                                [this, key](AppState&) { ran.emplace_back(1, key); }});
         }
-        table.push_back({'9', "", "", [](AppContext&) { throw Failure(FailureKind::General, "boom"); }, &BoomRecovery});
-        table.push_back({'7', "", "", confirmQuit});
-        app.context.menu = table;
+        commands.push_back(
+            {'9', "", "", [](AppState&) { throw Failure(FailureKind::General, "boom"); }, &BoomRecovery});
+        commands.push_back({'7', "", "", confirmQuit});
+        return commands;
     }
 
-    void run() { runMainMenu(app.context); }
+    void run() { runMainMenu(app.state); }
 };
 
 TEST_F(MenuAndQuit, MenuKeysRunTheirCommandsAndOtherKeysNothing)
 {
     TemporaryDirectory directory;
-    startUp(app.context);
+    startUp(app.state);
     const std::string before = app.console.screen().rowText(20);
     for (const Key key :
          {Key::Up, Key::F1, Key::Esc, Key::Enter, Key::character('0'), Key::character('8'), Key::character('a')})
@@ -66,8 +68,8 @@ TEST_F(MenuAndQuit, AFailureGoesToTheRecoveryInForceAndTheLoopGoesOn)
     EXPECT_EQ(trimmedRow(app.console.screen(), 12), "BOOM SCREEN");
     app.keyboard.type("x1");
     EXPECT_THROW(run(), KeyScriptExhausted);
-    EXPECT_EQ(app.context.recovery, &BoomRecovery);
-    EXPECT_FALSE(app.context.exitStatus);
+    EXPECT_EQ(app.state.recovery(), &BoomRecovery);
+    EXPECT_FALSE(app.state.exitStatus());
     EXPECT_EQ(ran, (std::vector<std::string>{"1"}));
 }
 
@@ -81,7 +83,7 @@ TEST_F(MenuAndQuit, QuitPromptIgnoresOtherKeysAndNoReturnsToTheMenu)
         app.keyboard.type(answer);
         app.keyboard.type("1");
         EXPECT_THROW(run(), KeyScriptExhausted);
-        EXPECT_FALSE(app.context.exitStatus);
+        EXPECT_FALSE(app.state.exitStatus());
         EXPECT_EQ(ran, (std::vector<std::string>{"1"})) << answer;
         EXPECT_EQ(trimmedRow(app.console.screen(), 6), "1) Balance Bank Statement");
     }
@@ -112,16 +114,19 @@ TEST_F(MenuAndQuit, QuitPromptWarnsOfFiguresChangedSinceTheyWereStored)
         {"the date", [](Workspace& w) { w.statementDate = "12/31"; }, true},
         {"the name", [](Workspace& w) { w.accountName = "Jo"; }, true},
         {"the colours alone", [](Workspace& w) { w.colours.normal = 14; }, false},
-        {"the file name alone", [](Workspace& w) { w.dataFileName = plainName("march.kif"); }, false},
+        // 0.1 + 0.2 is not the double 0.3, but the data file writes both as .3.
+        {"a total added up again to the figure it is written as", [](Workspace& w) { w.items[6].amount = 0.1 + 0.2; },
+         false},
     };
+    ASSERT_NE(0.1 + 0.2, 0.3);
     for (const Case& c : cases) {
-        HeadlessApp fresh;
-        fresh.context.lastStored.items[2].amount = 5;
+        HeadlessApp fresh(QuitOnly);
         fresh.workspace().items[2].amount = 5;
+        fresh.workspace().items[6].amount = 0.3;
+        fresh.state.takeFiguresAsStored();
         c.change(fresh.workspace());
         fresh.keyboard.type("7");
-        fresh.context.menu = QuitOnly;
-        EXPECT_THROW(runMainMenu(fresh.context), KeyScriptExhausted);
+        EXPECT_THROW(runMainMenu(fresh.state), KeyScriptExhausted);
         const Screen& screen = fresh.console.screen();
         EXPECT_EQ(trimmedRow(screen, 12), std::string(21, ' ') + "Are you sure you want to quit? (Y/N)") << c.what;
         EXPECT_EQ(trimmedRow(screen, 14), c.warned ? std::string(21, ' ') + "Your figures have not been saved." : "")
@@ -132,11 +137,10 @@ TEST_F(MenuAndQuit, QuitPromptWarnsOfFiguresChangedSinceTheyWereStored)
 TEST_F(MenuAndQuit, YesEndsWithStatusZeroAndTheClosingText)
 {
     for (const char* answer : {"y", "Y"}) {
-        HeadlessApp fresh;
+        HeadlessApp fresh(QuitOnly);
         fresh.keyboard.type(std::string("7") + answer);
-        fresh.context.menu = QuitOnly;
-        runMainMenu(fresh.context);
-        EXPECT_EQ(fresh.context.exitStatus, 0);
+        runMainMenu(fresh.state);
+        EXPECT_EQ(fresh.state.exitStatus(), 0);
         EXPECT_EQ(trimmedRow(fresh.console.screen(), 12), std::string(21, ' ') + "Thank you for using TALLORANDIVEX.");
         EXPECT_EQ(trimmedRow(fresh.console.screen(), 1), "");
     }
@@ -145,8 +149,8 @@ TEST_F(MenuAndQuit, YesEndsWithStatusZeroAndTheClosingText)
 TEST_F(MenuAndQuit, AFailureWithNoRecoveryShowsItsMessageAndEndsWithStatusOne)
 {
     app.keyboard.add(Key::Down);
-    endOnFailure(app.context, Failure(FailureKind::FileNotFound, "File not found"));
-    EXPECT_EQ(app.context.exitStatus, 1);
+    endOnFailure(app.state, Failure(FailureKind::FileNotFound, "File not found"));
+    EXPECT_EQ(app.state.exitStatus(), 1);
     const Screen& screen = app.console.screen();
     EXPECT_EQ(trimmedRow(screen, screen.row() - 2), "File not found");
     EXPECT_EQ(trimmedRow(screen, screen.row() - 1), "Hit any key to return to system");
@@ -158,8 +162,8 @@ struct ColourSettingsFile : testing::Test {
     ColourSettings loaded(const std::string& bytes)
     {
         writeFileBytes("CONFIG.DAT", bytes);
-        loadColourSettings(app.context);
-        EXPECT_FALSE(app.context.channel.isOpen());
+        loadColourSettings(app.state);
+        EXPECT_FALSE(app.state.channel().isOpen());
         return app.workspace().colours;
     }
 };
@@ -192,15 +196,15 @@ TEST_F(ColourSettingsFile, AFileFarLargerThanAnyConfigurationIsNotReadAndGivesTh
 {
     writeFileBytes("CONFIG.DAT", "1\r\n2\r\n3\r\n");
     ASSERT_EQ(::truncate("CONFIG.DAT", 1L << 30), 0);
-    loadColourSettings(app.context);
+    loadColourSettings(app.state);
     EXPECT_EQ(app.workspace().colours, ColourSettings{});
-    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_FALSE(app.state.channel().isOpen());
 }
 
 TEST_F(ColourSettingsFile, MissingFileGivesTheDefaultsAndStartUpGoesOn)
 {
     app.workspace().colours = {1, 2, 3};
-    startUp(app.context);
+    startUp(app.state);
     EXPECT_EQ(app.workspace().colours, ColourSettings{});
     EXPECT_EQ(app.console.screen().cell(1, 34), (Cell{'T', 15, 0}));
 }
@@ -209,7 +213,7 @@ TEST_F(ColourSettingsFile, StartUpDrawsInTheConfiguredColoursAndClearsTheSlots)
 {
     writeFileBytes("CONFIG.DAT", "14\r\n15\r\n1\r\n");
     app.items()[64].amount = 5;
-    startUp(app.context);
+    startUp(app.state);
     EXPECT_EQ(app.items()[64].amount, 0);
     EXPECT_EQ(app.console.screen().cell(20, 1), (Cell{'A', 14, 1}));
     EXPECT_EQ(app.console.screen().cell(1, 34), (Cell{'T', 15, 1}));
@@ -235,13 +239,12 @@ TEST_F(ColourSettingsFile, StartUpUsesTheTerminalsColoursWhenNoColourIsAskedAndN
             writeFileBytes("CONFIG.DAT", "14\r\n12\r\n1\r\n");
         else if (c.settings == Settings::Directory)
             std::filesystem::create_directory("CONFIG.DAT");
-        HeadlessApp fresh;
-        fresh.context.noColourAsked = c.noColourAsked;
-        startUp(fresh.context);
+        HeadlessApp fresh(NameSpelling::Bytes, {}, c.noColourAsked);
+        startUp(fresh.state);
         const std::string shown =
             "asked " + std::to_string(c.noColourAsked) + ", settings " + std::to_string(static_cast<int>(c.settings));
         EXPECT_EQ(fresh.display.terminalColoursBold, c.boldForeground) << shown;
-        EXPECT_EQ(fresh.context.terminalColours, c.boldForeground.has_value()) << shown;
+        EXPECT_EQ(fresh.state.terminalColours(), c.boldForeground.has_value()) << shown;
     }
 }
 

@@ -11,6 +11,7 @@
 
 // The program on a headless console, in a temporary directory of its own.
 struct ColourApp : HeadlessApp {
+    using HeadlessApp::HeadlessApp;
     TemporaryDirectory directory;
 
     void press(std::initializer_list<Key> keys)
@@ -22,7 +23,7 @@ struct ColourApp : HeadlessApp {
     // Runs the command as the menu declares it until it waits for a key after the last scripted
     // one: a failure while no recovery is in force is answered as a failed save.
     void runUntilKeysRunOut() { EXPECT_THROW(run(), KeyScriptExhausted); }
-    void run() { runMenuCommand(context, {'6', "", "", runColourConfiguration, nullptr, &SaveRecovery}); }
+    void run() { runMenuCommand(state, {'6', "", "", runColourConfiguration, nullptr, &SaveRecovery}); }
 
     const Screen& screen() const { return console.screen(); }
 };

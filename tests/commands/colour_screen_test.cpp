@@ -167,17 +167,17 @@ TEST(ColourScreen, IgnoresEveryKeyButTheRightAndDownArrowsAndEsc)
 TEST(ColourScreen, ShowsItsColoursWhileTheTerminalsOwnAreInUseAndThenTheNewHighlightInBold)
 {
     ColourApp app;
-    app.context.terminalColours = true;
+    app.state.useTerminalColours(true);
     app.display.terminalColoursBold = 15;
     app.press({Key::Right, Key::Down});
     app.runUntilKeysRunOut();
     EXPECT_EQ(app.display.terminalColoursBold, std::nullopt) << "the colour screen in its colours";
 
     ColourApp after;
-    after.context.terminalColours = true;
+    after.state.useTerminalColours(true);
     after.display.terminalColoursBold = 15;
     after.press({Key::Right, Key::Down, Key::Esc, Key::character('n')});
-    runColourConfiguration(after.context);
+    runColourConfiguration(after.state);
     EXPECT_EQ(after.display.terminalColoursBold, whole(after.workspace().colours.highlight));
     EXPECT_NE(after.display.terminalColoursBold, 15) << "the highlight was stepped";
 }

@@ -80,7 +80,7 @@ TEST(SavePrompt, YesWritesTheThreeColoursAsLinesOfTheirNumbers)
         app.run();
 
         EXPECT_EQ(readFileBytes(ColourSettingsFileName), test.bytes) << testing::PrintToString(test.yes);
-        EXPECT_FALSE(app.context.channel.isOpen());
+        EXPECT_FALSE(app.state.channel().isOpen());
         const ColourSettings& colours = app.workspace().colours;
         expectMainScreenIn(app.screen(), static_cast<int>(colours.normal), static_cast<int>(colours.highlight),
                            static_cast<int>(colours.screen));
@@ -93,11 +93,11 @@ TEST(SavedColourSettings, ReadBackAsTheSame)
     for (const ColourSettings& written : settings) {
         ColourApp writer;
         writer.workspace().colours = written;
-        saveColourSettings(writer.context);
+        saveColourSettings(writer.state.channel(), writer.workspace().colours);
 
         HeadlessApp reader;
         reader.workspace().colours = {1, 2, 3};
-        loadColourSettings(reader.context);
+        loadColourSettings(reader.state);
         EXPECT_EQ(reader.workspace().colours, written) << readFileBytes(ColourSettingsFileName);
     }
 }
@@ -127,8 +127,8 @@ TEST_F(UnwritableConfig, BeforeAnyRecoveryIsInForceGoesBackToTheMainMenu)
 
     app.run();
 
-    EXPECT_EQ(app.context.recovery, nullptr);
-    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_EQ(app.state.recovery(), nullptr);
+    EXPECT_FALSE(app.state.channel().isOpen());
     EXPECT_TRUE(std::filesystem::is_directory(ColourSettingsFileName));
     EXPECT_EQ(app.workspace().colours, (ColourSettings{8, 15, 0}));
     expectMainScreenIn(app.screen(), 8, 15, 0);
@@ -136,11 +136,11 @@ TEST_F(UnwritableConfig, BeforeAnyRecoveryIsInForceGoesBackToTheMainMenu)
 
 TEST_F(UnwritableConfig, WithARecoveryInForceIsLeftToIt)
 {
-    selectRecovery(app.context, LoadRecovery);
+    app.state.selectRecovery(LoadRecovery);
 
-    EXPECT_THROW(runColourConfiguration(app.context), Failure);
+    EXPECT_THROW(runColourConfiguration(app.state), Failure);
 
-    EXPECT_EQ(app.context.recovery, &LoadRecovery);
+    EXPECT_EQ(app.state.recovery(), &LoadRecovery);
     EXPECT_EQ(screenText(app.screen(), 12, 30, 19), SavePrompt);
 }
 
@@ -148,13 +148,12 @@ TEST(UnwritableConfigUnderRecovery, ShowsTheTextsOfTheRecoveryInForce)
 {
     const MenuCommand commands[] = {{'6', "", "", runColourConfiguration, nullptr, &SaveRecovery}};
     for (const Recovery* recovery : {&LoadRecovery, &PrintRecovery}) {
-        ColourApp run;
+        ColourApp run(commands);
         std::filesystem::create_directory(ColourSettingsFileName);
-        selectRecovery(run.context, *recovery);
+        run.state.selectRecovery(*recovery);
         run.press({Key::character('6'), Key::Esc, Key::character('Y')});
 
-        run.context.menu = commands;
-        EXPECT_THROW(runMainMenu(run.context), KeyScriptExhausted);
+        EXPECT_THROW(runMainMenu(run.state), KeyScriptExhausted);
 
         const Screen& screen = run.screen();
         if (recovery == &LoadRecovery) {
@@ -163,7 +162,7 @@ TEST(UnwritableConfigUnderRecovery, ShowsTheTextsOfTheRecoveryInForce)
             EXPECT_EQ(screenText(screen, 12, 34, 12), "PRINT ERROR!");
             EXPECT_EQ(screenText(screen, 14, 17, 45), "ENSURE PRINTER IS ONLINE OR FILENAME IS VALID");
         }
-        EXPECT_FALSE(run.context.channel.isOpen());
+        EXPECT_FALSE(run.state.channel().isOpen());
     }
 }
 

@@ -40,6 +40,15 @@ unsigned modeOf(const fs::path& file)
     return status.st_mode & 07777U;
 }
 
+// The file in use is the name, saved with no figures; the figures typed since stay.
+void useDataFile(HeadlessApp& app, const FileName& name)
+{
+    const Workspace typed = app.workspace();
+    app.workspace() = Workspace{};
+    app.state.savedAs(name);
+    app.workspace() = typed;
+}
+
 struct EmergencySave : testing::Test {
     TemporaryDirectory directory;
     HeadlessApp app;
@@ -54,18 +63,18 @@ TEST_F(EmergencySave, NamesFollowTheDataFileAndNeverTakeAnExistingName)
     EXPECT_EQ(emergencyFileName("LPT1:"), "TALLORANDIVEX.save") << "the printer is no data file";
     writeFileBytes("march.save", "x");
     writeFileBytes("march.save.1", "x");
-    app.workspace().dataFileName = plainName("march");
+    useDataFile(app, plainName("march"));
     typeFigures();
-    EXPECT_EQ(saveUnsavedWork(app.context), "march.save.2");
+    EXPECT_EQ(saveUnsavedWork(app.state), "march.save.2");
     EXPECT_EQ(readFileBytes("march.save"), "x");
     EXPECT_EQ(readFileBytes("march.save.1"), "x");
 }
 
 TEST_F(EmergencySave, NothingUnsavedWritesNothing)
 {
-    app.workspace().dataFileName = plainName("march");
+    useDataFile(app, plainName("march"));
     app.workspace().colours.normal = 3; // colours live in CONFIG.DAT, not in a data file
-    EXPECT_EQ(saveUnsavedWork(app.context), std::nullopt);
+    EXPECT_EQ(saveUnsavedWork(app.state), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists("march.save"));
 }
 
@@ -76,7 +85,7 @@ TEST_F(EmergencySave, UnsavedFiguresGoToAnOrdinaryDataFileThatLoadsBack)
     app.items()[64].amount = -12.5;
     writeFileBytes("TALLORANDIVEX.save", "earlier");
 
-    EXPECT_EQ(saveUnsavedWork(app.context), "TALLORANDIVEX.save.1");
+    EXPECT_EQ(saveUnsavedWork(app.state), "TALLORANDIVEX.save.1");
     EXPECT_EQ(readFileBytes("TALLORANDIVEX.save"), "earlier");
     EXPECT_TRUE(sameFigures(loadedFrom("TALLORANDIVEX.save.1"), app.workspace()));
 }
@@ -85,11 +94,11 @@ TEST(EmergencySaveInUtf8, TheFileIsNamedAsTheSystemSpellsTheDataFileName)
 {
     TemporaryDirectory directory;
     HeadlessApp app(NameSpelling::Utf8);
-    app.workspace().dataFileName = FileName::typed("M\x84rz.kif", NameSpelling::Utf8);
+    useDataFile(app, FileName::typed("M\x84rz.kif", NameSpelling::Utf8));
     app.items()[1].amount = 1;
     writeFileBytes("M\xC3\xA4rz.kif.save", "earlier");
 
-    EXPECT_EQ(saveUnsavedWork(app.context), "M\xC3\xA4rz.kif.save.1");
+    EXPECT_EQ(saveUnsavedWork(app.state), "M\xC3\xA4rz.kif.save.1");
     EXPECT_EQ(readFileBytes("M\xC3\xA4rz.kif.save"), "earlier") << "a taken name is seen in its UTF-8 spelling";
     EXPECT_TRUE(std::filesystem::exists("M\xC3\xA4rz.kif.save.1"));
     EXPECT_FALSE(std::filesystem::exists("M\x84rz.kif.save"));
@@ -100,7 +109,7 @@ TEST_F(EmergencySave, AFailedWriteLeavesNoFile)
     app.items()[1].amount = 1;
     {
         const LoweredLimit fileSize(RLIMIT_FSIZE, 100);
-        EXPECT_THROW(saveUnsavedWork(app.context), Failure);
+        EXPECT_THROW(saveUnsavedWork(app.state), Failure);
     }
     EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << "neither the file nor a temporary is left";
 }
@@ -116,7 +125,7 @@ TEST_F(EmergencySave, ShortOfDescriptorsTheCopyIsWrittenOnceOrSaidToBeLost)
         bool failed = false;
         try {
             const FewFreeDescriptors scarce(free);
-            saved = saveUnsavedWork(app.context);
+            saved = saveUnsavedWork(app.state);
         } catch (const Failure&) {
             failed = true;
         }
@@ -147,7 +156,7 @@ TEST_F(EmergencySave, ProcessesSavingTogetherNeverOverwriteEachOther)
             [[maybe_unused]] const ssize_t got = ::read(start[0], &go, 1); // all start together
             app.items()[1].amount = saver + 1;
             try {
-                saveUnsavedWork(app.context);
+                saveUnsavedWork(app.state);
             } catch (...) {
                 ::_exit(1);
             }
@@ -174,10 +183,10 @@ TEST_F(EmergencySave, ANameTooLongForTheFileSystemFallsBackToTheProgramsName)
 {
     const std::string longest(252, 'a'); // a name may have 255 bytes: with ".save" it has 257
     writeFileBytes(longest, dataFileText(Workspace{}));
-    app.workspace().dataFileName = plainName(longest);
+    useDataFile(app, plainName(longest));
     typeFigures();
 
-    EXPECT_EQ(saveUnsavedWork(app.context), "TALLORANDIVEX.save");
+    EXPECT_EQ(saveUnsavedWork(app.state), "TALLORANDIVEX.save");
     EXPECT_TRUE(sameFigures(loadedFrom("TALLORANDIVEX.save"), app.workspace()));
 }
 
@@ -191,7 +200,7 @@ TEST_F(EmergencySave, ACurrentDirectoryThatIsGoneFallsBackToHome)
     typeFigures();
 
     const std::string expected = (directory.path() / "home" / "TALLORANDIVEX.save").string();
-    EXPECT_EQ(saveUnsavedWork(app.context), expected);
+    EXPECT_EQ(saveUnsavedWork(app.state), expected);
     EXPECT_TRUE(sameFigures(loadedFrom(expected), app.workspace()));
 }
 
@@ -201,10 +210,10 @@ TEST_F(EmergencySave, WhenNoPlaceTakesTheFileTheFailureSaysWhyForEach)
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(directory.path() / "gone");
-    app.workspace().dataFileName = plainName("march");
+    useDataFile(app, plainName("march"));
     typeFigures();
 
-    const Failure failure = expectFailure(FailureKind::General, [&] { saveUnsavedWork(app.context); });
+    const Failure failure = expectFailure(FailureKind::General, [&] { saveUnsavedWork(app.state); });
     const std::regex expected("march\\.save: The directory no longer exists; "
                               "TALLORANDIVEX\\.save: The directory no longer exists; "
                               "/nonexistent-home/TALLORANDIVEX\\.save: No such file or directory");
@@ -225,9 +234,9 @@ TEST_F(EmergencySave, TheCopyIsPrivateWhateverTheDataFileAndTheUmask)
             writeFileBytes(name, "");
             ::chmod(name.c_str(), c.dataFileMode);
         }
-        app.workspace().dataFileName = plainName(name);
+        useDataFile(app, plainName(name));
         const mode_t previous = ::umask(c.umask);
-        const std::optional<std::string> saved = saveUnsavedWork(app.context);
+        const std::optional<std::string> saved = saveUnsavedWork(app.state);
         ::umask(previous);
         ASSERT_TRUE(saved);
         EXPECT_EQ(*saved, name + ".save");
@@ -254,16 +263,16 @@ TEST_F(EmergencySave, TheCopyOfAPrivateFileIsPrivateWhereverItLands)
         const char* copy;
     };
     const Case cases[] = {
-        {NameSpelling::Bytes, "privte.kif", "privte.kif.save"},   // a load of a missing name after private.kif
-        {NameSpelling::Bytes, "vault/acct.kif", "acct.kif.save"}, // lands outside its private directory
+        {NameSpelling::Bytes, "privte.kif", "privte.kif.save"},                  // a file in use removed since
+        {NameSpelling::Bytes, "vault/acct.kif", "acct.kif.save"},                // lands outside its private directory
         {NameSpelling::Utf8, "\xE2\x82\xACuro.kif", "\xE2\x82\xACuro.kif.save"}, // a name the code page cannot hold
     };
     const mode_t previous = ::umask(022);
     for (const Case& c : cases) {
         HeadlessApp spelled(c.spelling);
-        spelled.context.workspace = app.workspace();
-        spelled.workspace().dataFileName = FileName::fromSystem(c.dataFileName, c.spelling);
-        EXPECT_EQ(saveUnsavedWork(spelled.context), c.copy);
+        spelled.state.figures() = app.workspace();
+        useDataFile(spelled, FileName::fromSystem(c.dataFileName, c.spelling));
+        EXPECT_EQ(saveUnsavedWork(spelled.state), c.copy);
         EXPECT_EQ(modeOf(c.copy), 0600U) << c.dataFileName;
     }
     ::umask(previous);

@@ -56,10 +56,10 @@ TEST_P(FailingCommandTest, ShowsItsRecoveryThenTheMainMenuWithTheChannelFree)
     EXPECT_EQ(reasonLine(session.screenAt(dismiss)), failing.reason);
     expectScreenPicture(session.screenAt(dismiss), failing.shown);
     EXPECT_TRUE(showsMainMenu(session.screenAt(afterwards)));
-    EXPECT_EQ(session.workspace().dataFileName.shown(), "after.dat");
+    EXPECT_EQ(session.state.fileInUseName().shown(), "after.dat");
     EXPECT_EQ(readFileBytes("after.dat").size(), 367U);
     EXPECT_TRUE(showsMainMenu(session.screen()));
-    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_FALSE(session.state.channel().isOpen());
 }
 
 // A data file whose fourth line holds an amount beyond the largest double.
@@ -112,7 +112,7 @@ protected:
     MenuSession session;
 };
 
-TEST_F(ErrorRecoveryTest, AFailedSaveKeepsTheWorkspaceButForTheName)
+TEST_F(ErrorRecoveryTest, AFailedSaveKeepsTheFiguresAndTheFileInUse)
 {
     session.workspace() = sampleFigures();
     session.key(Key::character('4'));
@@ -121,30 +121,30 @@ TEST_F(ErrorRecoveryTest, AFailedSaveKeepsTheWorkspaceButForTheName)
     session.run();
 
     EXPECT_TRUE(sameFigures(session.workspace(), sampleFigures()));
-    EXPECT_EQ(session.workspace().dataFileName.shown(), "nodir/a.dat");
-    EXPECT_FALSE(sameFigures(session.context.lastStored, session.workspace()));
+    EXPECT_EQ(session.state.fileInUseName().shown(), "");
+    EXPECT_TRUE(session.state.unsaved());
 }
 
 TEST_F(ErrorRecoveryTest, ARecoveryStaysInForceAfterItsCommand)
 {
     writeFileBytes("good.dat", dataFileText(sampleFigures()));
     // Stands for a later command that writes on the channel without selecting a recovery.
-    session.commands.push_back(
-        {'6', "", "", [](AppContext& context) { context.channel.openForWriting(plainName("nodir/CONFIG.DAT")); }});
-    session.key(Key::character('4'));
-    session.type("nodir/a.dat\r");
-    const std::size_t afterSave = session.key(Key::character('x'));
-    session.key(Key::character('5'));
-    session.type("good.dat\r");
-    session.key(Key::character('6'));
-    const std::size_t afterLater = session.key(Key::character('x'));
-    session.run();
+    MenuSession withLater(
+        {{'6', "", "", [](AppState& state) { state.channel().openForWriting(plainName("nodir/CONFIG.DAT")); }}});
+    withLater.key(Key::character('4'));
+    withLater.type("nodir/a.dat\r");
+    const std::size_t afterSave = withLater.key(Key::character('x'));
+    withLater.key(Key::character('5'));
+    withLater.type("good.dat\r");
+    withLater.key(Key::character('6'));
+    const std::size_t afterLater = withLater.key(Key::character('x'));
+    withLater.run();
 
-    expectScreenPicture(session.screenAt(afterSave), "commands/pictures/save_error_missing_directory");
-    expectScreenPicture(session.screenAt(afterLater), "commands/pictures/load_error_missing_settings_directory");
-    EXPECT_EQ(session.context.recovery, &LoadRecovery);
-    EXPECT_FALSE(session.context.channel.isOpen());
-    EXPECT_TRUE(showsMainMenu(session.screen()));
+    expectScreenPicture(withLater.screenAt(afterSave), "commands/pictures/save_error_missing_directory");
+    expectScreenPicture(withLater.screenAt(afterLater), "commands/pictures/load_error_missing_settings_directory");
+    EXPECT_EQ(withLater.state.recovery(), &LoadRecovery);
+    EXPECT_FALSE(withLater.state.channel().isOpen());
+    EXPECT_TRUE(showsMainMenu(withLater.screen()));
 }
 
 TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
@@ -164,7 +164,7 @@ TEST_F(ErrorRecoveryTest, ASaveThatFillsTheDiskLeavesTheEarlierFileByteForByte)
     expectScreenPicture(session.screenAt(dismiss), "commands/pictures/save_error_file_too_large");
     EXPECT_EQ(readFileBytes("accounts.dat"), earlier);
     EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{"accounts.dat"});
-    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_FALSE(session.state.channel().isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
@@ -212,8 +212,8 @@ TEST_P(RecoveryTextTest, ShowsItsTextsInTheNormalColourWhateverWasDrawnBefore)
     session.console.setColours(3, 5); // what the last drawing left
     const std::size_t dismiss = session.key(Key::character('x'));
     const Failure failure(GetParam().failure, "failed", GetParam().reason);
-    runMenuCommand(session.context,
-                   {'0', "", "", [&](AppContext& c) { recoverFromFailure(c, *GetParam().recovery, failure); }});
+    runMenuCommand(session.state,
+                   {'0', "", "", [&](AppState& c) { recoverFromFailure(c, *GetParam().recovery, failure); }});
 
     expectScreenPicture(session.screenAt(dismiss), GetParam().shown);
     EXPECT_TRUE(showsMainMenu(session.screen()));
@@ -259,9 +259,8 @@ TEST(ReasonRow, ShortensALongPlaceInItsMiddleSoTheCauseStaysInView)
     for (const auto& c : cases) {
         MenuSession session;
         const std::size_t dismiss = session.key(Key::character('x'));
-        runMenuCommand(session.context, {'0', "", "", [&](AppContext& context) {
-                                             recoverFromFailure(context, SaveRecovery, c.failure);
-                                         }});
+        runMenuCommand(session.state,
+                       {'0', "", "", [&](AppState& state) { recoverFromFailure(state, SaveRecovery, c.failure); }});
         const std::string shown = reasonLine(session.screenAt(dismiss));
         EXPECT_EQ(shown, c.shown);
         EXPECT_LE(shown.size(), 80U);

@@ -47,8 +47,8 @@ struct KeptWork : testing::Test {
 
     std::string statusAfterStart()
     {
-        drawMainScreen(app.context);
-        tellOfKeptWork(app.context);
+        drawMainScreen(app.state);
+        tellOfKeptWork(app.state);
         return trimmedRow(app.console.screen(), 24);
     }
 };
@@ -72,16 +72,16 @@ TEST_F(KeptWork, NoneFoundLeavesTheStatusLineShowingNoFile)
 TEST_F(KeptWork, OneSaveFileIsNamedOnTheFirstMainScreenAndNothingIsLoaded)
 {
     HeadlessApp ended;
+    ended.state.savedAs(plainName("april-2026.kif"));
     ended.workspace() = keptFigures("Jo");
-    ended.workspace().dataFileName = plainName("april-2026.kif");
-    ASSERT_EQ(saveUnsavedWork(ended.context), "april-2026.kif.save");
+    ASSERT_EQ(saveUnsavedWork(ended.state), "april-2026.kif.save");
 
     EXPECT_EQ(statusAfterStart(), noteRow("april-2026.kif.save"));
     EXPECT_TRUE(sameFigures(app.workspace(), Workspace{}));
-    EXPECT_EQ(app.workspace().dataFileName.shown(), "");
-    EXPECT_TRUE(sameFigures(app.context.lastStored, Workspace{}));
+    EXPECT_EQ(app.state.fileInUseName().shown(), "");
+    EXPECT_FALSE(app.state.unsaved());
 
-    drawMainScreen(app.context);
+    app.runCommand([](AppState&) {});
     EXPECT_EQ(trimmedRow(app.console.screen(), 24), "No file" + std::string(66, ' ') + "F1 Help");
 }
 
@@ -97,8 +97,8 @@ TEST_F(KeptWork, OfTwoSaveFilesTheNewestIsNamedWhateverItsNumber)
         writeAged("april.kif.save", dataFile, c.plainAge);
         writeAged("april.kif.save.1", dataFile, c.numberedAge);
         HeadlessApp started;
-        drawMainScreen(started.context);
-        tellOfKeptWork(started.context);
+        drawMainScreen(started.state);
+        tellOfKeptWork(started.state);
         EXPECT_EQ(trimmedRow(started.console.screen(), 24), noteRow(c.named));
     }
 }
@@ -116,7 +116,7 @@ TEST_F(KeptWork, FilesThatAreNotKeptDataFilesAreLeftOut)
     fs::create_directory("folder.save");
 
     EXPECT_EQ(newestKeptWork(NameSpelling::Bytes).value().name.bytes(), "TALLORANDIVEX.save.12");
-    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_FALSE(app.state.channel().isOpen());
 }
 
 TEST_F(KeptWork, KeptWorkUnderAnyNameIsFoundAndShownAsTheListingShowsIt)
@@ -174,10 +174,10 @@ TEST_F(KeptWork, TheKeptFileJustLoadedIsNotNamedAgain)
 {
     writeFileBytes("april.kif.save", dataFile);
     Workspace loaded;
-    loaded.dataFileName = plainName("april.kif.save");
-    const std::optional<DataFileRead> read = readDataFileNamed(app.context.channel, loaded.dataFileName, loaded);
+    const FileName name = plainName("april.kif.save");
+    const std::optional<DataFileRead> read = readDataFileNamed(app.state.channel(), name, loaded);
     ASSERT_TRUE(read);
-    takeLoadedFile(app.context, loaded, read->identity);
+    app.state.tookLoadedFile(loaded, name, read->identity);
 
     EXPECT_EQ(statusAfterStart(), "april.kif.save" + std::string(59, ' ') + "F1 Help");
 }

@@ -1,6 +1,7 @@
 #include "commands/menu_session.h"
 #include "formats/delimited_line.h"
 #include "support/file_bytes.h"
+#include "support/plain_name.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         session.workspace() = earlierFigures();
-        session.context.lastStored = session.workspace(); // stored: a load asks nothing first
+        session.state.savedAs(plainName("earlier.dat")); // stored: a load asks nothing first
     }
 
     std::size_t load(const std::string& name)
@@ -59,9 +60,9 @@ TEST_F(LoadDataTest, TakesEveryStoredFigureAndKeepsSlotZeroAndColours)
     expectStoredFigures(session.workspace(), sampleFigures());
     EXPECT_EQ(session.workspace().items[0], (ItemSlot{"earlier", 7.5}));
     EXPECT_EQ(session.workspace().colours, earlierFigures().colours);
-    EXPECT_EQ(session.workspace().dataFileName.shown(), "figures.dat");
-    EXPECT_TRUE(sameFigures(session.context.lastStored, session.workspace()));
-    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_EQ(session.state.fileInUseName().shown(), "figures.dat");
+    EXPECT_FALSE(session.state.unsaved());
+    EXPECT_FALSE(session.state.channel().isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
@@ -138,7 +139,7 @@ TEST_F(LoadDataTest, RefusesAWrongSignatureAndAsksAgainBelowIt)
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
-TEST_F(LoadDataTest, AWrongSignatureTouchesNothingButTheFileName)
+TEST_F(LoadDataTest, AWrongSignatureTouchesNeitherTheFiguresNorTheFileInUse)
 {
     writeFileBytes("lower.dat", "\"kif\"\r\n" + dataFileText(sampleFigures()).substr(7));
     load("lower.dat");
@@ -147,10 +148,11 @@ TEST_F(LoadDataTest, AWrongSignatureTouchesNothingButTheFileName)
     session.run();
 
     expectStoredFigures(session.workspace(), earlierFigures());
-    EXPECT_EQ(session.workspace().dataFileName.shown(), "missing.dat");
+    EXPECT_EQ(session.state.fileInUseName().shown(), "earlier.dat");
+    EXPECT_FALSE(session.state.unsaved());
 }
 
-// A file that cannot be read to its end changes nothing but the file name.
+// A file that cannot be read to its end changes nothing, the file in use included.
 struct BrokenFileCase {
     const char* name;
     std::string bytes;
@@ -211,9 +213,9 @@ TEST_P(BrokenFileTest, LeavesTheWorkspaceAsItWasAndReportsALoadError)
               std::string(19, ' ') + "ERROR! BAD FILE NAME OR OTHER LOAD ERROR");
     expectStoredFigures(session.workspace(), earlierFigures());
     EXPECT_EQ(session.workspace().items[0], earlierFigures().items[0]);
-    EXPECT_EQ(session.workspace().dataFileName.shown(), "broken.dat");
-    EXPECT_TRUE(sameFigures(session.context.lastStored, earlierFigures())) << "a failed load stores nothing";
-    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_EQ(session.state.fileInUseName().shown(), "earlier.dat");
+    EXPECT_FALSE(session.state.unsaved()) << "a failed load stores nothing";
+    EXPECT_FALSE(session.state.channel().isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
@@ -274,7 +276,7 @@ TEST_F(LoadDataTest, RecomputesStaleTotalsAndSaysSo)
     EXPECT_EQ(screenText(screen, 21, 40, 9), "   560.00");
     EXPECT_EQ(screenText(screen, 21, 53, 11), "in balance.");
     EXPECT_EQ(trimmedRow(screen, 24), "Loaded totals.dat (its totals recomputed)." + std::string(31, ' ') + "F1 Help");
-    EXPECT_TRUE(sameFigures(session.context.lastStored, session.workspace()));
+    EXPECT_FALSE(session.state.unsaved());
 }
 
 // Total deposits stored against deposits of 0.10 and 0.20, whose sum is 0.30000000000000004: a

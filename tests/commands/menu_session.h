@@ -17,12 +17,14 @@
 // The main menu loop with the save and load commands, failures answered by the recovery in
 // force, as the program runs them. run() goes until the scripted keys are used up.
 struct MenuSession {
-    explicit MenuSession(NameSpelling fileNames = NameSpelling::Bytes) : console(display, keyboard, fileNames)
+    // more: commands beside the save and load.
+    explicit MenuSession(NameSpelling fileNames = NameSpelling::Bytes, const std::vector<MenuCommand>& more = {})
+        : console(display, keyboard, fileNames), commands(withSaveAndLoad(more))
     {
         keyboard.watch(console.screen());
-        context.menu = commands;
-        drawMainScreen(context);
+        drawMainScreen(state);
     }
+    explicit MenuSession(const std::vector<MenuCommand>& more) : MenuSession(NameSpelling::Bytes, more) {}
 
     // Queues keys; returns the number of the last one, for screenAt.
     std::size_t key(Key pressed)
@@ -37,22 +39,25 @@ struct MenuSession {
         return keysAdded - 1;
     }
 
-    void run()
-    {
-        context.menu = commands;
-        EXPECT_THROW(runMainMenu(context), KeyScriptExhausted);
-    }
+    void run() { EXPECT_THROW(runMainMenu(state), KeyScriptExhausted); }
 
     const Screen& screenAt(std::size_t key) const { return keyboard.screenAt(key); }
     const Screen& screen() const { return console.screen(); }
-    Workspace& workspace() { return context.workspace; }
+    Workspace& workspace() { return state.figures(); }
 
     WatchingKeyboard keyboard;
     RecordingDisplay display;
     Console console;
-    AppContext context{console};
-    std::vector<MenuCommand> commands{{'4', "Save data", "", runSaveData, &SaveRecovery},
-                                      {'5', "Load data", "", runLoadData, &LoadRecovery}};
+    static std::vector<MenuCommand> withSaveAndLoad(const std::vector<MenuCommand>& more)
+    {
+        std::vector<MenuCommand> all{{'4', "Save data", "", runSaveData, &SaveRecovery},
+                                     {'5', "Load data", "", runLoadData, &LoadRecovery}};
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }
+
+    const std::vector<MenuCommand> commands;
+    AppState state{console, commands};
     std::size_t keysAdded = 0;
 };
 

@@ -24,8 +24,8 @@ TEST(PrintReport, DestinationMenuIgnoresEveryOtherKey)
     EXPECT_THROW(app.runCommand(runPrintReport, &PrintRecovery), KeyScriptExhausted);
 
     expectScreenPicture(app.console.screen(), "commands/pictures/destination_menu");
-    EXPECT_EQ(app.context.recovery, &PrintRecovery);
-    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_EQ(app.state.recovery(), &PrintRecovery);
+    EXPECT_FALSE(app.state.channel().isOpen());
 }
 
 TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
@@ -40,8 +40,8 @@ TEST(PrintReport, ReturnWritesNothingAndKeepsTheStoredTotals)
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
     EXPECT_EQ(app.items()[Slot::TotalOutstanding].amount, 12.34);
     EXPECT_EQ(app.items()[Slot::AdjustedCheckbookBalance].amount, 5.00);
-    EXPECT_EQ(app.context.recovery, &PrintRecovery);
-    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_EQ(app.state.recovery(), &PrintRecovery);
+    EXPECT_FALSE(app.state.channel().isOpen());
     expectMainScreen(app);
 }
 
@@ -56,16 +56,20 @@ TEST(PrintReport, FileNamePromptStandsOnRowSeven)
     EXPECT_EQ(trimmedRow(app.console.screen(), 7), "Enter file name to save report to. r.txt");
 }
 
-TEST(PrintReport, ReportReplacesAnExistingFileAfterTheQuestion)
+// The report shows the total outstanding and the adjusted checkbook balance rebuilt from their
+// items, and changes neither: the figures stay as they were stored.
+TEST(PrintReport, ReportReplacesAnExistingFileAfterTheQuestionAndChangesNoFigure)
 {
     TemporaryDirectory directory;
     writeFileBytes("report.txt", std::string(10000, 'o'));
     HeadlessApp app;
     app.workspace() = fullWorkspace();
+    app.state.takeFiguresAsStored();
     const std::string expected = withLineFeeds(reportBytes(fullWorkspace())); // a text, lines ended by line feeds
-    ItemTable reported = fullWorkspace().items;
-    recomputeTotalOutstanding(reported);
-    recomputeAdjustedCheckbookBalance(reported);
+    ItemTable rebuilt = fullWorkspace().items;
+    recomputeTotalOutstanding(rebuilt);
+    recomputeAdjustedCheckbookBalance(rebuilt);
+    ASSERT_NE(rebuilt, fullWorkspace().items);
     app.keyboard.add(Key::character('2'));
     app.keyboard.type("report.txt");
     app.keyboard.add(Key::Enter);
@@ -74,21 +78,22 @@ TEST(PrintReport, ReportReplacesAnExistingFileAfterTheQuestion)
     app.runCommand(runPrintReport, &PrintRecovery);
 
     EXPECT_EQ(readFileBytes("report.txt"), expected);
-    EXPECT_EQ(app.items(), reported);
-    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_EQ(app.items(), fullWorkspace().items);
+    EXPECT_FALSE(app.state.unsaved());
+    EXPECT_FALSE(app.state.channel().isOpen());
     expectMainScreen(app, "Report written to report.txt.");
 }
 
 TEST(PrintReport, EmptyFileNameShowsThePrintRecoveryScreen)
 {
     TemporaryDirectory directory;
-    HeadlessApp app;
+    HeadlessApp app(ReportOnly);
     app.keyboard.type("32\r");
 
     EXPECT_THROW(runMenuWithReport(app), KeyScriptExhausted);
 
     expectScreenPicture(app.console.screen(), "commands/pictures/print_error_no_name");
-    EXPECT_FALSE(app.context.channel.isOpen());
+    EXPECT_FALSE(app.state.channel().isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
 }
 
@@ -103,7 +108,7 @@ TEST(PrintReport, APlantedLinkInAStickyDirectoryShowsThePrintErrorAndLeavesItsTa
     std::filesystem::permissions("shared", static_cast<std::filesystem::perms>(01777));
     std::filesystem::create_symlink("../important.txt", "shared/r.txt");
     ASSERT_EQ(::lchown("shared/r.txt", 4321, 4321), 0);
-    HeadlessApp app;
+    HeadlessApp app(ReportOnly);
     app.workspace() = fullWorkspace();
     app.keyboard.type("32shared/r.txt\ry");
 

@@ -144,7 +144,7 @@ TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
         for (bool keyAfterRecovery : {false, true}) {
             TemporaryDirectory directory;
             StandInSpooler spooler(failing.script);
-            HeadlessApp app;
+            HeadlessApp app(ReportOnly);
             app.keyboard.add(Key::character('3'));
             app.keyboard.add(Key::character('1'));
             if (keyAfterRecovery)
@@ -158,7 +158,7 @@ TEST(Printer, FailingSpoolerShowsThePrintRecoveryAndThenTheMainScreen)
                 EXPECT_EQ(reasonLine(app.console.screen()), failing.reason);
                 expectScreenPicture(app.console.screen(), failing.shown);
             }
-            EXPECT_FALSE(app.context.channel.isOpen());
+            EXPECT_FALSE(app.state.channel().isOpen());
             EXPECT_TRUE(noChildLeft());
         }
     }
@@ -269,9 +269,9 @@ TEST(Printer, SpoolerThatNeverEndsIsEndedAtTheTimeLimitWithThePrintRecovery)
         SCOPED_TRACE(hanging.what);
         TemporaryDirectory directory;
         StandInSpooler spooler(RecordingItsNumber + hanging.script);
-        HeadlessApp app;
+        HeadlessApp app(ReportOnly);
         app.workspace() = fullWorkspace();
-        app.context.channel.watchPrintJobs({.timeLimit = ShortLimit});
+        app.state.channel().watchPrintJobs({.timeLimit = ShortLimit});
         app.keyboard.add(Key::character('3'));
         app.keyboard.add(Key::character('1'));
 

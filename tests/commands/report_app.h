@@ -18,22 +18,22 @@
 inline void expectMainScreen(HeadlessApp& app, const std::string& status)
 {
     HeadlessApp expected;
-    expected.context.workspace = app.workspace();
-    drawMainScreen(expected.console, expected.workspace(), app.context.menu, status);
+    expected.state.figures() = app.workspace();
+    drawMainScreen(expected.console, expected.workspace(), app.state.menu(), status);
     for (int row = 1; row <= Screen::Rows; ++row)
         EXPECT_EQ(app.console.screen().rowText(row), expected.console.screen().rowText(row)) << "row " << row;
 }
 
 inline void expectMainScreen(HeadlessApp& app)
 {
-    expectMainScreen(app, fileStatus(app.workspace(), app.context.lastStored));
+    expectMainScreen(app, fileStatus(app.state.fileInUseName().shown(), app.state.unsaved()));
 }
 
-// The menu loop with the report as its key "3" and failures going to the recovery in force.
+// A menu of the report alone, as its key "3".
+inline const MenuCommand ReportOnly[] = {{'3', "", "", runPrintReport, &PrintRecovery}};
+
+// The menu loop of an app made with ReportOnly, failures going to the recovery in force.
 inline void runMenuWithReport(HeadlessApp& app)
 {
-    // Outlives the loop: the context keeps the table, and the screen is compared against it later.
-    static const MenuCommand commands[] = {{'3', "", "", runPrintReport, &PrintRecovery}};
-    app.context.menu = commands;
-    runMainMenu(app.context);
+    runMainMenu(app.state);
 }

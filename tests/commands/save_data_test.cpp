@@ -44,8 +44,8 @@ TEST_F(SaveDataTest, FreshWorkspaceGivesThe367ByteFile)
         expected += "\"\",0,\"\",0\r\n";
     EXPECT_EQ(readFileBytes("fresh.dat"), expected);
     EXPECT_EQ(expected.size(), 367U);
-    EXPECT_EQ(session.workspace().dataFileName.shown(), "fresh.dat");
-    EXPECT_FALSE(session.context.channel.isOpen());
+    EXPECT_EQ(session.state.fileInUseName().shown(), "fresh.dat");
+    EXPECT_FALSE(session.state.channel().isOpen());
     EXPECT_TRUE(showsMainMenu(session.screen()));
 }
 
@@ -88,35 +88,35 @@ TEST_F(SaveDataTest, ReplacesAnExistingFileWholeAndMarksTheFiguresStored)
     const std::string bytes = readFileBytes("old.dat");
     EXPECT_EQ(bytes.size(), 367U + 8U);
     EXPECT_EQ(fileLine(bytes, 3), "\"Checking\"");
-    EXPECT_TRUE(sameFigures(session.context.lastStored, session.workspace()));
+    EXPECT_FALSE(session.state.unsaved());
 }
 
 TEST_F(SaveDataTest, SaveAndLoadBringBackEverySlot)
 {
+    // Changes the figures between the two commands, as the worksheets would.
+    MenuSession changing({{'c', "", "", [](AppState& state) {
+                               state.figures().statementDate = "changed";
+                               state.figures().accountName = "changed";
+                               for (int slot = 0; slot <= Slot::LastStored; ++slot)
+                                   state.figures().items[slot] = ItemSlot{"changed", -1};
+                           }}});
     const Workspace figures = sampleFigures();
-    session.workspace() = figures;
-    session.key(Key::character('4'));
-    session.type("figures.dat\r");
-    // Changed between the two commands, as the worksheets would.
-    session.commands.push_back({'c', "", "", [](AppContext& context) {
-                                    context.workspace.statementDate = "changed";
-                                    context.workspace.accountName = "changed";
-                                    for (int slot = 0; slot <= Slot::LastStored; ++slot)
-                                        context.workspace.items[slot] = ItemSlot{"changed", -1};
-                                }});
-    session.key(Key::character('c'));
-    session.key(Key::character('5'));
-    session.type("yfigures.dat\r"); // Y: the changed figures are not saved
-    session.run();
+    changing.workspace() = figures;
+    changing.key(Key::character('4'));
+    changing.type("figures.dat\r");
+    changing.key(Key::character('c'));
+    changing.key(Key::character('5'));
+    changing.type("yfigures.dat\r"); // Y: the changed figures are not saved
+    changing.run();
 
-    const Workspace& loaded = session.workspace();
+    const Workspace& loaded = changing.workspace();
     EXPECT_EQ(loaded.statementDate, figures.statementDate);
     EXPECT_EQ(loaded.accountName, figures.accountName);
     for (int slot = 1; slot <= Slot::LastStored; ++slot)
         EXPECT_EQ(loaded.items[slot], figures.items[slot]) << "slot " << slot;
     EXPECT_EQ(loaded.items[0], (ItemSlot{"changed", -1}));
-    EXPECT_TRUE(sameFigures(session.context.lastStored, loaded));
-    EXPECT_TRUE(showsMainMenu(session.screen()));
+    EXPECT_FALSE(changing.state.unsaved());
+    EXPECT_TRUE(showsMainMenu(changing.screen()));
 }
 
 // Two deposits of the largest double make an infinite total; what the save writes, the load reads.
@@ -188,7 +188,7 @@ TEST_F(TwoCopiesOnOneFile, NoKeepsTheOtherCopysFigures)
               ChangedFileQuestion);
     EXPECT_EQ(readFileBytes("a.kif"), firstSaved);
     EXPECT_EQ(fileNamesIn("."), std::vector<std::string>{"a.kif"});
-    EXPECT_FALSE(sameFigures(second.context.lastStored, second.workspace())) << "nothing was saved";
+    EXPECT_TRUE(second.state.unsaved()) << "nothing was saved";
     EXPECT_TRUE(showsMainMenu(second.screen()));
 }
 
@@ -240,7 +240,7 @@ TEST_F(TwoCopiesOnOneFile, YesReplacesTheFile)
     secondSaves(Key::character('Y'));
 
     EXPECT_EQ(readFileBytes("a.kif"), dataFileText(second.workspace()));
-    EXPECT_TRUE(sameFigures(second.context.lastStored, second.workspace()));
+    EXPECT_FALSE(second.state.unsaved());
     EXPECT_TRUE(showsMainMenu(second.screen()));
 }
 

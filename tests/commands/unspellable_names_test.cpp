@@ -52,7 +52,7 @@ protected:
 TEST_P(UnspellableNames, ASaveBackWritesTheFileLoadedAndNoOther)
 {
     loadAndChange(GetParam().shown);
-    ASSERT_EQ(session.workspace().dataFileName.bytes(), GetParam().bytes);
+    ASSERT_EQ(session.state.fileInUseName().bytes(), GetParam().bytes);
 
     session.key(Key::character('4'));
     session.type("\r"); // the file in use, as the prompt starts
@@ -67,14 +67,14 @@ TEST_P(UnspellableNames, ASaveBackWritesTheFileLoadedAndNoOther)
 TEST_P(UnspellableNames, TabCompletesTheNameAndItLoads)
 {
     loadAndChange(std::string(GetParam().bytes, 2) + "\t");
-    EXPECT_EQ(session.workspace().dataFileName.bytes(), GetParam().bytes);
+    EXPECT_EQ(session.state.fileInUseName().bytes(), GetParam().bytes);
     EXPECT_EQ(session.workspace().accountName, sampleFigures().accountName);
 }
 
 TEST_P(UnspellableNames, UnsavedWorkIsKeptUnderTheNamesBytes)
 {
     loadAndChange(GetParam().shown);
-    EXPECT_EQ(saveUnsavedWork(session.context), std::string(GetParam().bytes) + ".save");
+    EXPECT_EQ(saveUnsavedWork(session.state), std::string(GetParam().bytes) + ".save");
 }
 
 INSTANTIATE_TEST_SUITE_P(InUtf8, UnspellableNames, ::testing::ValuesIn(Names));

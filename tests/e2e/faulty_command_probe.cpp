@@ -35,18 +35,16 @@ int main()
 {
     std::setlocale(LC_ALL, "");
     std::vector<MenuCommand> commands(menuCommands().begin(), menuCommands().end());
-    commands.push_back({'8', "", "", [](AppContext&) { throw std::runtime_error("probe failure"); }});
-    commands.push_back({'9', "", "", [](AppContext&) { throw std::bad_alloc(); }});
-    commands.push_back({'0', "", "", [](AppContext&) { std::terminate(); }});
-    commands.push_back({'s', "", "", [](AppContext&) { stackLeft = exhaustStack(1) != 0; }});
-    commands.push_back(
-        {'f', "", "", [](AppContext&) { throw Failure(FailureKind::DeviceFault, "probe device fault"); }});
+    commands.push_back({'8', "", "", [](AppState&) { throw std::runtime_error("probe failure"); }});
+    commands.push_back({'9', "", "", [](AppState&) { throw std::bad_alloc(); }});
+    commands.push_back({'0', "", "", [](AppState&) { std::terminate(); }});
+    commands.push_back({'s', "", "", [](AppState&) { stackLeft = exhaustStack(1) != 0; }});
+    commands.push_back({'f', "", "", [](AppState&) { throw Failure(FailureKind::DeviceFault, "probe device fault"); }});
     try {
         Terminal terminal;
         Console console(terminal.display(), terminal.keyboard());
-        AppContext context(console);
-        context.menu = commands;
-        return runSession(terminal, context);
+        AppState state(console, commands);
+        return runSession(terminal, state);
     } catch (const TerminalUnavailable& error) {
         std::cerr << "faulty_command_probe: " << error.what() << '\n';
         return 1;

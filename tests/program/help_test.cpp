@@ -21,16 +21,15 @@ struct ProgramRun {
         keyboard.watch(console.screen());
         for (const Key key : keys)
             keyboard.add(key);
-        context.menu = menuCommands();
-        startUp(context);
-        EXPECT_THROW(runMainMenu(context), KeyScriptExhausted);
+        startUp(state);
+        EXPECT_THROW(runMainMenu(state), KeyScriptExhausted);
     }
 
     TemporaryDirectory directory;
     WatchingKeyboard keyboard;
     RecordingDisplay display;
     Console console{display, keyboard};
-    AppContext context{console};
+    AppState state{console, menuCommands()};
 };
 
 std::vector<Key> keysOf(std::string_view typed)
@@ -122,12 +121,12 @@ TEST(Help, F1AtEveryPlaceShowsItsKeysAndAnyKeyGivesBackExactlyWhatWasThere)
         if (reach.size() + 2 < helped.size())
             expectSameScreen(withHelp.keyboard.screenAt(reach.size() + 2), atPlace, where + ", given back");
         expectSameScreen(withHelp.console.screen(), without.console.screen(), where + ", at the end");
-        EXPECT_EQ(withHelp.context.workspace.statementDate, without.context.workspace.statementDate) << where;
-        EXPECT_EQ(withHelp.context.workspace.accountName, without.context.workspace.accountName) << where;
-        EXPECT_EQ(withHelp.context.workspace.dataFileName, without.context.workspace.dataFileName) << where;
-        EXPECT_EQ(withHelp.context.workspace.colours, without.context.workspace.colours) << where;
-        EXPECT_EQ(withHelp.context.workspace.items, without.context.workspace.items) << where;
-        EXPECT_EQ(withHelp.context.exitStatus, without.context.exitStatus) << where;
+        EXPECT_EQ(withHelp.state.figures().statementDate, without.state.figures().statementDate) << where;
+        EXPECT_EQ(withHelp.state.figures().accountName, without.state.figures().accountName) << where;
+        EXPECT_EQ(withHelp.state.fileInUseName(), without.state.fileInUseName()) << where;
+        EXPECT_EQ(withHelp.state.figures().colours, without.state.figures().colours) << where;
+        EXPECT_EQ(withHelp.state.figures().items, without.state.figures().items) << where;
+        EXPECT_EQ(withHelp.state.exitStatus(), without.state.exitStatus()) << where;
     }
 }
 

@@ -36,14 +36,13 @@ TEST(MenuTable, EveryPlaceThatListsTheCommandsListsEachRowOfTheTable)
                   std::string::npos)
             << key;
 
-        HeadlessApp app;
-        app.context.menu = menuCommands();
-        drawMainScreen(app.context);
+        HeadlessApp app(menuCommands());
+        drawMainScreen(app.state);
         EXPECT_EQ(trimmedRow(app.console.screen(), 4 + 2 * (command.key - '0')),
                   key + ") " + std::string(command.label));
 
         app.keyboard.add(Key::F1);
-        EXPECT_THROW(runMainMenu(app.context), KeyScriptExhausted);
+        EXPECT_THROW(runMainMenu(app.state), KeyScriptExhausted);
         bool helped = false;
         for (int row = 1; row <= Screen::Rows; ++row)
             helped = helped || trimmedRow(app.console.screen(), row) ==

@@ -77,18 +77,17 @@ TEST(Soak, RandomKeysAcrossEveryCommandNeverBreakTheProgram)
 
     int sessions = 0;
     for (bool keysLeft = true; keysLeft; ++sessions) {
-        AppContext context(console);
-        context.menu = menuCommands();
+        AppState state(console, menuCommands());
         try {
-            startUp(context);
-            runMainMenu(context);
+            startUp(state);
+            runMainMenu(state);
         } catch (const KeyScriptExhausted&) {
             keysLeft = false;
         } catch (const Failure& failure) {
             FAIL() << "a failure escaped the main menu loop: " << failure.what();
         }
-        ASSERT_NE(context.exitStatus, 1) << "a failure ended the program";
-        EXPECT_FALSE(context.channel.isOpen());
+        ASSERT_NE(state.exitStatus(), 1) << "a failure ended the program";
+        EXPECT_FALSE(state.channel().isOpen());
     }
     EXPECT_GT(sessions, 1) << "the drive should have quit and started again at least once";
 

@@ -54,7 +54,7 @@ protected:
 // answering N writes nothing.
 TEST_F(StartingFileTest, AFileChangedSinceItWasReadAtStartIsAskedAbout)
 {
-    takeStartingFile(app.context, *loaded);
+    takeStartingFile(app.state, *loaded);
     otherCopySaves(false);
     saveAnsweringNo();
 
@@ -67,7 +67,7 @@ TEST_F(StartingFileTest, AFileChangedSinceItWasReadAtStartIsAskedAbout)
 TEST_F(StartingFileTest, AFileRewrittenBetweenReadingAndTheSessionIsAskedAbout)
 {
     otherCopySaves(true); // one byte longer
-    takeStartingFile(app.context, *loaded);
+    takeStartingFile(app.state, *loaded);
     saveAnsweringNo();
 
     EXPECT_EQ(readFileBytes("a.kif"), dataFileText(figures));
@@ -95,7 +95,7 @@ TEST(StaleTotalsAtStart, AreRecomputedSoTheMainScreenAndTheCheckAgree)
     EXPECT_EQ(checkStatus(loaded->figures), 0);
 
     HeadlessApp app;
-    takeStartingFile(app.context, *loaded);
+    takeStartingFile(app.state, *loaded);
     const Screen& screen = app.console.screen();
     EXPECT_EQ(screenText(screen, 20, 40, 9), "   600.00");
     EXPECT_EQ(screenText(screen, 21, 40, 9), "   600.00");

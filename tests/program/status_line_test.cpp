@@ -26,11 +26,7 @@ std::string statusRow(std::string_view text)
 // The whole program on the headless console from its start, in a directory of its own with a
 // print spooler that gives a request id.
 struct StatusLineSession {
-    StatusLineSession()
-    {
-        keyboard.watch(console.screen());
-        context.menu = menuCommands();
-    }
+    StatusLineSession() { keyboard.watch(console.screen()); }
 
     // Keys for one step; the number of the first, for the screen as it stood before it.
     std::size_t type(std::string_view keys)
@@ -44,8 +40,8 @@ struct StatusLineSession {
 
     void run()
     {
-        startUp(context);
-        EXPECT_THROW(runMainMenu(context), KeyScriptExhausted);
+        startUp(state);
+        EXPECT_THROW(runMainMenu(state), KeyScriptExhausted);
     }
 
     TemporaryDirectory directory;
@@ -53,7 +49,7 @@ struct StatusLineSession {
     WatchingKeyboard keyboard;
     RecordingDisplay display;
     Console console{display, keyboard};
-    AppContext context{console};
+    AppState state{console, menuCommands()};
     std::size_t queued = 0;
 };
 
@@ -78,7 +74,10 @@ TEST(StatusLine, SaysTheFileOrWhatTheLastCommandDid)
         {"the colours not kept", "6\x1bn", "april.kif"},
         {"another edit", "1\r\rye1\r99\r\x1b", "april.kif (not saved)"},
         {"the data file printed", "4LPT1:\r", "Data file sent to the printer. request id is Office-12 (1 file(s))"},
-        {"the quit question", "7n", "LPT1: (not saved)"},
+        {"the quit question", "7n", "april.kif (not saved)"},
+        {"a load of a file that is not there", "5ymissing.kif\rx", "april.kif (not saved)"},
+        {"a load of a file that is not a data file", "5yreport.txt\r\x1b", "april.kif (not saved)"},
+        {"a save at the name the prompt starts from", "4\r", "Saved april.kif."},
     };
     StatusLineSession session;
     std::vector<std::size_t> firstKeys;
@@ -113,15 +112,12 @@ TEST(StatusLine, IsInTheNormalColourAndScrollsNothing)
 
 TEST(StatusLine, ALongNameIsCutSoThatTheHelpKeyAndNotSavedStillShow)
 {
-    Workspace stored;
-    stored.dataFileName = plainName(std::string(100, 'n'));
-    Workspace changed = stored;
-    changed.accountName = "Jo";
-    EXPECT_EQ(fileStatus(stored, stored), stored.dataFileName.shown());
-    EXPECT_EQ(fileStatus(changed, stored), std::string(60, 'n') + " (not saved)");
+    const std::string name(100, 'n');
+    EXPECT_EQ(fileStatus(name, false), name);
+    EXPECT_EQ(fileStatus(name, true), std::string(60, 'n') + " (not saved)");
 
     HeadlessConsole headless;
-    drawStatusLine(headless.console, fileStatus(stored, stored));
+    drawStatusLine(headless.console, fileStatus(name, false));
     EXPECT_EQ(trimmedRow(headless.console.screen(), 24), std::string(72, 'n') + " F1 Help");
 }
 

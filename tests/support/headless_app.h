@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_context.h"
+#include "app/app_state.h"
 #include "app/error_recovery.h"
 #include "app/main_menu.h"
 #include "support/headless_console.h"
@@ -8,23 +8,33 @@
 #include <algorithm>
 #include <string>
 
-// A whole program context on the headless console.
+// The whole program's state on the headless console, with the menu given.
 struct HeadlessApp : HeadlessConsole {
-    using HeadlessConsole::HeadlessConsole;
-    AppContext context{console};
-    Workspace& workspace() { return context.workspace; }
-    ItemTable& items() { return context.workspace.items; }
+    explicit HeadlessApp(NameSpelling fileNames = NameSpelling::Bytes, MenuTable menu = {}, bool noColourAsked = false)
+        : HeadlessConsole(fileNames), state(console, menu, noColourAsked)
+    {
+    }
+    explicit HeadlessApp(MenuTable menu) : HeadlessApp(NameSpelling::Bytes, menu) {}
+
+    AppState state;
+    Workspace& workspace() { return state.figures(); }
+    ItemTable& items() { return state.figures().items; }
 
     // Runs a menu command as the main menu loop does, the main screen drawn after it. A failure
     // goes to the recovery in force.
     void runCommand(const Command& command, const Recovery* recovery = nullptr)
     {
-        runMenuCommand(context, MenuCommand{'0', "", "", command, recovery});
+        runMenuCommand(state, MenuCommand{'0', "", "", command, recovery});
+    }
+    // A command on the console and the figures alone, as a worksheet is.
+    void runCommand(void (*command)(Console&, Workspace&))
+    {
+        runCommand([command](AppState& s) { command(s.console(), s.figures()); });
     }
     // Answers a failure with the given recovery, as the main menu loop would.
     void recover(const Recovery& recovery, const Failure& failure)
     {
-        runCommand([&](AppContext& c) { recoverFromFailure(c, recovery, failure); });
+        runCommand([&](AppState& s) { recoverFromFailure(s, recovery, failure); });
     }
 };
 

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(BankWorksheetDrawing, RecomputesBothTotalsAndTheAdjustedBalance)
 {
-    showWorksheet(app.context, bankWorksheet());
+    showWorksheet(app.console, app.workspace(), bankWorksheet());
     EXPECT_EQ(app.items()[Slot::TotalDeposits].amount, 100);
     EXPECT_EQ(app.items()[Slot::TotalOutstanding].amount, 40);
     EXPECT_EQ(screenText(app.console.screen(), 23, 70, 9), "   560.00");
@@ -35,13 +35,13 @@ TEST_F(BankWorksheetDrawing, RecomputesBothTotalsAndTheAdjustedBalance)
 
 TEST_F(BankWorksheetDrawing, LaysOutEveryItemInItsColour)
 {
-    showWorksheet(app.context, bankWorksheet());
+    showWorksheet(app.console, app.workspace(), bankWorksheet());
     expectScreenPicture(app.console.screen(), "worksheets/pictures/bank_worksheet");
 }
 
 TEST_F(BankWorksheetDrawing, LeavesRowsTwoAndTwentyFourBlankAndTheNormalColourSet)
 {
-    showWorksheet(app.context, bankWorksheet());
+    showWorksheet(app.console, app.workspace(), bankWorksheet());
     const Screen& screen = app.console.screen();
     EXPECT_EQ(trimmedRow(screen, 2), "");
     EXPECT_EQ(trimmedRow(screen, 24), "");

@@ -27,20 +27,20 @@ protected:
 
 TEST_F(CheckbookWorksheetDrawing, RecomputesTheAdjustedBalance)
 {
-    showWorksheet(app.context, checkbookWorksheet());
+    showWorksheet(app.console, app.workspace(), checkbookWorksheet());
     EXPECT_EQ(app.items()[Slot::AdjustedCheckbookBalance].amount, 1020);
     EXPECT_EQ(screenText(app.console.screen(), 22, 31, 9), "  1020.00");
 }
 
 TEST_F(CheckbookWorksheetDrawing, LaysOutEveryItemInItsColour)
 {
-    showWorksheet(app.context, checkbookWorksheet());
+    showWorksheet(app.console, app.workspace(), checkbookWorksheet());
     expectScreenPicture(app.console.screen(), "worksheets/pictures/checkbook_worksheet");
 }
 
 TEST_F(CheckbookWorksheetDrawing, LeavesTheRowsBetweenTheBlocksBlank)
 {
-    showWorksheet(app.context, checkbookWorksheet());
+    showWorksheet(app.console, app.workspace(), checkbookWorksheet());
     for (int row : {2, 4, 12, 20, 21, 23, 24})
         EXPECT_EQ(trimmedRow(app.console.screen(), row), "") << "row " << row;
     EXPECT_EQ(app.console.screen().foreground(), 14);

@@ -19,7 +19,7 @@ struct Place {
 };
 
 struct Side {
-    void (*run)(AppContext&);
+    void (*run)(Console&, Workspace&);
     bool asksDateAndName;
 };
 
@@ -71,7 +71,7 @@ TEST_P(ItemEditing, OpensEachFieldWhereItsValueIsDrawn)
     {
         HeadlessApp app;
         chooseItem(app, c.side, item);
-        EXPECT_THROW(c.side.run(app.context), KeyScriptExhausted);
+        EXPECT_THROW(c.side.run(app.console, app.workspace()), KeyScriptExhausted);
         expectCursorAt(app.console.screen(), c.text.value_or(c.amount));
         EXPECT_EQ(trimmedRow(app.console.screen(), 2), "Enter item to edit:" + item);
     }
@@ -79,7 +79,7 @@ TEST_P(ItemEditing, OpensEachFieldWhereItsValueIsDrawn)
         HeadlessApp app;
         chooseItem(app, c.side, item);
         pressEnter(app.keyboard);
-        EXPECT_THROW(c.side.run(app.context), KeyScriptExhausted);
+        EXPECT_THROW(c.side.run(app.console, app.workspace()), KeyScriptExhausted);
         expectCursorAt(app.console.screen(), c.amount);
     }
 }
@@ -140,7 +140,7 @@ TEST_P(ItemSelector, AsksAgainWithAnEmptyFieldForANumberOutsideTheItems)
     {
         HeadlessApp app;
         chooseItem(app, c.side, c.typed);
-        EXPECT_THROW(c.side.run(app.context), KeyScriptExhausted);
+        EXPECT_THROW(c.side.run(app.console, app.workspace()), KeyScriptExhausted);
         EXPECT_EQ(trimmedRow(app.console.screen(), 2), "Enter item to edit:");
         expectCursorAt(app.console.screen(), {2, 20, 2});
     }

@@ -36,7 +36,7 @@ TEST(Leaving, EscLeavesEveryPlaceWithTheFiguresAsTheyWere)
 {
     struct Case {
         const char* name;
-        void (*run)(AppContext&);
+        void (*run)(Console&, Workspace&);
         void (*press)(ScriptedKeyboard&); // the keys up to and with the Esc ("\x1b")
         bool toMainScreen;                // else back at the worksheet prompt
     };
@@ -90,7 +90,7 @@ TEST(Leaving, EscLeavesEveryPlaceWithTheFiguresAsTheyWere)
             app.runCommand(test.run);
             EXPECT_TRUE(trimmedRow(app.console.screen(), 1).ends_with("TALLORANDIVEX")) << test.name;
         } else {
-            EXPECT_THROW(test.run(app.context), KeyScriptExhausted) << test.name;
+            EXPECT_THROW(test.run(app.console, app.workspace()), KeyScriptExhausted) << test.name;
             EXPECT_EQ(trimmedRow(app.console.screen(), 2), WorksheetPrompt) << test.name;
         }
         EXPECT_TRUE(sameFigures(app.workspace(), figures())) << test.name;

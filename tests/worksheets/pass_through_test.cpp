@@ -42,7 +42,7 @@ TEST(PassingFields, LeavesEveryValueAsItWas)
     struct Case {
         const char* name;
         void (*fill)(Workspace&);
-        void (*run)(AppContext&);
+        void (*run)(Console&, Workspace&);
         void (*press)(ScriptedKeyboard&);
         int firstSlot;
         int lastSlot;
@@ -76,7 +76,7 @@ TEST(PassingFields, LeavesEveryValueAsItWas)
         test.fill(app.workspace());
         test.press(app.keyboard);
 
-        test.run(app.context);
+        test.run(app.console, app.workspace());
 
         Workspace filled;
         test.fill(filled);

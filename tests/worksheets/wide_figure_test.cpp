@@ -24,13 +24,13 @@ TEST(WideFigure, AnAdjustedBalanceTooWideIsCutAtColumn80AndNothingScrolls)
     app.items()[1].amount = 500;
     app.items()[2] = {"01/02", 100};
     app.items()[8] = {"102", 40};
-    showWorksheet(app.context, bankWorksheet());
+    showWorksheet(app.console, app.workspace(), bankWorksheet());
     const Screen& screen = app.console.screen();
     const std::vector<std::string> before = rowsOf(screen, 1, 22);
 
     // Item 6 (slot 7) is on row 9; the adjusted balance 600 - 10000040 takes 12 characters.
     app.items()[7] = {"", 10000000};
-    showWorksheet(app.context, bankWorksheet());
+    showWorksheet(app.console, app.workspace(), bankWorksheet());
 
     std::vector<std::string> after = rowsOf(screen, 1, 22);
     EXPECT_EQ(after[8].substr(0, 3), " 6)");

@@ -115,11 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Balances, Reconcile,
                                          ReconcileCase{0, 0, 0, 100, 0, 100, Verdict::None},
                                          ReconcileCase{-0.01, 0, 0, 0.01, -0.01, 0.02, Verdict::None}));
 
-TEST(Workspace, SameFiguresIgnoresFileNameAndColours)
+TEST(Workspace, SameFiguresIgnoresTheColours)
 {
     Workspace a;
     Workspace b;
-    b.dataFileName = plainName("x");
     b.colours.normal = 3;
     EXPECT_TRUE(sameFigures(a, b));
     b.items[49].text = "hidden";
