@@ -6,9 +6,7 @@
 #include "formats/data_file.h"
 #include "numbers/rounding.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -64,15 +62,6 @@ bool askAt(Console& console, int column, std::string_view question)
 
 } // namespace
 
-std::optional<FileIdentity> replacedFile(const FileChannel& channel, const FileName& name)
-{
-    std::optional<FileIdentity> identity = channel.identityOf(name);
-    std::error_code error;
-    if (identity && std::filesystem::is_directory(name.path(), error))
-        identity.reset();
-    return identity;
-}
-
 namespace {
 
 bool mayReplace(AppState& state, const FileName& name, Replacing replacing, const std::optional<FileIdentity>& now)
@@ -92,7 +81,7 @@ bool mayReplace(AppState& state, const FileName& name, Replacing replacing, cons
 bool openAgreedReplacement(AppState& state, const FileName& name, Replacing replacing, FileChannel::Content content)
 {
     for (;;) {
-        const std::optional<FileIdentity> now = replacedFile(state.channel(), name);
+        const std::optional<FileIdentity> now = FileChannel::replaceableFile(name);
         if (!mayReplace(state, name, replacing, now))
             return false;
         if (state.channel().openForReplacing(name, now, content))
@@ -124,8 +113,11 @@ const Recovery LoadRecovery{loadErrorTexts};
 
 void listDirectory(Console& console)
 {
-    for (const std::string& row : wideListingRows(directoryEntries(console.fileNames()), Screen::Columns))
+    const DirectoryEntries entries = directoryEntries(console.fileNames());
+    for (const std::string& row : wideListingRows(entries.listed, Screen::Columns))
         console.writeLine(row);
+    if (entries.leftOut > 0)
+        console.writeLine("and " + std::to_string(entries.leftOut) + " more");
 }
 
 void runSaveData(AppState& state)

@@ -33,10 +33,6 @@ std::optional<DataFileRead> readDataFileNamed(FileChannel& channel, const FileNa
 // recomputed)." when the totals stored differed from their items.
 std::string loadedOutcome(std::string_view name, bool totalsRecomputed);
 
-// The identity of the file a save or a report under the name would replace: nothing when the name
-// leads to no file, or to a directory.
-std::optional<FileIdentity> replacedFile(const FileChannel& channel, const FileName& name);
-
 // Whether a save or a report may replace the file the name leads to now (nothing: no file).
 enum class Replacing {
     // A save: true at once when there is none, or it is the file last loaded or saved and
@@ -68,5 +64,6 @@ std::optional<FileName> readFileName(Console& console, std::string_view prompt, 
 extern const Recovery SaveRecovery;
 extern const Recovery LoadRecovery;
 
-// Writes a wide listing of the current directory from the print position, one row a line.
+// Writes a wide listing of the current directory from the print position, one row a line, and
+// below it "and N more" for the names past the listing's bound.
 void listDirectory(Console& console);

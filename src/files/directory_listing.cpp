@@ -19,7 +19,7 @@ Failure unreadableDirectory(const std::error_code& error)
 
 } // namespace
 
-std::vector<std::string> directoryEntries(NameSpelling fileNames)
+DirectoryEntries directoryEntries(NameSpelling fileNames)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -40,15 +40,23 @@ std::vector<std::string> directoryEntries(NameSpelling fileNames)
     }
     if (error)
         throw unreadableDirectory(error);
+    DirectoryEntries entries;
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        if (error)
+            throw unreadableDirectory(error);
+        if (!entry->path().filename().string().starts_with('.'))
+            ++entries.leftOut;
+    }
+    if (error)
+        throw unreadableDirectory(error);
 
     std::sort(found.begin(), found.end());
-    std::vector<std::string> shown;
-    shown.reserve(found.size());
+    entries.listed.reserve(found.size());
     for (const auto& [systemName, isDirectory] : found) {
         const std::string name = shownFileName(systemName, fileNames);
-        shown.push_back(isDirectory ? "[" + name + "]" : name);
+        entries.listed.push_back(isDirectory ? "[" + name + "]" : name);
     }
-    return shown;
+    return entries;
 }
 
 std::vector<std::string> wideListingRows(const std::vector<std::string>& entries, std::size_t columns)

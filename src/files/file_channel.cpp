@@ -56,6 +56,16 @@ std::optional<FileIdentity> FileChannel::identityOf(const FileName& name) const
     return identityFrom(status);
 }
 
+std::optional<FileIdentity> FileChannel::replaceableFile(const FileName& name)
+{
+    struct stat status {};
+    if (::stat(name.path().c_str(), &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode))
+        throw notARegularFile(status.st_mode).within(name.shown());
+    return identityFrom(status);
+}
+
 bool FileChannel::leadToOnePlace(const FileName& name, const FileName& other)
 {
     const auto placeOf = [](const FileName& held) -> std::optional<std::string> {

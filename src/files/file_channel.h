@@ -34,6 +34,10 @@ public:
     std::istream& openForReading(const FileName& name);
     // The identity of the file the name names now, links followed; nothing when there is none.
     std::optional<FileIdentity> identityOf(const FileName& name) const;
+    // The regular file a file written under the name would replace, links followed: nothing when
+    // the name leads to none. Throws the Failure of a name that leads to anything else (a
+    // directory, a FIFO, a device), placed within the name.
+    static std::optional<FileIdentity> replaceableFile(const FileName& name);
     // Whether the two names lead to one directory entry, every link followed: "m.kif", "./m.kif",
     // its full path, a symbolic link to it. False when either leads to nothing.
     static bool leadToOnePlace(const FileName& name, const FileName& other);

@@ -41,8 +41,8 @@ Failure failureFromErrno(int error)
 
 Failure notARegularFile(mode_t mode)
 {
-    return Failure(FailureKind::BadFileName, "Bad file name",
-                   S_ISDIR(mode) ? errorDescription(EISDIR) : "Not a regular file");
+    const std::string reason = S_ISDIR(mode) ? errorDescription(EISDIR) : "Not a regular file";
+    return Failure(FailureKind::BadFileName, reason, reason);
 }
 
 bool isRemovedDirectory(const std::string& name)

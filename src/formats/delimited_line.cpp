@@ -71,10 +71,11 @@ public:
     }
 
     // Takes the end of a field when it comes next: a comma, or a carriage return together with a
-    // line feed right after it. False when anything else comes next.
+    // line feed right after it, or a line feed alone (a file edited elsewhere). False when
+    // anything else comes next.
     bool takeFieldEnd()
     {
-        if (takeIf(',')) {
+        if (takeIf(',') || takeIf('\n')) {
             return true;
         }
         if (takeIf('\r')) {
@@ -197,9 +198,7 @@ std::string readTextField(std::istream& in)
     }
 
     reader.takeUnquotedField([&text](int c) {
-        if (c != '\n') {
-            text += byte(c);
-        }
+        text += byte(c);
         return true;
     });
     const auto first = text.find_first_not_of(" \t");

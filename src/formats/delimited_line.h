@@ -25,8 +25,8 @@ using DelimitedField = std::variant<std::string, double, float>;
 std::string writeDelimitedLine(const std::vector<DelimitedField>& fields);
 
 // The next field of the stream as a text (any bytes 0 to 255). Inside a quoted text two double
-// quotes in a row read as one. Throws Failure(InputPastEndOfFile, "Input past end of file")
-// when the stream ends before the field begins.
+// quotes in a row read as one. A field ends at a comma or a line end, CR LF or a line feed alone. Throws
+// Failure(InputPastEndOfFile, "Input past end of file") when the stream ends before the field begins.
 std::string readTextField(std::istream& in);
 
 // The next field of the stream as a number of the precision (a Single result is exactly a

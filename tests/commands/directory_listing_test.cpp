@@ -65,11 +65,17 @@ TEST_F(DirectoryListingTest, ADirectoryHoldingMoreThanTheBoundIsListedByThatMany
     for (std::size_t number = 0; number < held; ++number)
         writeFileBytes("f" + std::to_string(number), "");
 
-    const std::vector<std::string> listed = directoryEntries(NameSpelling::Bytes);
+    writeFileBytes(".hidden", "");
+    const DirectoryEntries entries = directoryEntries(NameSpelling::Bytes);
+    const std::vector<std::string>& listed = entries.listed;
 
-    EXPECT_EQ(listed.size(), MostDirectoryEntriesRead);
+    EXPECT_EQ(listed.size() + entries.leftOut, held);
+    EXPECT_GE(listed.size(), MostDirectoryEntriesRead - 1) << "the hidden name counts towards the bound";
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end());
+
+    listDirectory(headless.console);
+    EXPECT_EQ(trimmedRow(screen(), 23), "and " + std::to_string(entries.leftOut) + " more");
 }
 
 TEST_F(DirectoryListingTest, NamesGoToTheCellsAsBytes)

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,40 @@ INSTANTIATE_TEST_SUITE_P(
                            Key::character('x'), "huge.dat, line 4: number too large",
                            "commands/pictures/load_error_number_too_large"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A save or a report onto something that is not a regular file (a FIFO, a device, a link to
+// standard output) is refused before any question, with that reason.
+TEST(SaveOrReportOntoANonRegularFile, IsRefusedBeforeAnyQuestion)
+{
+    TemporaryDirectory directory;
+    ASSERT_EQ(::mkfifo("pipe.kif", 0600), 0);
+    std::filesystem::create_symlink("/dev/null", "device.kif");
+    std::filesystem::create_symlink("/dev/stdout", "output.kif");
+    struct Case {
+        std::vector<Key> keys; // the command, up to its file-name prompt
+        const char* name;
+        const char* errorText;
+    };
+    const Case cases[] = {
+        {{Key::character('4')}, "pipe.kif", "ERROR! BAD FILE NAME OR OTHER SAVE ERROR"},
+        {{Key::character('4')}, "device.kif", "ERROR! BAD FILE NAME OR OTHER SAVE ERROR"},
+        {{Key::character('3'), Key::character('2')}, "pipe.kif", "PRINT ERROR!"},
+        {{Key::character('3'), Key::character('2')}, "output.kif", "PRINT ERROR!"},
+    };
+    for (const Case& c : cases) {
+        MenuSession session({{'3', "Print report", "", runPrintReport, &PrintRecovery}});
+        for (const Key key : c.keys)
+            session.key(key);
+        session.type(std::string(c.name) + "\r");
+        session.run();
+
+        // The recovery's screen waits for its key: no question came before it.
+        EXPECT_NE(trimmedRow(session.screen(), 12).find(c.errorText), std::string::npos) << c.name;
+        EXPECT_EQ(reasonLine(session.screen()), std::string(c.name) + ": Not a regular file");
+        for (int row = 1; row <= 25; ++row)
+            EXPECT_EQ(trimmedRow(session.screen(), row).find("Replace it?"), std::string::npos) << c.name;
+    }
+}
 
 class ErrorRecoveryTest : public ::testing::Test {
 protected:

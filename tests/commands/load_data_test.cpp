@@ -98,6 +98,12 @@ std::string moreThan35Lines()
     return dataFileText(sampleFigures()) + "\"extra\",1,\"more\",2\r\nnot a field \" at all\r\n";
 }
 
+// A file edited elsewhere, its lines ended by line feeds alone.
+std::string lineFeedsAlone()
+{
+    return withLineFeeds(dataFileText(sampleFigures()));
+}
+
 class LoadLayoutTest : public LoadDataTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LoadLayoutTest, LoadsTheSameFigures)
@@ -113,7 +119,8 @@ TEST_P(LoadLayoutTest, LoadsTheSameFigures)
 INSTANTIATE_TEST_SUITE_P(Layouts, LoadLayoutTest,
                          ::testing::Values(LayoutCase{"UnquotedSignature", unquotedSignature},
                                            LayoutCase{"OneFieldToALine", oneFieldToALine},
-                                           LayoutCase{"MoreThan35Lines", moreThan35Lines}),
+                                           LayoutCase{"MoreThan35Lines", moreThan35Lines},
+                                           LayoutCase{"LineFeedsAlone", lineFeedsAlone}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoadDataTest, RefusesAWrongSignatureAndAsksAgainBelowIt)

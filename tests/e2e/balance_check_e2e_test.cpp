@@ -5,6 +5,7 @@
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -102,6 +104,22 @@ TEST_F(BalanceCheck, SaysWhetherAFileIsInBalanceAndEndsWithItsStatus)
         EXPECT_EQ(run.status, c.status) << c.output;
         EXPECT_EQ(run.output, c.output);
         EXPECT_EQ(run.errors, "") << c.output;
+    }
+}
+
+// A name that leads to something other than a regular file says what it leads to.
+TEST_F(BalanceCheck, ANameThatIsNoRegularFileSaysWhat)
+{
+    ASSERT_EQ(::mkfifo((directory() / "pipe.kif").c_str(), 0600), 0);
+    std::filesystem::create_directory(directory() / "folder.kif");
+    const std::pair<const char*, const char*> cases[] = {
+        {"pipe.kif", "tallorandivex: pipe.kif: Not a regular file\n"},
+        {"folder.kif", "tallorandivex: folder.kif: Is a directory\n"},
+    };
+    for (const auto& [name, said] : cases) {
+        const ProgramRun run = check({"--check", name});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.errors, said);
     }
 }
 

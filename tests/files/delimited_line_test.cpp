@@ -104,10 +104,11 @@ TEST(ReadTextField, UnquotedText)
 {
     std::istringstream in("   \t abc def \t  ,x\ny,,\r\n\r\nlast  ");
     EXPECT_EQ(readTextField(in), "abc def \t"); // leading blanks and tabs, trailing blanks off
-    EXPECT_EQ(readTextField(in), "xy");         // line feeds are dropped
-    EXPECT_EQ(readTextField(in), "");           // two commas in a row
-    EXPECT_EQ(readTextField(in), "");           // a line end at once
-    EXPECT_EQ(readTextField(in), "");           // an empty line
+    EXPECT_EQ(readTextField(in), "x");          // a line feed alone ends a line too
+    EXPECT_EQ(readTextField(in), "y");
+    EXPECT_EQ(readTextField(in), ""); // two commas in a row
+    EXPECT_EQ(readTextField(in), ""); // a line end at once
+    EXPECT_EQ(readTextField(in), ""); // an empty line
     EXPECT_EQ(readTextField(in), "last");
     expectPastEnd(in);
 }
@@ -146,7 +147,7 @@ TEST(ReadNumberField, EndedByBlankThenComma)
 
 TEST(ReadNumberField, FieldTextIsReadAsNumericValue)
 {
-    std::istringstream in("\"12\",abc,1\t2,2d2\n,0.1\r\n");
+    std::istringstream in("\"12\",abc,1\t2,2d2\n0.1\r\n");  // a line feed alone ends a line
     EXPECT_EQ(readNumberField(in, Precision::Double), 0.0); // a quote is no digit
     EXPECT_EQ(readNumberField(in, Precision::Double), 0.0);
     EXPECT_EQ(readNumberField(in, Precision::Double), 12.0); // the tab is skipped
