@@ -14,6 +14,19 @@ void requireInRange(int value, int low, int high)
 
 } // namespace
 
+Screen& Screen::operator=(const Screen& other)
+{
+    const std::uint64_t next = std::max(version_, other.version_) + 1;
+    cells_ = other.cells_;
+    row_ = other.row_;
+    column_ = other.column_;
+    cursorShown_ = other.cursorShown_;
+    foreground_ = other.foreground_;
+    background_ = other.background_;
+    version_ = next;
+    return *this;
+}
+
 void Screen::blankRow(int row)
 {
     for (int column = 1; column <= Columns; ++column)

@@ -20,6 +20,14 @@ public:
     static constexpr int Columns = 80;
     static constexpr int ScrollingRows = 24;
 
+    Screen() = default;
+    Screen(const Screen&) = default;
+    // Takes the other's cells, position, cursor and colours, and a version this screen has never
+    // had: a copy given back (the help screen gives the screen back so) is never skipped as one a
+    // display has already shown.
+    Screen& operator=(const Screen& other);
+    ~Screen() = default;
+
     void clearScreen();
     void placeCursor(int row, int column);
     void placeCursor(int row, int column, bool shown);
@@ -39,8 +47,8 @@ public:
     int foreground() const { return foreground_; }
     int background() const { return background_; }
 
-    // Incremented on every change of cells, position or cursor, so a display can skip
-    // presenting a screen it has already shown.
+    // Incremented on every change of cells, position or cursor, and never given again with other
+    // contents, so a display can skip presenting a screen it has already shown.
     std::uint64_t version() const { return version_; }
 
 private:

@@ -162,6 +162,27 @@ TEST(Screen, OutOfRangePositionsAndColoursAreIllegalFunctionCalls)
     EXPECT_NO_THROW(screen.placeCursor(25, 80));
 }
 
+// The help screen keeps a copy of the screen and gives it back: a display that skips a screen
+// whose version it has shown must never meet that version again with other cells.
+TEST(Screen, AScreenGivenBackNeverTakesAVersionAlreadyShownWithOtherCells)
+{
+    Screen screen;
+    screen.write("the worksheet");
+    const Screen kept = screen;
+    screen.clearScreen();
+    screen.write("the help screen");
+    const std::uint64_t shown = screen.version();
+    const std::string shownRow = screen.rowText(1);
+
+    screen = kept;
+    for (int change = 0; change < 100 && screen.version() <= shown; ++change) {
+        screen.placeCursor(2, 1);
+        ASSERT_FALSE(screen.version() == shown && screen.rowText(1) != shownRow)
+            << "version " << shown << " again, on other cells";
+    }
+    EXPECT_GT(screen.version(), shown);
+}
+
 TEST(Console, WaitKeyPresentsOnlyWhenNoKeyIsAlreadyWaiting)
 {
     HeadlessConsole headless;
