@@ -35,3 +35,24 @@ TEST(FileNameCompletion, CompletesToTheLongestSharedStartAndMarksALoneDirectory)
 }
 
 } // namespace
+
+namespace {
+
+// Every name of the directory is considered, however many it holds: each of five names, which the
+// system may give at any place among 30,000 others, completes from its own start.
+TEST(FileNameCompletion, ConsidersEveryNameOfALargeDirectory)
+{
+    TemporaryDirectory directory;
+    for (int number = 0; number < 30000; ++number)
+        writeFileBytes("f" + std::to_string(number), "");
+    const char* names[] = {"qa.kif", "qb.kif", "qc.kif", "qd.kif", "qe.kif"};
+    for (const char* name : names)
+        writeFileBytes(name, "");
+
+    for (const char* name : names)
+        EXPECT_EQ(completedFileName(std::string(name, 2), NameSpelling::Bytes), name);
+    // Eleven names start so: nothing is added.
+    EXPECT_EQ(completedFileName("f2999", NameSpelling::Bytes), "f2999");
+}
+
+} // namespace
