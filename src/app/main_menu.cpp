@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,27 @@ constexpr std::string_view Title = "TALLORANDIVEX";
 constexpr std::string_view Subtitle = "Checking Account Reconciliation";
 
 constexpr int FirstMenuRow = 6;
+// The last row above the balance summary.
+constexpr int LastMenuRow = 19;
+
+// A line for each command with a label, in the table's order: two rows apart while they fit
+// above the balance summary, else one apart.
+void drawMenuLines(Console& console, MenuTable menu)
+{
+    const auto lines = static_cast<int>(
+        std::count_if(menu.begin(), menu.end(), [](const MenuCommand& c) { return !c.label.empty(); }));
+    constexpr int RowsOpen = LastMenuRow - FirstMenuRow + 1;
+    if (lines > RowsOpen)
+        throw std::logic_error("the main menu has more lines than the rows above its summary");
+    const int spacing = 2 * lines - 1 <= RowsOpen ? 2 : 1;
+    int row = FirstMenuRow;
+    for (const MenuCommand& command : menu) {
+        if (command.label.empty())
+            continue;
+        console.writeLineAt(row, 1, std::string(1, command.key) + ") " + std::string(command.label));
+        row += spacing;
+    }
+}
 
 void writeCentred(Console& console, int row, std::string_view text)
 {
@@ -68,13 +90,7 @@ void drawMainScreen(Console& console, const Workspace& workspace, MenuTable menu
     writeCentred(console, 3, Subtitle);
     console.useColourRole(ColourRole::Normal);
 
-    // Command n on row 4 + 2n; a command without a label has no line.
-    for (const MenuCommand& command : menu) {
-        if (command.label.empty())
-            continue;
-        const int row = FirstMenuRow + 2 * (command.key - '1');
-        console.writeLineAt(row, 1, std::string(1, command.key) + ") " + std::string(command.label));
-    }
+    drawMenuLines(console, menu);
 
     const Reconciliation reconciliation = reconcile(workspace.items);
     console.writeLineAt(20, 1, "Adjusted balance per bank statement: $");

@@ -63,8 +63,8 @@ struct MenuSession {
 
 inline bool showsMainMenu(const Screen& screen)
 {
-    return trimmedRow(screen, 1).ends_with("TALLORANDIVEX") && trimmedRow(screen, 12) == "4) Save data" &&
-           trimmedRow(screen, 14) == "5) Load data";
+    return trimmedRow(screen, 1).ends_with("TALLORANDIVEX") && trimmedRow(screen, 6) == "4) Save data" &&
+           trimmedRow(screen, 8) == "5) Load data";
 }
 
 // Figures in every slot from 1 to 64, the unshown texts and slot 49 included. Amounts are
