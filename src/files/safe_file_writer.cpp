@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <iterator>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +17,9 @@
 
 namespace {
 
+// The kernel's rules for sticky directories anyone may write to (protected-symlinks and
+// protected-regular): another user may have planted a link or a file there, so only one that
+// belongs to the user or to the directory's owner is followed or rewritten.
 std::string directoryOf(const std::string& name)
 {
     const auto slash = name.find_last_of('/');
@@ -24,16 +28,13 @@ std::string directoryOf(const std::string& name)
     return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// The kernel's rules for sticky directories anyone may write to (protected-symlinks and
-// protected-regular): another user may have planted a link or a file there, so only one that
-// belongs to the user or to the directory's owner is followed or rewritten.
-bool mayTrust(const std::string& name, uid_t owner)
+bool mayTrust(int directory, uid_t owner)
 {
-    struct stat directory {};
-    if (::stat(directoryOf(name).c_str(), &directory) != 0)
+    struct stat status {};
+    if (::fstat(directory, &status) != 0)
         throw failureFromErrno(errno);
-    const bool shared = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
-    return !shared || owner == ::geteuid() || owner == directory.st_uid;
+    const bool shared = (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
+    return !shared || owner == ::geteuid() || owner == status.st_uid;
 }
 
 // The parts of a name between its slashes, the last one first.
@@ -74,56 +75,98 @@ std::string parentIn(const std::string& followed)
     return slash == 0 ? "/" : followed.substr(0, slash);
 }
 
-// The name with every symbolic link on the way followed, as far as the links go: in its last
-// part, and in the directories before it. A link to a file that does not exist yet gives the name
-// the file will be created under; a directory missing on the way ends the following there, for
-// the writing to fail on. The links are followed here rather than by the kernel, so the kernel's
-// rule for links in shared directories is kept here too, for each of them.
-std::string followLinks(const std::string& name)
+Failure pathNotFound()
+{
+    return Failure(FailureKind::PathNotFound, "Path not found", errorDescription(ENOENT));
+}
+
+UniqueFd openedWithoutFollowing(int directory, const char* name, int flags = 0)
+{
+    return UniqueFd(::openat(directory, name, O_PATH | O_NOFOLLOW | O_CLOEXEC | flags));
+}
+
+bool isShared(int directory)
+{
+    struct stat status {};
+    if (::fstat(directory, &status) != 0)
+        throw failureFromErrno(errno);
+    return (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
+}
+
+// A name resolved to the directory its last part stands in, held open, and that last part; the
+// same as a path that holds no link; and whether a sticky directory anyone may write to, where
+// another user may put a link in the place of what was looked at, is on the way.
+struct ResolvedName {
+    UniqueFd directory;
+    std::string last;
+    std::string path;
+    bool throughSharedDirectory = false;
+};
+
+// Every directory on the way is opened relative to the one before it, never by a path, so that a
+// link put in the place of one after it was looked at is never followed; a symbolic link on the
+// way, the last part included, is read through a descriptor of the link itself and followed only
+// as the kernel's protected-symlinks rule would follow it. A link to a file that does not exist
+// yet gives the name the file will be created under; a directory missing on the way is
+// PathNotFound.
+ResolvedName resolvedName(const std::string& name)
 {
     constexpr int MostLinks = 40; // the kernel's own bound before ELOOP
     int links = 0;
+    ResolvedName resolved;
     // What is followed so far holds no link, so ".." after it goes one directory up in it.
     std::string followed = name.front() == '/' ? "/" : "";
+    UniqueFd directory(::open(followed.empty() ? "." : "/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!directory)
+        throw failureFromErrno(errno);
     std::vector<std::string> toGo = partsLastFirst(name);
     while (!toGo.empty()) {
         std::string part = std::move(toGo.back());
         toGo.pop_back();
-        if (part == "..") {
-            followed = parentIn(followed);
-            continue;
-        }
-        const std::string path = joined(followed, part);
+        resolved.throughSharedDirectory = resolved.throughSharedDirectory || isShared(directory.get());
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) {
-            followed = path;
-            break; // nothing there: the rest is as given
+        if (::fstatat(directory.get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT || !toGo.empty())
+                throw errno == ENOENT ? pathNotFound() : failureFromErrno(errno);
+            return {std::move(directory), part, joined(followed, part), resolved.throughSharedDirectory};
         }
-        if (!S_ISLNK(status.st_mode)) {
-            followed = path;
+        // The last part, when it is no link, takes no descriptor of its own.
+        if (toGo.empty() && !S_ISLNK(status.st_mode))
+            return {std::move(directory), part, joined(followed, part), resolved.throughSharedDirectory};
+        // What is followed is what the descriptor holds, whatever took the name since.
+        UniqueFd entry = openedWithoutFollowing(directory.get(), part.c_str());
+        if (!entry || ::fstat(entry.get(), &status) != 0)
+            throw errno == ENOENT ? pathNotFound() : failureFromErrno(errno);
+        if (S_ISLNK(status.st_mode)) {
+            if (!mayTrust(directory.get(), status.st_uid))
+                throw failureFromErrno(EACCES);
+            if (++links > MostLinks)
+                throw failureFromErrno(ELOOP);
+            std::vector<char> target(PATH_MAX + 1);
+            const ssize_t length = ::readlinkat(entry.get(), "", target.data(), target.size());
+            if (length < 0)
+                throw failureFromErrno(errno);
+            if (static_cast<std::size_t>(length) >= target.size())
+                throw failureFromErrno(ENAMETOOLONG);
+            const std::string_view pointedAt(target.data(), static_cast<std::size_t>(length));
+            if (pointedAt.front() == '/') {
+                followed = "/";
+                directory = openedWithoutFollowing(AT_FDCWD, "/", O_DIRECTORY);
+                if (!directory)
+                    throw failureFromErrno(errno);
+            }
+            std::vector<std::string> further = partsLastFirst(pointedAt);
+            toGo.insert(toGo.end(), std::make_move_iterator(further.begin()), std::make_move_iterator(further.end()));
             continue;
         }
-        if (!mayTrust(path, status.st_uid))
-            throw failureFromErrno(EACCES);
-        if (++links > MostLinks)
-            throw failureFromErrno(ELOOP);
-        std::vector<char> target(PATH_MAX + 1);
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0)
-            throw failureFromErrno(errno);
-        if (static_cast<std::size_t>(length) >= target.size())
-            throw failureFromErrno(ENAMETOOLONG);
-        const std::string_view pointedAt(target.data(), static_cast<std::size_t>(length));
-        if (pointedAt.front() == '/')
-            followed = "/";
-        for (std::string& further : partsLastFirst(pointedAt))
-            toGo.push_back(std::move(further));
+        if (toGo.empty())
+            return {std::move(directory), part, joined(followed, part), resolved.throughSharedDirectory};
+        if (!S_ISDIR(status.st_mode))
+            throw failureFromErrno(ENOTDIR);
+        followed = part == ".." ? parentIn(followed) : joined(followed, part);
+        directory = std::move(entry);
     }
-    while (!toGo.empty()) {
-        followed = joined(followed, toGo.back());
-        toGo.pop_back();
-    }
-    return followed.empty() ? "." : followed;
+    return {std::move(directory), "", followed.empty() ? "." : followed, resolved.throughSharedDirectory};
 }
 
 Failure failureFrom(const std::system_error& error)
@@ -207,7 +250,20 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
         throw noFileName();
     if (name.back() == '/')
         throw failureFromErrno(EISDIR);
-    target_ = followLinks(name);
+    ResolvedName resolved = resolvedName(name);
+    std::string directory;
+    if (resolved.throughSharedDirectory) {
+        // Through the descriptor's entry under /proc every later step reaches the directory
+        // resolved, whatever another user puts in the place of one on the way meanwhile.
+        directory_ = std::move(resolved.directory);
+        directory = "/proc/self/fd/" + std::to_string(directory_.get());
+        target_ = directory + "/" + resolved.last;
+    } else {
+        // Nobody else may change what is on the way: the path, which takes no descriptor.
+        resolved.directory.reset();
+        target_ = resolved.path;
+        directory = directoryOf(target_);
+    }
 
     unsigned mode = 0;
     struct stat existing {};
@@ -229,10 +285,10 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
         mode = modeForNewFiles();
     }
 
-    if (isRemovedDirectory(directoryOf(target_)))
+    if (isRemovedDirectory(directory))
         throw removedDirectory();
     try {
-        file_ = std::make_unique<UnnamedFile>(directoryOf(target_), mode);
+        file_ = std::make_unique<UnnamedFile>(directory, mode);
     } catch (const std::system_error& error) {
         throw failureFrom(error);
     }
@@ -240,7 +296,7 @@ SafeFileWriter::SafeFileWriter(const std::string& name)
     // rewritten in place, so that it stays theirs with its group, mode and ACL.
     if (owner_ && !file_->keepOwner(owner_->user, owner_->group))
         rewritesInPlace_ = true;
-    if (owner_ && rewritesInPlace_ && !mayTrust(target_, owner_->user))
+    if (owner_ && rewritesInPlace_ && directory_ && !mayTrust(directory_.get(), owner_->user))
         throw failureFromErrno(EACCES);
     // The copy beside a file rewritten in place lacks the file's ACL, which may keep from others
     // what its mode alone would give them.

@@ -17,7 +17,10 @@
 // earlier file exactly as it was and no temporary behind. A name that is a symbolic link, or
 // that has one on the way, writes the file the links lead to and keeps the links, except that in
 // a sticky directory anyone may write to only a link of the user's own or of the directory's
-// owner is followed (any other is refused as the kernel would refuse it). A file replaced keeps its mode, its extended
+// owner is followed (any other is refused as the kernel would refuse it). Where such a directory
+// is on the way, each part of the name is opened relative to the directory before it and the
+// directory the file stands in is held open, so that a link another user puts in the place of a
+// directory after the save began is never followed. A file replaced keeps its mode, its extended
 // attributes and ACL, its owner and, as far as the system allows, its group (a group it cannot
 // keep takes the group's access with it). A file with more than one name (hard links), or whose
 // owner a new file cannot be given, is rewritten in place instead, under an exclusive lock, so
@@ -51,7 +54,8 @@ private:
         gid_t group;
     };
 
-    std::string target_;         // the name with every symbolic link followed
+    UniqueFd directory_;         // the directory the file stands in, every link on the way followed
+    std::string target_;         // the file's name in it, through the directory's descriptor
     std::optional<Owner> owner_; // of the file being replaced
     UniqueFd replaced_;          // the file being replaced, locked until it is
     std::optional<FileIdentity> replacedIdentity_;

@@ -82,13 +82,13 @@ UnnamedFile::UnnamedFile(std::string directory, unsigned mode, Creation creation
     // Opened before anything is created, so that a name once in place is never followed by a
     // failure to open its directory for the sync.
     directoryHeld_.reset(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directoryHeld_)
+    if (!directoryHeld_ && errno != EMFILE)
         throwErrno("open");
     removeNamesOfEndedWriters(directory_);
     try {
         create(creation);
     } catch (const std::system_error& error) {
-        if (error.code().value() != EMFILE)
+        if (error.code().value() != EMFILE || !directoryHeld_)
             throw;
         // One descriptor left (`ulimit -n`): the directory, known to open, is let go, and opened
         // again for its sync in the file's own descriptor once the name is in place.

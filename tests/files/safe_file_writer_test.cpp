@@ -453,6 +453,29 @@ TEST_F(SafeFileWriterTest, AHardLinkedFileThatCannotBeOpenedForTheRewriteLeavesN
     EXPECT_EQ(fileNamesIn("."), (std::vector<std::string>{"april.dat", "march.dat"}));
 }
 
+// In a sticky directory anyone may write to, another user's directory on the way swapped for a
+// link of theirs after the save began is not followed: the file lands in the directory resolved.
+TEST_F(SafeFileWriterTest, InASharedDirectoryALinkPlantedAfterTheStartIsNotFollowed)
+{
+    constexpr uid_t AnotherUser = 65534;
+    fs::create_directory("shared");
+    fs::permissions("shared", fs::perms::all | fs::perms::sticky_bit);
+    fs::create_directory("shared/theirs");
+    ASSERT_EQ(::chown("shared/theirs", AnotherUser, AnotherUser), 0);
+    fs::create_directory("mine");
+    FileChannel channel;
+    channel.openForWriting(plainName("shared/theirs/m.kif"));
+    channel.write("figures");
+
+    fs::rename("shared/theirs", "shared/moved");
+    fs::create_directory_symlink("../mine", "shared/theirs");
+    ASSERT_EQ(::lchown("shared/theirs", AnotherUser, AnotherUser), 0);
+    channel.close();
+
+    EXPECT_EQ(fileNamesIn("mine"), std::vector<std::string>{});
+    EXPECT_EQ(readFileBytes("shared/moved/m.kif"), "figures");
+}
+
 // The question whether to replace a file and its replacement are one step: a file put in place of
 // the one checked, before it is locked, is not replaced.
 TEST_F(SafeFileWriterTest, AFilePutInPlaceOfTheOneCheckedIsNotReplaced)
