@@ -9,7 +9,7 @@
 namespace {
 
 constexpr KeyLine ErrorScreenKeys[] = {{"Any key", "Returns to the main menu"}};
-constexpr ScreenPlace ErrorScreen{PlaceKind::ErrorScreen, "An error", ErrorScreenKeys};
+constexpr ScreenPlace ErrorScreen{"An error", ErrorScreenKeys};
 
 } // namespace
 

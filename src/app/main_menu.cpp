@@ -130,7 +130,7 @@ void runMainMenu(AppState& state)
     std::vector<KeyLine> keys;
     for (const MenuCommand& command : menu)
         keys.push_back({std::string_view(&command.key, 1), command.help});
-    const ScreenPlace mainMenu{PlaceKind::MainMenu, "The main menu", keys};
+    const ScreenPlace mainMenu{"The main menu", keys};
     while (!state.exitStatus()) {
         const Key key = state.console().waitKey(mainMenu);
         const auto command =

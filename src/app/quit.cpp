@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr KeyLine QuitKeys[] = {{"Y", "Ends the program"}, {"N, Esc", "Returns to the main menu"}};
-constexpr ScreenPlace QuitQuestion{PlaceKind::Question, "Quitting", QuitKeys};
+constexpr KeyLine QuitKeys[] = {{"Y", "Ends the program", "Yy"}, {"N, Esc", "Returns to the main menu", "Nn\x1b"}};
+constexpr ScreenPlace QuitQuestion{"Quitting", QuitKeys};
 
 } // namespace
 

@@ -14,10 +14,11 @@ constexpr KeyLine ColourScreenKeys[] = {
     {"Down", "Gives the marked setting the next colour"},
     {"Esc", "Ends choosing"},
 };
-constexpr ScreenPlace ColourScreen{PlaceKind::ColourScreen, "Choosing the colours", ColourScreenKeys};
+constexpr ScreenPlace ColourScreen{"Choosing the colours", ColourScreenKeys};
 
-constexpr KeyLine SaveColoursKeys[] = {{"Y", "Keeps the colours in CONFIG.DAT"}, {"N, Esc", "Uses them until the end"}};
-constexpr ScreenPlace SaveColours{PlaceKind::Question, "Keeping the colours", SaveColoursKeys};
+constexpr KeyLine SaveColoursKeys[] = {{"Y", "Keeps the colours in CONFIG.DAT", "Yy"},
+                                       {"N, Esc", "Uses them until the end", "Nn\x1b"}};
+constexpr ScreenPlace SaveColours{"Keeping the colours", SaveColoursKeys};
 
 // Changes the settings on the colour screen until Esc.
 void chooseColours(Console& console, ColourSettings& colours)

@@ -4,6 +4,7 @@
 #include "commands/data_file_commands.h"
 #include "formats/report_writer.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,15 @@
 #include <vector>
 
 namespace {
+
+// The lines of the menu, in the order of its table.
+enum class Destination : std::uint8_t { Printer, File, Back };
+constexpr KeyLine ReportMenuKeys[] = {
+    {"1", "Prints the report on the printer", "1"},
+    {"2", "Writes the report to a file named next", "2"},
+    {"3, Esc", "Returns to the main menu", "3\x1b"},
+};
+constexpr ScreenPlace ReportMenu{"Printing the report", ReportMenuKeys};
 
 void drawDestinationMenu(Console& console)
 {
@@ -23,10 +33,10 @@ void drawDestinationMenu(Console& console)
 // The printer, or a file named at the prompt, opened on the channel; the name is used as typed,
 // so "LPT1:" prints. Nothing when the prompt is left with Esc, or a file of the name is not to be
 // replaced.
-std::optional<FileName> openedDestination(AppState& state, Key choice)
+std::optional<FileName> openedDestination(AppState& state, Destination choice)
 {
     constexpr FileChannel::Content Text = FileChannel::Content::Text;
-    if (choice == Key::character('1')) {
+    if (choice == Destination::Printer) {
         const FileName printer = FileName::fromSystem(FileChannel::PrinterDevice, NameSpelling::Bytes);
         state.channel().openForWriting(printer, Text);
         return printer;
@@ -38,13 +48,6 @@ std::optional<FileName> openedDestination(AppState& state, Key choice)
         return std::nullopt;
     return name;
 }
-
-constexpr KeyLine ReportMenuKeys[] = {
-    {"1", "Prints the report on the printer"},
-    {"2", "Writes the report to a file named next"},
-    {"3, Esc", "Returns to the main menu"},
-};
-constexpr ScreenPlace ReportMenu{PlaceKind::ReportMenu, "Printing the report", ReportMenuKeys};
 
 std::vector<RecoveryText> printErrorTexts(FailureKind)
 {
@@ -61,8 +64,8 @@ void runPrintReport(AppState& state)
 {
     Console& console = state.console();
     drawDestinationMenu(console);
-    const Key choice = console.waitForAnswer("123\x1b", ReportMenu);
-    if (choice == Key::character('3') || choice == Key::Esc)
+    const auto choice = console.choose<Destination>(ReportMenu);
+    if (choice == Destination::Back)
         return;
     const std::optional<FileName> destination = openedDestination(state, choice);
     if (!destination)

@@ -1,6 +1,5 @@
 #include "screen/console.h"
 
-#include <cctype>
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -163,18 +162,17 @@ void Console::showHelp(const ScreenPlace& place)
     screen_ = shown;
 }
 
-Key Console::waitForAnswer(std::string_view accepted, const ScreenPlace& place)
+std::size_t Console::choose(const ScreenPlace& place)
 {
     for (;;) {
         const Key key = waitKey(place);
-        if (key.isCharacter() && accepted.find(static_cast<char>(key.code())) != std::string_view::npos)
-            return Key::character(static_cast<unsigned char>(std::toupper(key.code())));
+        if (!key.isCharacter())
+            continue;
+        for (std::size_t line = 0; line < place.keys.size(); ++line) {
+            if (place.keys[line].typed.find(static_cast<char>(key.code())) != std::string_view::npos)
+                return line;
+        }
     }
-}
-
-bool Console::confirm(const ScreenPlace& place)
-{
-    return waitForAnswer("YyNn\x1b", place) == Key::character('Y');
 }
 
 void Console::dropTypedAhead()

@@ -115,11 +115,17 @@ public:
     // line; nothing after Esc.
     std::optional<std::string> readLine(std::string_view prompt, const LineStart& start);
     std::optional<std::string> readLine(std::string_view prompt) { return readLine(prompt, {}); }
-    // Waits for a character key whose character is listed, ignoring every other key, and returns
-    // it in upper case (so "YyNn" answers 'Y' or 'N'). Esc can be listed as '\x1b'.
-    Key waitForAnswer(std::string_view accepted, const ScreenPlace& place);
-    // Waits for Y or N (either case), Esc counting as N: whether it was Y.
-    bool confirm(const ScreenPlace& place);
+    // Waits until a key typed chooses a line of the place's table, ignoring every other key, and
+    // returns the line's number in the table, from 0.
+    std::size_t choose(const ScreenPlace& place);
+    // The same, the line numbered by the place's own enumeration of its lines.
+    template <class Line>
+    Line choose(const ScreenPlace& place)
+    {
+        return static_cast<Line>(choose(place));
+    }
+    // Waits for an answer to a yes-or-no question: whether its first line, the yes, was chosen.
+    bool confirm(const ScreenPlace& place) { return choose(place) == 0; }
     // Drops the keys typed ahead, so that none of them answers the question just drawn.
     void dropTypedAhead();
 

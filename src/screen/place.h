@@ -4,34 +4,28 @@
 #include <span>
 #include <string_view>
 
-// Where the user is: what the screen in front is, what it is called on its help screen and the
-// keys it takes. Every wait for a key names the place it waits at, so that the keys that work
-// everywhere (help on F1, a paste) are answered for that place in one spot.
+// Where the user is: what the screen in front is called on its help screen, the keys it takes
+// and whether it takes text. Every wait for a key names the place it waits at, so that the keys
+// that work everywhere (help on F1, a paste) are answered for that place in one spot.
 
-enum class PlaceKind : std::uint8_t {
-    MainMenu,
-    DateAndName,
-    WorksheetPrompt,
-    ItemSelector,
-    TextField,
-    AmountField,
-    FileNamePrompt,
-    ReportMenu,
-    Question,
-    ColourScreen,
-    ErrorScreen,
-};
-
-// One line of a help screen: the keys as a user reads them, and what they do there.
+// One line of a place's table: the keys as its help screen shows them, what they do there, and,
+// where one key typed chooses the line, the characters that choose it ("Yy"; Esc as '\x1b').
+// A line without them tells of keys the place reads itself: a field's, the arrows.
 struct KeyLine {
     std::string_view keys;
     std::string_view action;
+    std::string_view typed = {};
 };
 
+// What a paste is at a place: text typed in at a field or a prompt, or dropped whole elsewhere.
+enum class Takes : std::uint8_t { Keys, Text };
+
 struct ScreenPlace {
-    PlaceKind kind;
     std::string_view title;
+    // The place's table: its help screen, and for a place answered by one key, the keys it
+    // accepts and what each does (Console::choose).
     std::span<const KeyLine> keys;
+    Takes takes = Takes::Keys;
     // Lines shown below the keys: what to type there, and what belongs where.
     std::span<const std::string_view> notes = {};
 
@@ -43,17 +37,12 @@ struct ScreenPlace {
         return place;
     }
 
-    // A field or a prompt takes a paste as typed text; every other place drops it.
-    constexpr bool takesText() const
-    {
-        return kind == PlaceKind::DateAndName || kind == PlaceKind::ItemSelector || kind == PlaceKind::TextField ||
-               kind == PlaceKind::AmountField || kind == PlaceKind::FileNamePrompt;
-    }
+    constexpr bool takesText() const { return takes == Takes::Text; }
 };
 
 // The key every place answers the same way.
 inline constexpr KeyLine HelpKeyLine{"F1", "Shows the keys of this place"};
 
-// A question answered with Y or N.
-inline constexpr KeyLine YesNoKeys[] = {{"Y", "Yes"}, {"N, Esc", "No"}};
-inline constexpr ScreenPlace YesNoQuestion{PlaceKind::Question, "A question", YesNoKeys};
+// A question answered with Y or N: its first line is the yes (Console::confirm).
+inline constexpr KeyLine YesNoKeys[] = {{"Y", "Yes", "Yy"}, {"N, Esc", "No", "Nn\x1b"}};
+inline constexpr ScreenPlace YesNoQuestion{"A question", YesNoKeys};

@@ -20,7 +20,7 @@ constexpr KeyLine FileNamePromptKeys[] = {
     {"Enter", "Takes the name typed"},
     {"Esc", "Returns to the main menu, nothing read or written"},
 };
-constexpr ScreenPlace FileNamePrompt{PlaceKind::FileNamePrompt, "Typing a file name", FileNamePromptKeys};
+constexpr ScreenPlace FileNamePrompt{"Typing a file name", FileNamePromptKeys, Takes::Text};
 
 // The longest name a prompt takes; further characters are refused.
 constexpr std::size_t MostLineBytes = PATH_MAX;

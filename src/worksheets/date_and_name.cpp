@@ -3,6 +3,7 @@
 #include "app/screen_colours.h"
 #include "worksheets/worksheet_editing.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,14 +21,16 @@ void writeLabelledText(Console& console, const FieldPlace& field, std::string_vi
     console.writeLine(text);
 }
 
-constexpr ScreenPlace DateAndName{PlaceKind::DateAndName, "The date and the name", FieldKeys};
+constexpr ScreenPlace DateAndName{"The date and the name", FieldKeys, Takes::Text};
 
+// The lines of the question, in the order of its table.
+enum class Confirmed : std::uint8_t { Yes, No, Left };
 constexpr KeyLine ConfirmKeys[] = {
-    {"Y", "Takes the date and the name"},
-    {"N", "Types them again"},
-    {"Esc", "Returns to the main menu"},
+    {"Y", "Takes the date and the name", "Yy"},
+    {"N", "Types them again", "Nn"},
+    {"Esc", "Returns to the main menu", "\x1b"},
 };
-constexpr ScreenPlace ConfirmDateAndName{PlaceKind::Question, "The date and the name", ConfirmKeys};
+constexpr ScreenPlace ConfirmDateAndName{"The date and the name", ConfirmKeys};
 
 } // namespace
 
@@ -49,10 +52,10 @@ bool confirmDateAndName(Console& console, Workspace& workspace, FieldEditor& edi
             return false;
         }
         console.writeLineAt(5, 1, "Is the name and date correct? (Y/N)");
-        const Key answer = console.waitForAnswer("YyNn\x1b", ConfirmDateAndName);
-        if (answer == Key::character('Y'))
+        const auto answer = console.choose<Confirmed>(ConfirmDateAndName);
+        if (answer == Confirmed::Yes)
             return true;
-        if (answer == Key::Esc)
+        if (answer == Confirmed::Left)
             return false;
     }
 }

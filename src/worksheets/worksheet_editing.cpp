@@ -4,6 +4,7 @@
 #include "numbers/number_reading.h"
 #include "worksheets/worksheet_drawing.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -36,9 +37,9 @@ constexpr std::string_view Digits = "1234567890";
 
 constexpr int PromptRow = 2;
 
-constexpr ScreenPlace AmountField{PlaceKind::AmountField, "Typing an amount", FieldKeys};
-constexpr ScreenPlace WalkedAmountField{PlaceKind::AmountField, "Typing an amount", WalkedFieldKeys};
-constexpr ScreenPlace WalkedTextField{PlaceKind::TextField, "Typing a text", WalkedFieldKeys};
+constexpr ScreenPlace AmountField{"Typing an amount", FieldKeys, Takes::Text};
+constexpr ScreenPlace WalkedAmountField{"Typing an amount", WalkedFieldKeys, Takes::Text};
+constexpr ScreenPlace WalkedTextField{"Typing a text", WalkedFieldKeys, Takes::Text};
 
 constexpr KeyLine ItemSelectorKeys[] = {
     {"Digits", "Type the number of the item"},
@@ -46,14 +47,16 @@ constexpr KeyLine ItemSelectorKeys[] = {
     {"Enter", "Edits the item of the number typed"},
     {"Esc", "Returns to the worksheet's question"},
 };
-constexpr ScreenPlace ItemSelector{PlaceKind::ItemSelector, "Choosing an item to edit", ItemSelectorKeys};
+constexpr ScreenPlace ItemSelector{"Choosing an item to edit", ItemSelectorKeys, Takes::Text};
 
+// The lines of the worksheet's prompt, in the order of its table.
+enum class WorksheetMode : std::uint8_t { Edit, Input, Leave };
 constexpr KeyLine WorksheetPromptKeys[] = {
-    {"E", "Edits one item, chosen by its number"},
-    {"I", "Walks through every field in turn; Esc ends the walk"},
-    {"Esc", "Returns to the main menu"},
+    {"E", "Edits one item, chosen by its number", "Ee"},
+    {"I", "Walks through every field in turn; Esc ends the walk", "Ii"},
+    {"Esc", "Returns to the main menu", "\x1b"},
 };
-constexpr ScreenPlace WorksheetPrompt{PlaceKind::WorksheetPrompt, "A worksheet", WorksheetPromptKeys};
+constexpr ScreenPlace WorksheetPrompt{"A worksheet", WorksheetPromptKeys};
 
 // Every field of the chain in turn, Up and Shift-Tab going back one, until the last is confirmed
 // or Esc ends the walk; the fields confirmed before Esc keep their values. The totals are
@@ -96,7 +99,7 @@ void editWholeChain(Console& console, Workspace& figures, FieldEditor& editor, c
 
 } // namespace
 
-const ScreenPlace ItemTextField{PlaceKind::TextField, "Typing a text", FieldKeys};
+const ScreenPlace ItemTextField{"Typing a text", FieldKeys, Takes::Text};
 
 FieldExit editTextField(Console& console, FieldEditor& editor, const FieldPlace& place, std::string& value,
                         const ScreenPlace& where, FieldTurn turn)
@@ -165,12 +168,12 @@ void runWorksheetLoop(Console& console, Workspace& figures, FieldEditor& editor,
         showWorksheet(console, figures, worksheet);
         console.useColourRole(ColourRole::Highlighted);
         console.writeLineAt(PromptRow, 1, "Edit data or Input data. Press E, I or the Esc key");
-        const Key mode = console.waitForAnswer("EeIi\x1b", WorksheetPrompt.withNotes(worksheet.help));
-        if (mode == Key::Esc) {
+        const auto mode = console.choose<WorksheetMode>(WorksheetPrompt.withNotes(worksheet.help));
+        if (mode == WorksheetMode::Leave) {
             console.useColourRole(ColourRole::Normal);
             return;
         }
-        if (mode == Key::character('E')) {
+        if (mode == WorksheetMode::Edit) {
             if (const FieldGroup* group = selectItem(console, editor, worksheet))
                 editFieldGroup(console, editor, *group, figures.items, worksheet.help);
             continue;

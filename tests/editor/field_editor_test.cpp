@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr ScreenPlace AnyField{PlaceKind::TextField, "A field", FieldKeys};
+constexpr ScreenPlace AnyField{"A field", FieldKeys, Takes::Text};
 
 // A key script in a short notation: plain characters are typed as they stand; <E> Enter,
 // <B> Backspace, <Esc>, <Tab>, <BTab> Shift-Tab, <L> cursor left, <R> cursor right, <U> cursor

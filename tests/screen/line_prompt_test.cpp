@@ -66,7 +66,7 @@ TEST(PasteBound, APasteTypesInAtMostAPathsCharacters)
     headless.keyboard.add(Key::PasteStart);
     headless.keyboard.type(std::string(PATH_MAX + 100, 'a'));
     headless.keyboard.add(Key::PasteEnd);
-    constexpr ScreenPlace TakesText{PlaceKind::FileNamePrompt, "Typing a file name", {}};
+    constexpr ScreenPlace TakesText{"Typing a file name", {}, Takes::Text};
 
     std::size_t typedIn = 0;
     try {

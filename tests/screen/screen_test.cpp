@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 TEST(Screen, ClearFillsRowsOneToTwentyFourInTheCurrentPairAndKeepsRowTwentyFive)
@@ -194,3 +197,45 @@ TEST(Console, WaitKeyPresentsOnlyWhenNoKeyIsAlreadyWaiting)
 }
 
 } // namespace
+
+namespace {
+
+// A place answered by one key: what it accepts, what each key does and its help screen are its
+// table's lines.
+enum class Answer : std::uint8_t { Print, File, Back };
+constexpr KeyLine AnswerKeys[] = {
+    {"1", "Prints", "1"},
+    {"2", "Writes a file", "2"},
+    {"3, Esc", "Returns", "3\x1b"},
+    {"Arrows", "Read by the place itself"},
+};
+constexpr ScreenPlace Answered{"Answering", AnswerKeys};
+
+} // namespace
+
+TEST(Console, AKeyChoosesTheLineOfTheTableThatListsItAndEveryOtherIsIgnored)
+{
+    struct Case {
+        std::vector<Key> keys;
+        Answer chosen;
+        std::size_t keysTaken;
+    };
+    const Case cases[] = {
+        {{Key::character('1')}, Answer::Print, 1},
+        {{Key::character('x'), Key::Left, Key::character('2')}, Answer::File, 3},
+        {{Key::Enter, Key::character('3')}, Answer::Back, 2},
+        {{Key::character('4'), Key::Esc}, Answer::Back, 2},
+        {{Key::F1, Key::character(' '), Key::character('2')}, Answer::File, 3},
+    };
+    for (const Case& c : cases) {
+        WatchingKeyboard keyboard;
+        RecordingDisplay display;
+        Console console(display, keyboard);
+        keyboard.watch(console.screen());
+        for (const Key key : c.keys)
+            keyboard.add(key);
+        keyboard.add(Key::character('1'));
+        EXPECT_EQ(console.choose<Answer>(Answered), c.chosen);
+        EXPECT_EQ(keyboard.keysTaken(), c.keysTaken);
+    }
+}
