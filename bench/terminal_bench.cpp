@@ -82,21 +82,30 @@ void add(const Response& response, Samples& milliseconds, Samples& bytes)
     bytes.add(response.bytes);
 }
 
-// From the amount field of item 1 showing "0.00", its cursor just past the end: a digit typed
+// Empties the amount field of item 1 and types "12", which an amount takes more digits after.
+void typeTwelve(TerminalSession& session)
+{
+    session.type("\x15"
+                 "12");
+    require(
+        session, [&] { return session.text(3, 38, 3) == "12 " && cursorAt(session, 3, 40); }, "12 in the field");
+}
+
+// From the amount field of item 1 showing "12", its cursor just past the end: a digit typed
 // there and taken back, KeyRepeats times.
 void measureDigitsAtEnd(TerminalSession& session, Samples& milliseconds, Samples& bytes)
 {
     for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
         add(timeResponse(
                 session, [&] { session.type("5"); },
-                [&] { return session.text(3, 38, 5) == "0.005" && cursorAt(session, 3, 43); },
+                [&] { return session.text(3, 38, 3) == "125" && cursorAt(session, 3, 41); },
                 "a digit at the end of the field"),
             milliseconds, bytes);
-        // Backspace just past the end blanks the last character: "0.00 ", and the next digit
+        // Backspace just past the end blanks the last character: "12 ", and the next digit
         // goes where the blank is.
         session.press(Key::Backspace);
         require(
-            session, [&] { return session.text(3, 38, 5) == "0.00 " && cursorAt(session, 3, 42); },
+            session, [&] { return session.text(3, 38, 3) == "12 " && cursorAt(session, 3, 40); },
             "the digit taken back");
     }
 }
@@ -173,11 +182,11 @@ void measureProgram(Measurements& m)
         }
         moveCursor(session, 38);
     }
-    moveCursor(session, 38 + CursorRightPresses);
+    typeTwelve(session);
     measureDigitsAtEnd(session, m.digitAtEnd, m.digitAtEndBytes);
     session.type("5");
     require(
-        session, [&] { return cursorAt(session, 3, 43); }, "the digit typed again");
+        session, [&] { return cursorAt(session, 3, 41); }, "the digit typed again");
     moveCursor(session, 38);
     for (int repeat = 0; repeat < KeyRepeats; ++repeat) {
         session.press(Key::Insert);
@@ -185,7 +194,7 @@ void measureProgram(Measurements& m)
             session, [&] { return session.text(25, 70, 6) == "INSERT"; }, "insert mode");
         add(timeResponse(
                 session, [&] { session.type("1"); },
-                [&] { return session.text(3, 38, 6) == "10.005" && cursorAt(session, 3, 39); },
+                [&] { return session.text(3, 38, 4) == "1125" && cursorAt(session, 3, 39); },
                 "a digit inserted before the text"),
             m.digitInserted, m.digitInsertedBytes);
         // Cursor left also ends insert mode.
@@ -195,7 +204,7 @@ void measureProgram(Measurements& m)
         if (repeat + 1 < KeyRepeats) {
             session.press(Key::Delete);
             require(
-                session, [&] { return session.text(3, 38, 6) == "0.005 "; }, "the digit deleted");
+                session, [&] { return session.text(3, 38, 4) == "125 "; }, "the digit deleted");
         }
     }
 
@@ -222,7 +231,7 @@ void measureColouredDigit(Measurements& m)
     require(
         session, [&] { return cursorAt(session, 3, 38) && session.text(3, 38, 5) == "0.00 "; },
         "the amount field of item 1");
-    moveCursor(session, 38 + CursorRightPresses);
+    typeTwelve(session);
     Samples latency;
     measureDigitsAtEnd(session, latency, m.colouredDigitAtEndBytes);
     session.type("\r\x1b");
