@@ -36,13 +36,17 @@ bench: deps
 	@cmake --build build-release
 	@bench/run-all build-release
 
-# The Debian package, built hardened and checked by lintian: any tag of its, info included, fails.
+# The Debian package, built hardened and checked by lintian: any tag of its, info included, fails,
+# but for the spelling of words in the program's machine code: g++ builds a std::string of 17 to
+# 32 characters from two overlapping 16-byte pieces, which lintian reads as one text with a
+# misspelt word ("Locked by anothe another program"). The program's texts are the tests' own.
 package:
 	@scripts/install-deps package
 	@$(CONFIGURE_ONCE)
 	@cmake --build $(BUILD_DIR) --target tallorandivex
 	@cd $(BUILD_DIR) && cpack -G DEB
-	@lintian --display-info --fail-on error,warning,info $(BUILD_DIR)/tallorandivex_*.deb
+	@lintian --display-info --fail-on error,warning,info --suppress-tags spelling-error-in-binary \
+		$(BUILD_DIR)/tallorandivex_*.deb
 
 install:
 	@scripts/install-deps run
