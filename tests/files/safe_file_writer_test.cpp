@@ -1,5 +1,6 @@
 #include "failure/failure.h"
 #include "files/file_channel.h"
+#include "files/file_lock.h"
 #include "files/unique_fd.h"
 #include "support/expect_failure.h"
 #include "support/few_free_descriptors.h"
@@ -542,11 +543,16 @@ TEST_F(SafeFileWriterTest, SavesOfAHardLinkedFileAtOnceNeverMixAndAReaderSeesOne
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int round = 0; round < 40; ++round) {
+            // Each save holds the file locked until its copy is in place, so eight savers take
+            // turns; one passed over for the lock's whole bound (on a loaded machine) saves again.
+            const std::string passedOver = lockedByAnotherProgram().what();
+            for (int round = 0, tries = 0; round < 40; ++round) {
                 try {
                     save("march.dat", versions[static_cast<std::size_t>(saver)]);
-                } catch (const Failure&) {
-                    ::_exit(1);
+                } catch (const Failure& failure) {
+                    if (failure.what() != passedOver || ++tries > 10)
+                        ::_exit(1);
+                    --round;
                 }
             }
             ::_exit(0);
