@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,19 +56,26 @@ bool writtenLater(const FileIdentity& one, const FileIdentity& other)
 
 std::optional<KeptWork> newestKeptWork(NameSpelling fileNames)
 {
-    std::optional<KeptWork> newest;
+    // The kept names, newest first as the directory shows them (one stat each): the first that
+    // reads whole as the user's own kept work is the newest there is, and the older ones are never
+    // read. One changed between its stat and its read counts as it was read.
+    std::vector<std::pair<FileIdentity, FileName>> candidates;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(".", error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::string bytes = entry->path().filename().string();
-        if (!isKeptWorkName(bytes))
-            continue;
-        const FileName name = FileName::fromSystem(bytes, fileNames);
-        const std::optional<FileIdentity> identity = keptWorkIdentity(name);
-        if (identity && (!newest || writtenLater(*identity, newest->identity)))
-            newest = KeptWork{name, *identity};
+        struct stat status {};
+        if (isKeptWorkName(bytes) && ::stat(bytes.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            candidates.emplace_back(identityFrom(status), FileName::fromSystem(bytes, fileNames));
     }
-    return newest;
+    // Stable: of files written at the same moment, the first the directory lists is named.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& one, const auto& other) { return writtenLater(one.first, other.first); });
+    for (const auto& [listed, name] : candidates) {
+        if (const std::optional<FileIdentity> identity = keptWorkIdentity(name))
+            return KeptWork{name, *identity};
+    }
+    return std::nullopt;
 }
 
 void tellOfKeptWork(AppState& state)
