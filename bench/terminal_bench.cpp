@@ -3,14 +3,18 @@
 // the program beside the raw echo, a one-field ncurses program and nano, in interleaved rounds,
 // an earlier build of the program among them when one is named.
 //   terminal_bench [runs [rounds [earlier-program]]]     (0 runs or rounds: that table left out)
+#include "e2e/sample_data_file.h"
 #include "e2e/terminal_session.h"
 #include "figure_table.h"
 #include "process_usage.h"
 #include "side_by_side.h"
+#include "support/temporary_directory.h"
 #include "terminal_measures.h"
 #include "whole_reconciliation.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -31,6 +35,7 @@ constexpr int KeyRepeats = 5;         // samples of each key figure in one run
 constexpr double BytesPerMegabyte = 1e6;
 constexpr int UserEscapeDelay = 100;     // milliseconds
 constexpr int EscapeDelayAllowance = 30; // our own wait on top of it
+constexpr int KeptFiles = 20;            // of work kept at as many endings
 
 constexpr std::string_view ClearScreen = "\x1b[2J";
 // Yellow on blue, highlighted white: colours other than curses' own white on black.
@@ -39,7 +44,7 @@ constexpr std::string_view WorksheetPrompt = "Edit data or Input data. Press E, 
 
 // The samples of every figure, for the program and for the raw echo.
 struct Measurements {
-    Samples startup, startupBytes, startupDrawingBytes, visible;
+    Samples startup, startupBytes, startupDrawingBytes, visible, startupAmongKeptWork;
     Samples menuIdleCpu, menuIdleWakeUps, fieldIdleCpu, fieldIdleWakeUps;
     Samples digitAtEnd, digitAtEndBytes, cursorRight, cursorRightBytes, digitInserted, digitInsertedBytes;
     Samples worksheet, worksheetBytes, escape, userEscape, peakMemory;
@@ -220,6 +225,26 @@ void measureProgram(Measurements& m)
     quit(session);
 }
 
+// The first main screen naming the newest of many files of kept work, each private as the program
+// writes them.
+void measureStartAmongKeptWork(Measurements& m)
+{
+    const TemporaryDirectory directory(TemporaryDirectory::Use::Apart, "tallorandivex-bench");
+    for (int file = 1; file <= KeptFiles; ++file) {
+        const std::filesystem::path path = directory.path() / ("month-" + std::to_string(file) + ".kif.save");
+        std::ofstream(path, std::ios::binary) << e2e::sampleDataFile();
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    SessionOptions options;
+    options.directory = directory.path();
+    const BenchClock::time_point started = BenchClock::now();
+    TerminalSession session(options);
+    require(
+        session, [&] { return mainScreenShown(session) && session.screenContains("load them with 5."); },
+        "the main screen naming the kept work");
+    m.startupAmongKeptWork.add(millisecondsOf(BenchClock::now() - started));
+}
+
 // The digit at the end of a field again, with colours of CONFIG.DAT.
 void measureColouredDigit(Measurements& m)
 {
@@ -315,6 +340,13 @@ std::vector<Figure> figuresOf(const Measurements& m)
     };
     return {
         {"First complete main screen", "ms", 2, m.startup, m.floorStartup, "<= 6 ms", limit(6)},
+        {"First complete main screen, " + std::to_string(KeptFiles) + " files of kept work in the directory",
+         "ms",
+         2,
+         m.startupAmongKeptWork,
+         m.floorStartup,
+         "",
+         {}},
         {"First main screen: bytes (floor: one a visible character)", "B", 0, m.startupBytes, oneBytePerCharacter,
          "<= 1.3 x floor: 1.3 B a visible character", perCharacter(1.3)},
         {"First main screen: bytes after the terminal's set-up and clear",
@@ -382,6 +414,7 @@ int main(int argc, char** argv)
                 std::cerr << "terminal run " << run << " of " << runs << '\n';
                 measureProgram(m);
                 measureUserEscapeDelay(m);
+                measureStartAmongKeptWork(m);
                 measureColouredDigit(m);
                 measureWholeReconciliation(m);
                 measureFloor(m, static_cast<std::size_t>(m.worksheetBytes.median()));
