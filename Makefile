@@ -55,4 +55,4 @@ install:
 	@cmake --install $(BUILD_DIR) --strip
 
 clean:
-	@rm -rf $(BUILD_DIR) build-release build-sanitize build-fuzz
+	@rm -rf $(BUILD_DIR) build-release build-sanitize build-fuzz build-tidy

@@ -73,7 +73,7 @@ void numberRoundTrip(double value)
 void singleChecks(double value)
 {
     require(std::isfinite(value));
-    const float single = static_cast<float>(value);
+    const auto single = static_cast<float>(value);
     require(static_cast<double>(single) == value);
     const std::string text = numberText(single);
     require(text.size() >= 2 && text.size() <= 14);

@@ -2,6 +2,7 @@
 
 #include "terminal/terminal_output.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -81,8 +82,8 @@ SessionSignals::SessionSignals()
 
 SessionSignals::~SessionSignals()
 {
-    for (auto replaced = replaced_.rbegin(); replaced != replaced_.rend(); ++replaced)
-        ::sigaction(replaced->signal, &replaced->previous, nullptr);
+    std::for_each(replaced_.rbegin(), replaced_.rend(),
+                  [](const Replaced& replaced) { ::sigaction(replaced.signal, &replaced.previous, nullptr); });
     wakeWriteEnd = -1;
 }
 

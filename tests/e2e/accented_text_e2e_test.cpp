@@ -12,7 +12,6 @@
 
 using e2e::Key;
 using e2e::SessionOptions;
-using e2e::TerminalSession;
 
 namespace {
 

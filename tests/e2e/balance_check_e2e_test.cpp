@@ -151,7 +151,7 @@ TEST_F(BalanceCheck, SeveralFilesAreSaidInTurnAndTheStatusIsTheWorst)
         EXPECT_EQ(run.output, c.output) << shown;
         EXPECT_EQ(run.errors, c.errors) << shown;
 
-        arguments.push_back("--json");
+        arguments.emplace_back("--json");
         const ProgramRun json = check(arguments);
         EXPECT_EQ(json.status, c.status) << shown;
         std::vector<std::string> files;
@@ -287,7 +287,7 @@ TEST_F(BalanceCheck, JsonGivesAnyFileNameAsGivenAndAmountsToTheCentAtAnySize)
 {
     const std::pair<std::string, std::string> names[] = {
         {"\xE2\x82\xACuro-\xC5\x81\xC3\xB3\x64\xC5\xBA.kif", "\xE2\x82\xACuro-\xC5\x81\xC3\xB3\x64\xC5\xBA.kif"},
-        {"say \"hi\" \\ there.kif", "say \"hi\" \\ there.kif"},
+        {R"(say "hi" \ there.kif)", R"(say "hi" \ there.kif)"},
         {"bell\x07 escape\x1B[2J tab\t.kif", "bell\x07 escape\x1B[2J tab\t.kif"},
         {"caf\xE9 \xFF\xC3.kif", "caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD.kif"},
     };

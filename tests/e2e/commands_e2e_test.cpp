@@ -11,7 +11,6 @@
 
 using e2e::Key;
 using e2e::SessionOptions;
-using e2e::TerminalSession;
 
 namespace {
 

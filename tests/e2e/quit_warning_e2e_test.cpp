@@ -9,7 +9,6 @@
 #include <vector>
 
 using e2e::Key;
-using e2e::SessionOptions;
 using e2e::startAtMainMenu;
 using e2e::TerminalSession;
 using e2e::typeAndWait;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-using e2e::Key;
 using e2e::SessionOptions;
 using e2e::startAtMainMenu;
 using e2e::TerminalSession;

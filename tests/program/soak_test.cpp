@@ -53,8 +53,7 @@ private:
 // A PATH without a print spooler, so choosing the printer fails into its recovery.
 class PathWithoutSpooler {
 public:
-    explicit PathWithoutSpooler(const std::filesystem::path& empty)
-        : saved_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    explicit PathWithoutSpooler(const std::filesystem::path& empty) : saved_(pathNow())
     {
         std::filesystem::create_directory(empty);
         ::setenv("PATH", empty.c_str(), 1);
@@ -62,6 +61,12 @@ public:
     ~PathWithoutSpooler() { ::setenv("PATH", saved_.c_str(), 1); }
     PathWithoutSpooler(const PathWithoutSpooler&) = delete;
     PathWithoutSpooler& operator=(const PathWithoutSpooler&) = delete;
+
+    static std::string pathNow()
+    {
+        const char* path = std::getenv("PATH");
+        return path != nullptr ? path : "";
+    }
 
 private:
     std::string saved_;

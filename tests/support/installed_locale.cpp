@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <locale.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
