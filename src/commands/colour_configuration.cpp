@@ -4,15 +4,18 @@
 #include "commands/colour_screen.h"
 #include "formats/colour_settings_file.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace {
 
+// The lines of the colour screen, in the order of its table.
+enum class ColourKey : std::uint8_t { NextSetting, NextColour, Done };
 constexpr KeyLine ColourScreenKeys[] = {
-    {"Right", "Marks the next setting"},
-    {"Down", "Gives the marked setting the next colour"},
-    {"Esc", "Ends choosing"},
+    {"Right", "Marks the next setting", {}, Key::Right},
+    {"Down", "Gives the marked setting the next colour", {}, Key::Down},
+    {"Esc", "Ends choosing", "\x1b"},
 };
 constexpr ScreenPlace ColourScreen{"Choosing the colours", ColourScreenKeys};
 
@@ -26,15 +29,13 @@ void chooseColours(Console& console, ColourSettings& colours)
     MarkerColumn marker = MarkerColumn::Normal;
     drawColourScreen(console, colours, marker);
     for (;;) {
-        const Key key = console.waitKey(ColourScreen);
-        if (key == Key::Esc)
+        const auto key = console.choose<ColourKey>(ColourScreen);
+        if (key == ColourKey::Done)
             return;
-        if (key == Key::Right)
+        if (key == ColourKey::NextSetting)
             marker = nextMarkerColumn(marker);
-        else if (key == Key::Down)
-            stepMarkedColour(colours, marker);
         else
-            continue;
+            stepMarkedColour(colours, marker);
         drawColourScreen(console, colours, marker);
     }
 }

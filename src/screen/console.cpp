@@ -166,10 +166,8 @@ std::size_t Console::choose(const ScreenPlace& place)
 {
     for (;;) {
         const Key key = waitKey(place);
-        if (!key.isCharacter())
-            continue;
         for (std::size_t line = 0; line < place.keys.size(); ++line) {
-            if (place.keys[line].typed.find(static_cast<char>(key.code())) != std::string_view::npos)
+            if (place.keys[line].chosenBy(key))
                 return line;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screen/key.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -9,12 +11,21 @@
 // that work everywhere (help on F1, a paste) are answered for that place in one spot.
 
 // One line of a place's table: the keys as its help screen shows them, what they do there, and,
-// where one key typed chooses the line, the characters that choose it ("Yy"; Esc as '\x1b').
-// A line without them tells of keys the place reads itself: a field's, the arrows.
+// where one key chooses the line, the characters that choose it ("Yy"; Esc as '\x1b') or the
+// named key that does (Key::Right). A line with neither tells of keys the place reads itself, as
+// a field's editing keys.
 struct KeyLine {
     std::string_view keys;
     std::string_view action;
     std::string_view typed = {};
+    Key named = {};
+
+    constexpr bool chosenBy(Key key) const
+    {
+        if (key.isCharacter())
+            return typed.find(static_cast<char>(key.code())) != std::string_view::npos;
+        return !named.isNone() && key == named;
+    }
 };
 
 // What a paste is at a place: text typed in at a field or a prompt, or dropped whole elsewhere.

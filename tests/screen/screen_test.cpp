@@ -202,12 +202,13 @@ namespace {
 
 // A place answered by one key: what it accepts, what each key does and its help screen are its
 // table's lines.
-enum class Answer : std::uint8_t { Print, File, Back };
+enum class Answer : std::uint8_t { Print, File, Back, Down };
 constexpr KeyLine AnswerKeys[] = {
     {"1", "Prints", "1"},
     {"2", "Writes a file", "2"},
     {"3, Esc", "Returns", "3\x1b"},
-    {"Arrows", "Read by the place itself"},
+    {"Down", "Goes down", {}, Key::Down},
+    {"Left, Right", "Read by the place itself"},
 };
 constexpr ScreenPlace Answered{"Answering", AnswerKeys};
 
@@ -226,6 +227,7 @@ TEST(Console, AKeyChoosesTheLineOfTheTableThatListsItAndEveryOtherIsIgnored)
         {{Key::Enter, Key::character('3')}, Answer::Back, 2},
         {{Key::character('4'), Key::Esc}, Answer::Back, 2},
         {{Key::F1, Key::character(' '), Key::character('2')}, Answer::File, 3},
+        {{Key::Up, Key::Right, Key::Down}, Answer::Down, 3},
     };
     for (const Case& c : cases) {
         WatchingKeyboard keyboard;
