@@ -215,22 +215,19 @@ def cleared_check_listed(account, rng):
     return Expected("left out", "bank", [bank_number("checks", at)])
 
 
-def two_cleared_checks_listed(account, rng):
-    if len(account.checks) + 2 > MOST_OUTSTANDING:
-        return None
-    for _ in range(2):
-        account.checks.insert(rng.randrange(len(account.checks) + 1), ("cleared", cents(rng, 500, 90_000)))
-    listed = [bank_number("checks", i) for i, (text, _) in enumerate(account.checks) if text == "cleared"]
-    return Expected("pair", "bank", listed)
+def two_listed(section, most, label, low, high):
+    """Two items the bank already counted, listed as not yet on the statement."""
 
+    def plant(account, rng):
+        items = getattr(account, section)
+        if len(items) + 2 > most:
+            return None
+        for _ in range(2):
+            items.insert(rng.randrange(len(items) + 1), (label, cents(rng, low, high)))
+        listed = [bank_number(section, i) for i, (text, _) in enumerate(items) if text == label]
+        return Expected("pair", "bank", listed)
 
-def two_credited_deposits_listed(account, rng):
-    if len(account.deposits) + 2 > MOST_DEPOSITS:
-        return None
-    for _ in range(2):
-        account.deposits.insert(rng.randrange(len(account.deposits) + 1), ("credited", cents(rng, 5_000, 200_000)))
-    listed = [bank_number("deposits", i) for i, (text, _) in enumerate(account.deposits) if text == "credited"]
-    return Expected("pair", "bank", listed)
+    return plant
 
 
 def deduction_entered_twice(account, rng):
@@ -254,8 +251,8 @@ PLANTERS = {
     "A deduction typed as an addition": deduction_as_addition,
     "A deposit typed as a check": deposit_as_check,
     "A cleared check still listed": cleared_check_listed,
-    "Two cleared checks still listed": two_cleared_checks_listed,
-    "Two credited deposits still listed": two_credited_deposits_listed,
+    "Two cleared checks still listed": two_listed("checks", MOST_OUTSTANDING, "cleared", 500, 90_000),
+    "Two credited deposits still listed": two_listed("deposits", MOST_DEPOSITS, "credited", 5_000, 200_000),
     "A deduction entered twice": deduction_entered_twice,
 }
 
