@@ -14,9 +14,12 @@ const FileName& AppState::fileInUseName() const
     return fileInUse_ ? fileInUse_->name : none;
 }
 
-bool AppState::unsaved() const
+std::optional<std::string> AppState::unsavedText() const
 {
-    return dataFileText(figures_) != storedText_;
+    std::string text = dataFileText(figures_);
+    if (text == storedText_)
+        return std::nullopt;
+    return text;
 }
 
 void AppState::takeFiguresAsStored()

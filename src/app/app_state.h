@@ -46,7 +46,9 @@ public:
     // The name of the file in use, an empty one while there is none.
     const FileName& fileInUseName() const;
     // The data file text the figures would be written as differs from the text last stored.
-    bool unsaved() const;
+    bool unsaved() const { return unsavedText().has_value(); }
+    // That text while it differs from the text last stored; nothing while the figures are saved.
+    std::optional<std::string> unsavedText() const;
     // The data file text last saved or loaded (or as at start-up).
     const std::string& storedText() const { return storedText_; }
     // At start-up: the figures as they stand count as stored, nothing unsaved.

@@ -6,7 +6,6 @@
 #include "files/file_channel.h"
 #include "files/os_failure.h"
 #include "files/unnamed_file.h"
-#include "formats/data_file.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -71,9 +70,10 @@ std::string emergencyFileName(const std::string& dataFileName)
 
 std::optional<std::string> saveUnsavedWork(const AppState& state)
 {
-    if (!state.unsaved())
+    const std::optional<std::string> unsaved = state.unsavedText();
+    if (!unsaved)
         return std::nullopt;
-    const std::string bytes = dataFileText(state.figures());
+    const std::string& bytes = *unsaved;
     std::string reasons;
     for (const Place& place : placesFor(state.fileInUseName().bytes())) {
         std::string reason;
@@ -98,14 +98,14 @@ void CrashCopyKeeper::keepInStep(const AppState& state)
     if (seen_ && sameFigures(seen_->figures, figures) && seen_->fileInUse == fileInUse &&
         seen_->storedText == state.storedText())
         return;
-    const bool unsaved = state.unsaved();
+    const std::optional<std::string> unsaved = state.unsavedText();
     if (unsaved) {
         std::vector<CrashCopyPlace> places;
         for (const Place& place : placesFor(fileInUse.bytes()))
             places.push_back({place.path(), readableSystemName(place.path(), state.channel().fileNames())});
-        keepForACrash(dataFileText(figures), places);
+        keepForACrash(*unsaved, places);
     } else if (seen_ && seen_->copyKept) {
         keepNothingForACrash();
     }
-    seen_ = Seen{figures, fileInUse, state.storedText(), unsaved};
+    seen_ = Seen{figures, fileInUse, state.storedText(), unsaved.has_value()};
 }
