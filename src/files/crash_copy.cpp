@@ -34,16 +34,18 @@ constexpr int MostSuffixes = 99;
 constexpr std::size_t MostPathBytes = 4096;
 char pathBuffer[MostPathBytes + 4];
 
-void writeAll(int descriptor, std::string_view bytes) noexcept
+// Whether every byte went out.
+bool writeAll(int descriptor, std::string_view bytes) noexcept
 {
     while (!bytes.empty()) {
         const ssize_t done = ::write(descriptor, bytes.data(), bytes.size());
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
-            return;
+            return false;
         bytes.remove_prefix(static_cast<std::size_t>(done));
     }
+    return true;
 }
 
 // The suffix ".N", for N from 1 to 99, in the buffer given; empty for 0.
@@ -68,15 +70,7 @@ bool writtenUnder(const char* path, std::string_view text, bool& nameTaken) noex
     nameTaken = file < 0 && errno == EEXIST;
     if (file < 0)
         return false;
-    bool whole = ::fchmod(file, CopyMode) == 0;
-    for (std::string_view left = text; whole && !left.empty();) {
-        const ssize_t done = ::write(file, left.data(), left.size());
-        if (done < 0 && errno == EINTR)
-            continue;
-        whole = done > 0;
-        if (whole)
-            left.remove_prefix(static_cast<std::size_t>(done));
-    }
+    bool whole = ::fchmod(file, CopyMode) == 0 && writeAll(file, text);
     whole = whole && ::fsync(file) == 0;
     whole = ::close(file) == 0 && whole;
     if (!whole)

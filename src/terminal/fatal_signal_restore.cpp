@@ -84,11 +84,18 @@ void giveTerminalBack() noexcept
     ::tcsetattr(prepared.input, TCSANOW, &prepared.settings);
 }
 
-extern "C" void restoreAndDie(int signal)
+// Async-signal-safe: the unsaved work first, while the terminal still holds the program's modes,
+// then the terminal, then where the work went, on the restored terminal.
+void keepWorkAndGiveTerminalBack() noexcept
 {
     writeCrashCopy();
     giveTerminalBack();
     tellOfCrashCopy(STDERR_FILENO);
+}
+
+extern "C" void restoreAndDie(int signal)
+{
+    keepWorkAndGiveTerminalBack();
     // SA_RESETHAND has put back the default action and SA_NODEFER leaves the signal unblocked,
     // so the process ends here, of the same signal.
     ::raise(signal);
@@ -96,9 +103,7 @@ extern "C" void restoreAndDie(int signal)
 
 [[noreturn]] void restoreAndTerminate()
 {
-    writeCrashCopy();
-    giveTerminalBack();
-    tellOfCrashCopy(STDERR_FILENO);
+    keepWorkAndGiveTerminalBack();
     // The runtime's own handler names the exception on the restored terminal, then aborts.
     if (terminateBefore != nullptr)
         terminateBefore();
