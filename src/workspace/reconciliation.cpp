@@ -21,18 +21,10 @@ struct SlotSum {
     }
 };
 
-SlotSum depositSum(const ItemTable& items)
+SlotSum sectionSum(const ItemTable& items, SlotRange section)
 {
     SlotSum sum;
-    for (int slot = Slot::UncreditedDeposits.first; slot <= Slot::UncreditedDeposits.last; ++slot)
-        sum.add(items[slot].amount);
-    return sum;
-}
-
-SlotSum outstandingSum(const ItemTable& items)
-{
-    SlotSum sum;
-    for (int slot = Slot::OutstandingItems.first; slot <= Slot::OutstandingItems.last; ++slot)
+    for (int slot = section.first; slot <= section.last; ++slot)
         sum.add(items[slot].amount);
     return sum;
 }
@@ -68,12 +60,12 @@ bool takeSum(double& stored, const SlotSum& sum)
 
 double totalDeposits(const ItemTable& items)
 {
-    return depositSum(items).total;
+    return sectionSum(items, Slot::UncreditedDeposits).total;
 }
 
 double totalOutstanding(const ItemTable& items)
 {
-    return outstandingSum(items).total;
+    return sectionSum(items, Slot::OutstandingItems).total;
 }
 
 double adjustedCheckbookBalance(const ItemTable& items)
@@ -98,8 +90,8 @@ void recomputeAdjustedCheckbookBalance(ItemTable& items)
 
 bool recomputeStoredTotals(ItemTable& items)
 {
-    const bool deposits = takeSum(items[Slot::TotalDeposits].amount, depositSum(items));
-    const bool outstanding = takeSum(items[Slot::TotalOutstanding].amount, outstandingSum(items));
+    const bool deposits = takeSum(items[Slot::TotalDeposits].amount, sectionSum(items, Slot::UncreditedDeposits));
+    const bool outstanding = takeSum(items[Slot::TotalOutstanding].amount, sectionSum(items, Slot::OutstandingItems));
     const bool checkbook = takeSum(items[Slot::AdjustedCheckbookBalance].amount, checkbookSum(items));
     return deposits || outstanding || checkbook;
 }
