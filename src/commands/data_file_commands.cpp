@@ -60,10 +60,6 @@ bool askAt(Console& console, int column, std::string_view question)
     return console.confirm(YesNoQuestion);
 }
 
-} // namespace
-
-namespace {
-
 bool mayReplace(AppState& state, const FileName& name, Replacing replacing, const std::optional<FileIdentity>& now)
 {
     if (!now)
