@@ -4,6 +4,7 @@
 #include "codepage/locale_characters.h"
 #include "screen/screen.h"
 #include "terminal/curses_colours.h"
+#include "terminal/curses_update.h"
 
 #include <algorithm>
 #include <array>
@@ -151,9 +152,15 @@ void CursesDisplay::setPairZero()
     constexpr short TerminalColour = -1;
     const CursesColours colours = terminalColoursBold_ ? CursesColours{TerminalColour, TerminalColour, false, false}
                                                        : cursesColours(normalForeground_, normalBackground_, COLORS);
-    if (assume_default_colors(terminalColourNumber(colours.foreground, COLORS),
-                              terminalColourNumber(colours.background, COLORS)) == OK)
-        pairZero_ = {colours.foreground, colours.background};
+    const int foreground = terminalColourNumber(colours.foreground, COLORS);
+    const int background = terminalColourNumber(colours.background, COLORS);
+    if (assume_default_colors(foreground, background) != OK)
+        return;
+    pairZero_ = {colours.foreground, colours.background};
+    if (!twinOfPairZero_ && nextPair_ < COLOR_PAIRS)
+        twinOfPairZero_ = nextPair_++;
+    if (twinOfPairZero_ && init_extended_pair(*twinOfPairZero_, foreground, background) != OK)
+        twinOfPairZero_.reset();
 }
 
 // In the terminal's own colours every cell is drawn in pair 0, which shows them wherever the
@@ -181,12 +188,12 @@ void CursesDisplay::present(const Screen& screen)
     shownVersion_ = screen.version();
     shownRows_ = LINES;
     shownColumns_ = COLS;
+    Drawing drawing = Drawing::BlankRowsAtBottom;
     if (tooSmall())
         drawSizeRequest();
     else
-        drawScreen(screen);
-    wnoutrefresh(stdscr);
-    doupdate();
+        drawing = drawScreen(screen);
+    sendCursesUpdate(drawing, twinOfPairZero_);
 }
 
 void CursesDisplay::presentAgain()
@@ -229,7 +236,9 @@ bool CursesDisplay::normalBlankIsErased()
 // Hands curses only the cells that changed since the last drawing; doupdate then sends only
 // what differs from the terminal. The first drawing after the terminal was erased (drawn_ not
 // yet valid) hands over every cell but the erased-looking blanks at the ends of each row.
-void CursesDisplay::drawScreen(const Screen& screen)
+// Answers which of the two it was, and whether a row it changed is now blank with nothing but
+// blank rows below it.
+Drawing CursesDisplay::drawScreen(const Screen& screen)
 {
     cchar_t row[Screen::Columns];
     const int rows = std::min(LINES, Screen::Rows);
@@ -238,6 +247,12 @@ void CursesDisplay::drawScreen(const Screen& screen)
     // stands out.
     const bool coloursShown = has_colors() && !terminalColoursBold_;
     const bool skipErasedBlanks = !drawnValid_ && normalBlankIsErased();
+    const auto showsCharacter = [&](const Cell& rowStart) {
+        return std::any_of(&rowStart, &rowStart + Screen::Columns,
+                           [&](const Cell& cell) { return glyphFor(cell.code).character != L' '; });
+    };
+    const bool overTheLast = drawnValid_;
+    int lowestChangedBlankRow = 0;
     const auto erasedLooking = [&](const Cell& cell) {
         return cell.code == ' ' && cell.background == normalBackground_;
     };
@@ -254,6 +269,8 @@ void CursesDisplay::drawScreen(const Screen& screen)
                 ++first;
             while (cells[last] == drawn[last])
                 --last;
+            if (!showsCharacter(*cells))
+                lowestChangedBlankRow = r;
         } else if (skipErasedBlanks) {
             std::copy_n(cells, Screen::Columns, drawn);
             while (first <= last && erasedLooking(cells[first]))
@@ -285,6 +302,15 @@ void CursesDisplay::drawScreen(const Screen& screen)
     drawnValid_ = true;
     wmove(stdscr, top_ + std::min(screen.row(), rows) - 1, left_ + std::min(screen.column(), Screen::Columns) - 1);
     setCursorVisibility(screen.cursorShown() ? CursorShown : CursorHidden);
+    if (!overTheLast)
+        return Drawing::FromScratch;
+    if (lowestChangedBlankRow == 0)
+        return Drawing::NoBlankRowAtBottom;
+    for (int r = lowestChangedBlankRow + 1; r <= rows; ++r) {
+        if (showsCharacter(*shownRow(screen, r, rows, merged)))
+            return Drawing::NoBlankRowAtBottom;
+    }
+    return Drawing::BlankRowsAtBottom;
 }
 
 void CursesDisplay::drawSizeRequest()

@@ -2,6 +2,7 @@
 
 #include "screen/console.h"
 #include "screen/screen.h"
+#include "terminal/curses_update.h"
 
 #include <array>
 #include <cstdint>
@@ -37,7 +38,7 @@ public:
     bool tooSmall() const;
 
 private:
-    void drawScreen(const Screen& screen);
+    Drawing drawScreen(const Screen& screen);
     const Glyph& glyphFor(std::uint8_t code);
     bool normalBlankIsErased();
     void drawSizeRequest();
@@ -63,6 +64,7 @@ private:
         short foreground;
         short background;
     } pairZero_{7, 0};                  // the colours pair 0 shows
+    std::optional<short> twinOfPairZero_; // a pair of the same colours (see sendCursesUpdate)
     std::array<short, 16 * 8> pairs_{}; // curses foreground * 8 + background; 0 = none yet
     short nextPair_ = 1;
 };

@@ -74,6 +74,35 @@ TEST(Typing, LoadWithUnsavedFiguresAsksFirst)
     EXPECT_EQ(user.session.text(1, 34, 13), "TALLORANDIVEX") << user.session.screenDump();
 }
 
+std::size_t occurrences(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// What the terminal receives for a key is what the screen changed and no more: a letter in a field
+// costs its one byte, and a screen that leaves the rows below its text blank clears them with one
+// clear to the end of the screen, not a clear for each row.
+TEST(Typing, TheTerminalReceivesOnlyWhatChanged)
+{
+    e2e::UserAtTerminal user;
+    std::size_t before = user.session.received().size();
+    user.type("1");
+    ASSERT_TRUE(user.session.screenContains("ENTER DATE")) << user.session.screenDump();
+    const std::string_view dateScreen = std::string_view(user.session.received()).substr(before);
+    EXPECT_EQ(occurrences(dateScreen, "\x1b[J"), 1U);
+    EXPECT_LE(occurrences(dateScreen, "\x1b[K"), 2U);
+    user.type("\r");
+    for (const char letter : std::string_view("Ann")) {
+        before = user.session.received().size();
+        user.type(std::string(1, letter));
+        EXPECT_EQ(user.session.received().substr(before), std::string(1, letter));
+    }
+    EXPECT_EQ(user.session.text(3, 32, 3), "Ann") << user.session.screenDump();
+}
+
 // N at the question before an existing file is replaced leaves it byte for byte, for a save and
 // for a report file.
 TEST(Typing, NoAtTheReplaceQuestionLeavesTheFile)
