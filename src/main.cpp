@@ -52,7 +52,10 @@ int main(int argc, char* argv[])
     if (!roomToStart())
         return outOfMemory();
     try {
-        std::setlocale(LC_ALL, "");
+        // The user's locale gives the terminal's character set and nothing else: the program's
+        // numbers, dates and words are its own, and each further category is another file read
+        // at every start.
+        std::setlocale(LC_CTYPE, "");
         const CommandLine commandLine = parseCommandLine(argc, argv);
         if (commandLine.action != CommandLine::Action::Session)
             return runStandaloneAction(commandLine);

@@ -33,6 +33,30 @@ std::optional<std::string_view> descriptionString(const char* capability)
     return text;
 }
 
+std::string withoutPadding(std::string_view capability)
+{
+    std::string text;
+    while (!capability.empty()) {
+        const std::size_t padding = capability.find("$<");
+        const std::size_t end = capability.find('>', padding);
+        if (end == std::string_view::npos) {
+            text += capability;
+            break;
+        }
+        text += capability.substr(0, padding);
+        capability.remove_prefix(end + 1);
+    }
+    return text;
+}
+
+void startKeypadTransmit(std::FILE* output)
+{
+    if (const std::optional<std::string_view> transmit = descriptionString("smkx")) {
+        std::fputs(withoutPadding(*transmit).c_str(), output);
+        std::fflush(output);
+    }
+}
+
 std::vector<DescribedKey> describedKeys()
 {
     std::vector<DescribedKey> keys;

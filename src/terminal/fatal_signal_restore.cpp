@@ -2,16 +2,17 @@
 
 #include "files/crash_copy.h"
 #include "terminal/bracketed_paste.h"
+#include "terminal/described_keys.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <curses.h>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <string>
-#include <term.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -34,32 +35,12 @@ PreparedRestore prepared;
 volatile std::sig_atomic_t armed = 0;
 std::terminate_handler terminateBefore = nullptr;
 
-// A capability as the terminal is to receive it: without its padding ("$<5>", "$<2*/>"), which
-// only matters to terminals slower than any that runs this program.
-std::string withoutPadding(const char* capability)
-{
-    std::string text;
-    for (const char* c = capability; *c != '\0'; ++c) {
-        if (c[0] == '$' && c[1] == '<') {
-            const char* end = std::strchr(c, '>');
-            if (end != nullptr) {
-                c = end;
-                continue;
-            }
-        }
-        text += *c;
-    }
-    return text;
-}
-
 std::string leavingBytes()
 {
     std::string bytes = bracketedPasteString(false);
     for (const char* name : LeavingCapabilities) {
-        const char* capability = tigetstr(name);
-        // (char*)-1 is how tigetstr marks a cancelled capability.
-        if (capability != nullptr && capability != reinterpret_cast<char*>(-1)) // NOLINT(performance-no-int-to-ptr)
-            bytes += withoutPadding(capability);
+        if (const std::optional<std::string_view> capability = descriptionString(name))
+            bytes += withoutPadding(*capability);
     }
     return bytes;
 }

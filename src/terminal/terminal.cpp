@@ -65,13 +65,13 @@ bool localeIsUnicode()
 // The whole screen for the program: keys unprocessed and unechoed (the keyboard reads and decodes
 // them itself; the keypad is put in the mode the description asks for), Esc answered quickly
 // unless the user chose a delay.
-void takeOverTerminal()
+void takeOverTerminal(std::FILE* output)
 {
     raw();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    startKeypadTransmit(output);
     set_escdelay(static_cast<int>(escapeDelayOf(std::getenv("ESCDELAY")).count()));
     if (has_colors())
         start_color();
@@ -165,7 +165,7 @@ StartedCurses openCurses(const std::string& type, std::FILE* output)
     if (!canMoveCursor())
         throw TerminalUnavailable("terminal type '" + readableType(type) + "' cannot move the cursor");
     leavePaletteAlone();
-    takeOverTerminal();
+    takeOverTerminal(output);
     return curses;
 }
 
@@ -197,11 +197,11 @@ struct Terminal::Parts {
         ::tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
     }
 
-    // After the suspension, once curses has resumed: the modes it sends at start and not again,
-    // keypad transmit mode (curses' endwin forgets it was on) and bracketed paste.
+    // After the suspension, once curses has resumed: the modes the program itself sends at start,
+    // keypad transmit mode and bracketed paste.
     void takeBack()
     {
-        keypad(stdscr, TRUE);
+        startKeypadTransmit(output.stream());
         switchBracketedPaste(output.stream(), true);
     }
 };
