@@ -19,8 +19,9 @@ struct DataFileInUse {
 };
 
 // The program's state, created once at start-up, and the one keeper of its rules. Only a save or
-// a load that succeeded changes the data file in use and the data file text last stored; the
-// figures are unsaved exactly while the text they would be written as differs from that text.
+// a load that succeeded changes the data file in use and the figures last stored; the figures are
+// unsaved exactly while the data file text they would be written as differs from the text those
+// were stored as.
 // Who changes what: the worksheets and the colour screen change the figures; the save and the
 // load change the file in use (savedAs, tookLoadedFile); the main menu loop puts a command's
 // recovery in force and forgets what the command before it did; a command says what it did
@@ -49,8 +50,8 @@ public:
     bool unsaved() const { return unsavedText().has_value(); }
     // That text while it differs from the text last stored; nothing while the figures are saved.
     std::optional<std::string> unsavedText() const;
-    // The data file text last saved or loaded (or as at start-up).
-    const std::string& storedText() const { return storedText_; }
+    // The figures last saved or loaded (or as at start-up).
+    const Workspace& storedFigures() const { return storedFigures_; }
     // At start-up: the figures as they stand count as stored, nothing unsaved.
     void takeFiguresAsStored();
     // The figures were written whole under the name: it is the file in use, as it is now on disk.
@@ -81,12 +82,16 @@ public:
     void useTerminalColours(bool used) { terminalColours_ = used; }
 
 private:
+    // The data file text the stored figures were stored as, made when first asked for.
+    const std::string& storedText() const;
+
     Console& console_;
     MenuTable menu_;
     FileChannel channel_;
     Workspace figures_;
     std::optional<DataFileInUse> fileInUse_;
-    std::string storedText_;
+    Workspace storedFigures_;
+    mutable std::optional<std::string> storedText_; // nothing until asked for
     const Recovery* recovery_ = nullptr;
     std::string outcome_;
     std::optional<int> exitStatus_;

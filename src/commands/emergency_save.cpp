@@ -96,7 +96,7 @@ void CrashCopyKeeper::keepInStep(const AppState& state)
     const Workspace& figures = state.figures();
     const FileName& fileInUse = state.fileInUseName();
     if (seen_ && sameFigures(seen_->figures, figures) && seen_->fileInUse == fileInUse &&
-        seen_->storedText == state.storedText())
+        sameFigures(seen_->storedFigures, state.storedFigures()))
         return;
     const std::optional<std::string> unsaved = state.unsavedText();
     if (unsaved) {
@@ -107,5 +107,5 @@ void CrashCopyKeeper::keepInStep(const AppState& state)
     } else if (seen_ && seen_->copyKept) {
         keepNothingForACrash();
     }
-    seen_ = Seen{figures, fileInUse, state.storedText(), unsaved.has_value()};
+    seen_ = Seen{figures, fileInUse, state.storedFigures(), unsaved.has_value()};
 }

@@ -24,7 +24,7 @@ std::optional<std::string> saveUnsavedWork(const AppState& state);
 // Keeps what a crash writes (keepForACrash) in step with the figures: the data file text of the
 // unsaved figures, for the places saveUnsavedWork tries, or nothing when every figure is saved.
 // Called whenever the program waits for a key, it works only when the figures, the file in use
-// or the text last stored have changed since it last did.
+// or the figures last stored have changed since it last did.
 class CrashCopyKeeper {
 public:
     void keepInStep(const AppState& state);
@@ -33,7 +33,7 @@ private:
     struct Seen {
         Workspace figures;
         FileName fileInUse;
-        std::string storedText;
+        Workspace storedFigures;
         bool copyKept;
     };
     std::optional<Seen> seen_; // as the state stood when it last worked
