@@ -63,8 +63,8 @@ private:
     struct {
         short foreground;
         short background;
-    } pairZero_{7, 0};                  // the colours pair 0 shows
+    } pairZero_{7, 0};                    // the colours pair 0 shows
     std::optional<short> twinOfPairZero_; // a pair of the same colours (see sendCursesUpdate)
-    std::array<short, 16 * 8> pairs_{}; // curses foreground * 8 + background; 0 = none yet
+    std::array<short, 16 * 8> pairs_{};   // curses foreground * 8 + background; 0 = none yet
     short nextPair_ = 1;
 };

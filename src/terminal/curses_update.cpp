@@ -15,9 +15,8 @@ void repaintBottomLeftBlank(short from, short to)
     wchar_t text[CCHARW_MAX + 1]{};
     attr_t attributes = A_NORMAL;
     short pair = 0;
-    if (mvwin_wch(stdscr, LINES - 1, 0, &cell) == OK &&
-        getcchar(&cell, text, &attributes, &pair, nullptr) == OK && pair == from && text[0] == L' ' &&
-        text[1] == L'\0') {
+    if (mvwin_wch(stdscr, LINES - 1, 0, &cell) == OK && getcchar(&cell, text, &attributes, &pair, nullptr) == OK &&
+        pair == from && text[0] == L' ' && text[1] == L'\0') {
         setcchar(&cell, text, attributes, to, nullptr);
         mvwadd_wch(stdscr, LINES - 1, 0, &cell);
     }

@@ -4,9 +4,9 @@
 
 // What a drawing handed to curses since the last update.
 enum class Drawing {
-    FromScratch,         // the whole terminal, to be erased first
-    NoBlankRowAtBottom,  // changed rows, none of them blank with nothing but blank rows below it
-    BlankRowsAtBottom,   // changed rows, one of which may now be blank with only blank rows below
+    FromScratch,        // the whole terminal, to be erased first
+    NoBlankRowAtBottom, // changed rows, none of them blank with nothing but blank rows below it
+    BlankRowsAtBottom,  // changed rows, one of which may now be blank with only blank rows below
 };
 
 // Sends the update, with the terminal's bottom-left cell, where it is a blank in pair 0, handed

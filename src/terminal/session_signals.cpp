@@ -65,19 +65,28 @@ SessionSignals::SessionSignals()
     recordedEnding = 0;
     resizePending = 0;
 
+    // Each signal is taken over in one call and given back where it was not the program's to
+    // take, with every signal held meanwhile, so that none arrives to a handler it was not meant
+    // for; giving back SIG_IGN drops one that arrived held.
+    sigset_t every{};
+    sigset_t held{};
+    sigfillset(&every);
+    ::pthread_sigmask(SIG_SETMASK, &every, &held);
     const struct sigaction recording = actionOf(recordSignal, SA_RESTART);
     replaceAction(SIGWINCH, recording);
     for (int signal : endingSignals()) {
-        struct sigaction found {};
-        ::sigaction(signal, nullptr, &found);
+        replaceAction(signal, recording);
         // Only where the signal would end the program: one it was started with ignored (SIGHUP
         // under nohup) stays ignored, one already handled (by a profiler) stays handled. Without
         // hang-ups, the end of the terminal still ends the session through the failed read.
-        if (found.sa_handler == SIG_DFL)
-            replaceAction(signal, recording);
+        if (const struct sigaction& found = replaced_.back().previous; found.sa_handler != SIG_DFL) {
+            ::sigaction(signal, &found, nullptr);
+            replaced_.pop_back();
+        }
     }
     replaceAction(SIGXFSZ, actionOf(SIG_IGN));
     replaceAction(SIGCHLD, actionOf(SIG_DFL));
+    ::pthread_sigmask(SIG_SETMASK, &held, nullptr);
 }
 
 SessionSignals::~SessionSignals()

@@ -28,6 +28,16 @@
 #include <termios.h>
 #include <unistd.h>
 
+// Under LeakSanitizer, that one screen a failed newterm keeps is curses' and known.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+{
+    return "leak:new_prescr\n";
+}
+#endif
+#endif
+
 namespace {
 
 // Run for a terminal type this machine has no description of: the emulators such a type names
@@ -116,7 +126,8 @@ void throwWhenShortOfResources()
         ::close(probe);
 }
 
-// Asked of the terminal database alone: a failed newterm keeps memory that curses never frees.
+// Asked of the terminal database alone, once newterm has failed: a newterm that fails keeps the
+// screen it began (1.6 KB), which curses never frees, so it is tried once, not twice.
 bool describedHere(const std::string& type)
 {
     int status = 0;
@@ -146,21 +157,27 @@ std::string readableType(const std::string& type)
     return readableSystemName(type, localeNameSpelling());
 }
 
+// The type's description is read once where the machine has it; only where newterm fails is the
+// database asked whether it has the type, to tell a type it lacks from one curses cannot use.
 StartedCurses openCurses(const std::string& type, std::FILE* output)
 {
     holdCursesToTerminalSize();
     StartedCurses curses;
-    std::string used = type;
-    if (type != DumbType && !describedHere(type) && describedHere(SubstituteType)) {
-        used = SubstituteType;
-        curses.notice =
-            "terminal type '" + readableType(type) + "' is not known here; " + SubstituteType + " was used.";
-    }
     errno = 0;
-    curses.screen = newCursesScreen(used.c_str(), output, stdin);
+    curses.screen = newCursesScreen(type.c_str(), output, stdin);
     if (!curses.screen) {
         throwWhenShortOfResources();
-        throw TerminalUnavailable("unknown terminal type '" + readableType(type) + "'");
+        const std::string unknown = "unknown terminal type '" + readableType(type) + "'";
+        if (type == DumbType || describedHere(type) || !describedHere(SubstituteType))
+            throw TerminalUnavailable(unknown);
+        curses.notice =
+            "terminal type '" + readableType(type) + "' is not known here; " + SubstituteType + " was used.";
+        errno = 0;
+        curses.screen = newCursesScreen(SubstituteType, output, stdin);
+        if (!curses.screen) {
+            throwWhenShortOfResources();
+            throw TerminalUnavailable(unknown);
+        }
     }
     if (!canMoveCursor())
         throw TerminalUnavailable("terminal type '" + readableType(type) + "' cannot move the cursor");
