@@ -236,8 +236,8 @@ bool CursesDisplay::normalBlankIsErased()
 // Hands curses only the cells that changed since the last drawing; doupdate then sends only
 // what differs from the terminal. The first drawing after the terminal was erased (drawn_ not
 // yet valid) hands over every cell but the erased-looking blanks at the ends of each row.
-// Answers which of the two it was, and whether a row it changed is now blank with nothing but
-// blank rows below it.
+// Answers which of the two it was, and whether a row that showed a character shows none now, with
+// nothing but blank rows below it.
 Drawing CursesDisplay::drawScreen(const Screen& screen)
 {
     cchar_t row[Screen::Columns];
@@ -252,7 +252,7 @@ Drawing CursesDisplay::drawScreen(const Screen& screen)
                            [&](const Cell& cell) { return glyphFor(cell.code).character != L' '; });
     };
     const bool overTheLast = drawnValid_;
-    int lowestChangedBlankRow = 0;
+    int lowestRowTurnedBlank = 0;
     const auto erasedLooking = [&](const Cell& cell) {
         return cell.code == ' ' && cell.background == normalBackground_;
     };
@@ -269,8 +269,8 @@ Drawing CursesDisplay::drawScreen(const Screen& screen)
                 ++first;
             while (cells[last] == drawn[last])
                 --last;
-            if (!showsCharacter(*cells))
-                lowestChangedBlankRow = r;
+            if (showsCharacter(*drawn) && !showsCharacter(*cells))
+                lowestRowTurnedBlank = r;
         } else if (skipErasedBlanks) {
             std::copy_n(cells, Screen::Columns, drawn);
             while (first <= last && erasedLooking(cells[first]))
@@ -304,9 +304,9 @@ Drawing CursesDisplay::drawScreen(const Screen& screen)
     setCursorVisibility(screen.cursorShown() ? CursorShown : CursorHidden);
     if (!overTheLast)
         return Drawing::FromScratch;
-    if (lowestChangedBlankRow == 0)
+    if (lowestRowTurnedBlank == 0)
         return Drawing::NoBlankRowAtBottom;
-    for (int r = lowestChangedBlankRow + 1; r <= rows; ++r) {
+    for (int r = lowestRowTurnedBlank + 1; r <= rows; ++r) {
         if (showsCharacter(*shownRow(screen, r, rows, merged)))
             return Drawing::NoBlankRowAtBottom;
     }

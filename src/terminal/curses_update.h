@@ -18,7 +18,7 @@ enum class Drawing {
 // twenty rows blank that look costs some 70,000 instructions, on every key. A blank in the twin
 // pair is not like the last cell, so the look ends at the first cell of the last row; and curses
 // sends nothing for a cell that changes only to a pair of the same colours, so the terminal gets
-// the same bytes. Only an update that leaves a changed row blank with nothing but blank rows below
-// it can use what the look finds: that one is sent with the mark taken off, and the mark handed
-// over again after it.
+// the same bytes. Only an update in which a row that showed text turned blank, with nothing but
+// blank rows below it, can use what the look finds: that one is sent with the mark taken off, and
+// the mark handed over again after it.
 void sendCursesUpdate(Drawing drawing, std::optional<short> twinOfPairZero);

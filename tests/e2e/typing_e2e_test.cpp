@@ -83,8 +83,9 @@ std::size_t occurrences(std::string_view text, std::string_view part)
 }
 
 // What the terminal receives for a key is what the screen changed and no more: a letter in a field
-// costs its one byte, and a screen that leaves the rows below its text blank clears them with one
-// clear to the end of the screen, not a clear for each row.
+// costs its one byte, a screen that leaves the rows below its text blank clears them with one clear
+// to the end of the screen, not a clear for each row, and a key that leaves no row blank clears
+// none.
 TEST(Typing, TheTerminalReceivesOnlyWhatChanged)
 {
     e2e::UserAtTerminal user;
@@ -101,6 +102,12 @@ TEST(Typing, TheTerminalReceivesOnlyWhatChanged)
         EXPECT_EQ(user.session.received().substr(before), std::string(1, letter));
     }
     EXPECT_EQ(user.session.text(3, 32, 3), "Ann") << user.session.screenDump();
+    user.type("\ry");
+    ASSERT_TRUE(user.session.waitForText(2, 1, e2e::WorksheetPrompt)) << user.session.screenDump();
+    user.type("e1\r300\r");
+    before = user.session.received().size();
+    user.type("e2\r");
+    EXPECT_EQ(occurrences(std::string_view(user.session.received()).substr(before), "\x1b[J"), 0U);
 }
 
 // N at the question before an existing file is replaced leaves it byte for byte, for a save and
