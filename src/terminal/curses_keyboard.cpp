@@ -27,9 +27,12 @@ CursesKeyboard::CursesKeyboard(Links links, KeyStreamDecoder decoder, std::chron
 {
 }
 
+// A key typed on its own comes alone in its read; keys typed ahead of the program and pastes come
+// several to a read, and only then can more be waiting already: only then is the terminal asked.
 Key CursesKeyboard::pollKey()
 {
-    awaitActivity(NoWait);
+    if (keys_.empty() && severalInLastRead_)
+        awaitActivity(NoWait);
     endHeldKeyWhenDue();
     return takeKey();
 }
@@ -118,7 +121,9 @@ void CursesKeyboard::readAvailableBytes()
     if (count <= 0)
         throw SessionEnded{SIGHUP};
     lastByteTime_ = Clock::now();
+    const std::size_t waiting = keys_.size();
     decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), keys_);
+    severalInLastRead_ = keys_.size() > waiting + 1;
 }
 
 void CursesKeyboard::endHeldKeyWhenDue()

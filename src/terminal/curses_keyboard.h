@@ -53,5 +53,6 @@ private:
     KeyStreamDecoder decoder_;
     std::chrono::milliseconds escapeDelay_;
     Clock::time_point lastByteTime_{};
+    bool severalInLastRead_ = false; // the last read brought more than one key
     std::deque<Key> keys_;
 };
