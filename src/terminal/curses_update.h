@@ -5,8 +5,8 @@
 // What a drawing handed to curses since the last update.
 enum class Drawing {
     FromScratch,        // the whole terminal, to be erased first
-    NoBlankRowAtBottom, // changed rows, none of them blank with nothing but blank rows below it
-    BlankRowsAtBottom,  // changed rows, one of which may now be blank with only blank rows below
+    NoBlankRowAtBottom, // changed rows, none of which turned blank with only blank rows below it
+    BlankRowsAtBottom,  // changed rows, one of which turned blank with only blank rows below it
 };
 
 // Sends the update, with the terminal's bottom-left cell, where it is a blank in pair 0, handed
@@ -19,6 +19,6 @@ enum class Drawing {
 // pair is not like the last cell, so the look ends at the first cell of the last row; and curses
 // sends nothing for a cell that changes only to a pair of the same colours, so the terminal gets
 // the same bytes. Only an update in which a row that showed text turned blank, with nothing but
-// blank rows below it, can use what the look finds: that one is sent with the mark taken off, and
-// the mark handed over again after it.
+// blank rows below it, can use what the look finds: that one is sent with the cell in pair 0, and
+// the cell handed over in the twin again after it.
 void sendCursesUpdate(Drawing drawing, std::optional<short> twinOfPairZero);
