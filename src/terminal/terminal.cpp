@@ -28,14 +28,20 @@
 #include <termios.h>
 #include <unistd.h>
 
-// Under LeakSanitizer, that one screen a failed newterm keeps is curses' and known.
-#if defined(__has_feature)
+// Under LeakSanitizer (g++ and clang++ say it each their own way), that one screen a failed
+// newterm keeps is curses' and known.
+#if defined(__SANITIZE_ADDRESS__)
+#define TALLORANDIVEX_LEAKS_CHECKED
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
+#define TALLORANDIVEX_LEAKS_CHECKED
+#endif
+#endif
+#ifdef TALLORANDIVEX_LEAKS_CHECKED
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 {
     return "leak:new_prescr\n";
 }
-#endif
 #endif
 
 namespace {
